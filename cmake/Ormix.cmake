@@ -1,0 +1,70 @@
+# Helpers shared by every part of the build.
+
+# jsoncpp, built for the target from Debian's source package (fetched by tools/setup).
+function(ormix_add_jsoncpp)
+  set(src ${ORMIX_DEPS_DIR}/jsoncpp)
+  if(NOT EXISTS ${src}/CMakeLists.txt)
+    message(FATAL_ERROR "jsoncpp source missing in ${src}: run tools/setup")
+  endif()
+  set(JSONCPP_WITH_TESTS OFF CACHE BOOL "" FORCE)
+  set(JSONCPP_WITH_POST_BUILD_UNITTEST OFF CACHE BOOL "" FORCE)
+  set(JSONCPP_WITH_PKGCONFIG_SUPPORT OFF CACHE BOOL "" FORCE)
+  set(JSONCPP_WITH_CMAKE_PACKAGE OFF CACHE BOOL "" FORCE)
+  set(JSONCPP_WITH_EXAMPLE OFF CACHE BOOL "" FORCE)
+  set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
+  set(BUILD_STATIC_LIBS ON CACHE BOOL "" FORCE)
+  set(BUILD_OBJECT_LIBS OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${src} ${CMAKE_BINARY_DIR}/deps-build/jsoncpp EXCLUDE_FROM_ALL)
+endfunction()
+
+# GoogleTest and GoogleMock from the sources of Debian's googletest package.
+function(ormix_add_googletest)
+  set(src /usr/src/googletest)
+  if(NOT EXISTS ${src}/CMakeLists.txt)
+    message(FATAL_ERROR "googletest sources missing in ${src}: run tools/setup")
+  endif()
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${src} ${CMAKE_BINARY_DIR}/deps-build/googletest EXCLUDE_FROM_ALL)
+endfunction()
+
+# The runtime DLLs of the posix toolchain must stand beside the programs.
+function(ormix_copy_runtime_dlls)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                  OUTPUT_VARIABLE stdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_seh-1.dll
+                  OUTPUT_VARIABLE gcc_s OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(pthread /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)
+  foreach(dll ${stdcxx} ${gcc_s} ${pthread})
+    if(NOT EXISTS ${dll})
+      message(FATAL_ERROR "runtime DLL not found: ${dll}")
+    endif()
+    file(COPY ${dll} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  endforeach()
+endfunction()
+
+# ormix_add_test(NAME n SOURCES ... [LIBS ...] [GUI] [TIMEOUT s] [LABELS ...])
+# A GoogleTest executable in build/tests, run by ctest under Wine.
+function(ormix_add_test)
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} gmock gtest_main)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set(labels ${T_LABELS})
+  if(T_GUI)
+    list(APPEND labels gui)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+endfunction()
+
+# ormix_add_benchmark(NAME n SOURCES ... [LIBS ...]): built with everything, never run as a test.
+function(ormix_add_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
