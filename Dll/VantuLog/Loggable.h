@@ -1,0 +1,42 @@
+// The process-wide log: any code, on any thread, adds a formatted line with a
+// level; the line goes to the log window and, when enabled, the log file.
+#pragma once
+
+#include <windows.h>
+#include <stdarg.h>
+#include "VantuLogExport.h"
+
+// Levels of AddLogLine: 1 blue, 2 grey, 3 orange, 4 light red, 5 red, 6 debug.
+enum
+{
+    LOG_LEVEL_INFO = 1,
+    LOG_LEVEL_GREY = 2,
+    LOG_LEVEL_NOTICE = 3,
+    LOG_LEVEL_WARNING = 4,
+    LOG_LEVEL_ERROR = 5,
+    LOG_LEVEL_DEBUG = 6
+};
+
+class VANTULOG_API CLoggable
+{
+public:
+    // printf-style wide format (Windows conventions: %s is a wide string).
+    // Outside text (device names, frame bytes) must go through "%s", never
+    // be the format itself. flag is accepted and ignored.
+    static void AddLogLine(int level, int flag, const wchar_t* format, ...);
+    // The same with the format taken from the library's string table.
+    static void AddLogLine(int level, int flag, UINT stringId, ...);
+    static void AddDebugLogLine(int flag, const wchar_t* format, ...);
+    static void AddDebugLogLine(int flag, UINT stringId, ...);
+
+    // Dump lines at the debug level: "name: code, size=n, data=[xx xx ..]".
+    void PacketToDebugLogLine(const wchar_t* name, char* data, UINT size, BYTE code) const;
+    void TagToDebugLogLine(const wchar_t* name, const wchar_t* items, UINT size, BYTE code) const;
+
+    // Text colour of a level in the log window.
+    static COLORREF GetLevelColour(int level);
+
+private:
+    static void AddLogText(int level, int flag, const wchar_t* format, va_list args);
+    static void AddLogFile(const wchar_t* line, COLORREF colour);
+};
