@@ -1,0 +1,89 @@
+// Services of the application that every part of the program and the device
+// layer call: the main window and device manager accessors, the program
+// folders, the selected tab and group state, the administrator mode, the
+// message pumps with the last reply code, and the text converters.
+#pragma once
+
+#include <afx.h>
+#include <string>
+
+class COrmixDlg;
+class CDSPDeviceAgent;
+class CWnd;
+
+// The application's main window and device manager, or NULL while there is
+// none. The application object registers them as it makes and ends them.
+COrmixDlg* GetMainDlg();
+CDSPDeviceAgent* GetDeviceAgent();
+void SetMainDlg(COrmixDlg* dlg);
+void SetDeviceAgent(CDSPDeviceAgent* agent);
+
+// The device manager's selected channel, read through the reader the device
+// manager registers with itself; 0 while none is registered.
+typedef int (*SelectedChannelReader)(CDSPDeviceAgent* agent);
+void SetSelectedChannelReader(SelectedChannelReader reader);
+int GetSelectedChannel();
+
+// The program's message box ("Information", "3Button Information", "Warning",
+// "Error"). Answers 1 (first button), 5 (middle button of the three-button
+// kind) or 2 (cancel); 0 while the application has registered no box.
+typedef INT_PTR (*LayeredMessageBoxHandler)(LPCWSTR kind, LPCWSTR message, BYTE alpha, CWnd* parent);
+void SetLayeredMessageBoxHandler(LayeredMessageBoxHandler handler);
+INT_PTR ShowLayeredMessageBox(LPCWSTR kind, LPCWSTR message, BYTE alpha = 255, CWnd* parent = NULL);
+
+// Program folders, full paths ending with a backslash; set at start-up before
+// the device manager starts (tests point them at a temporary folder).
+extern CString gProgramFolder;
+extern CString gBinFolder;
+extern CString gConfigFolder;
+extern CString gLogFolder;
+extern CString gDataFolder;
+CString GetConfigFolder();
+CString GetDataFolder();
+
+// Administrator mode: the "AdminMode" setting, 0 or 1 (above 1 reads as 1).
+int GetAdminMode();
+void SetAdminMode(int mode);
+
+// The alias of the selected client tab of the main window. Written by the UI
+// thread when the tab changes, read by device threads: both go through a lock.
+CString GetCurrentTabAlias();
+void SetCurrentTabAlias(const CString& alias);
+LPCWSTR GetGroupKeyword();
+// TRUE while the current tab alias contains the group keyword.
+BOOL IsGroupTabSelected();
+
+// The dotted IPv4 address of the first device of the selected group tab, ""
+// when there is none; kept by the main window's group selection.
+std::string GetGroupUdpAddress();
+void SetGroupUdpAddress(const std::string& address);
+
+// The parameter code (frame byte 3) of the frame a transport received last.
+void SetLastReplyCode(BYTE code);
+BYTE GetLastReplyCode();
+// A mark taken before a request is sent: a reply wait given this mark ends only
+// on replies received after it.
+UINT ArmReplyWait();
+
+// Message pumps: they wait for messages (no spinning), pass every message
+// through the same pre-translation as the main loop, and on WM_QUIT post it
+// again and return at once.
+void PumpMessages(DWORD ms);
+// Ends as soon as a reply with that code has arrived after the call.
+void PumpMessagesUntilReply(BYTE code, DWORD ms);
+// Ends as soon as a reply with that code has arrived after ArmReplyWait gave mark.
+void PumpMessagesUntilReply(BYTE code, DWORD ms, UINT mark);
+void WaitOrPump(int connection, BOOL sleepUnlessFour, DWORD ms);
+
+// Code-page conversions into a caller's buffer of dstLen characters (bytes for
+// the narrow side, terminator included). They return dst, or NULL when an
+// argument is NULL or the conversion fails; dst is then still terminated.
+wchar_t* AnsiToWide(wchar_t* dst, const char* src, int dstLen, UINT codePage);
+char* WideToAnsi(char* dst, const wchar_t* src, int dstLen, UINT codePage);
+
+// Output index of a flat channel of the 2-in/4-out and 4-in/4-out families.
+int OutputIndex2x4(int channel);
+int OutputIndex4x4(int channel);
+
+// Decimal rounding of the charts: halves upward.
+float RoundTo(double value, int digits);
