@@ -1,0 +1,9 @@
+#include "DataManagerBase.h"
+
+CDataManagerBase::CDataManagerBase()
+{
+}
+
+CDataManagerBase::~CDataManagerBase()
+{
+}
