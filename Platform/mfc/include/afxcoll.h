@@ -1,0 +1,3 @@
+// The non-template collections.
+#pragma once
+#include "afx.h"
