@@ -1,6 +1,9 @@
 #include "AppServices.h"
 
+#if __has_include(<afxwin.h>)
 #include <afxwin.h>
+#define ORMIX_HAVE_PRETRANSLATE 1
+#endif
 
 #include <atomic>
 #include <cmath>
@@ -61,11 +64,12 @@ bool DrainMessages()
             PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
-        if (!AfxPreTranslateMessage(&msg))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+#ifdef ORMIX_HAVE_PRETRANSLATE
+        if (AfxPreTranslateMessage(&msg))
+            continue;
+#endif
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
     }
     return true;
 }

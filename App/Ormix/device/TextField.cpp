@@ -33,25 +33,32 @@ size_t CutOnCharBoundary(const char* text, size_t length, size_t maxBytes, UINT 
 {
     if (!text || length == 0)
         return 0;
-    if (length <= maxBytes)
-        return length;
     const UINT cp = ResolveCodePage(codePage);
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     if (cp == CP_UTF8)
     {
+        if (length <= maxBytes)
+            return length;
         size_t n = maxBytes;
         // Back off over continuation bytes so the cut falls before a lead byte.
         while (n > 0 && (p[n] & 0xC0) == 0x80)
             --n;
         return n;
     }
+    // A lead byte counts only together with its trail byte: a character that
+    // would be cut by the limit (or by the end of the text) is left out whole.
+    const size_t limit = length < maxBytes ? length : maxBytes;
     size_t i = 0;
-    while (i < maxBytes)
+    while (i < limit)
     {
-        const size_t step = (IsDBCSLeadByteEx(cp, p[i]) && i + 1 < length) ? 2 : 1;
-        if (i + step > maxBytes)
-            break;
-        i += step;
+        if (IsDBCSLeadByteEx(cp, p[i]))
+        {
+            if (i + 2 > limit)
+                break;
+            i += 2;
+        }
+        else
+            ++i;
     }
     return i;
 }
