@@ -2,9 +2,16 @@
 // level; the line goes to the log window and, when enabled, the log file.
 #pragma once
 
+#include <afx.h>
 #include <windows.h>
 #include <stdarg.h>
 #include "VantuLogExport.h"
+
+// A string object passed to a log format stands for its characters, as it
+// does in MFC; anything else is passed on unchanged.
+template <class T> inline const T& VantuLogArg(const T& value) { return value; }
+inline const wchar_t* VantuLogArg(const CString& value) { return value.GetString(); }
+inline const char* VantuLogArg(const CStringA& value) { return value.GetString(); }
 
 // Levels of AddLogLine: 1 blue, 2 grey, 3 orange, 4 light red, 5 red, 6 debug.
 enum
@@ -28,6 +35,21 @@ public:
     static void AddLogLine(int level, int flag, UINT stringId, ...);
     static void AddDebugLogLine(int flag, const wchar_t* format, ...);
     static void AddDebugLogLine(int flag, UINT stringId, ...);
+
+    // Calls with values take this path, so that a CString value reaches the
+    // format as its characters instead of as an object.
+    template <class... Args>
+    static void AddLogLine(int level, int flag, const wchar_t* format, const Args&... args)
+    {
+        void (*addLine)(int, int, const wchar_t*, ...) = &CLoggable::AddLogLine;
+        addLine(level, flag, format, VantuLogArg(args)...);
+    }
+    template <class... Args>
+    static void AddDebugLogLine(int flag, const wchar_t* format, const Args&... args)
+    {
+        void (*addLine)(int, const wchar_t*, ...) = &CLoggable::AddDebugLogLine;
+        addLine(flag, format, VantuLogArg(args)...);
+    }
 
     // Dump lines at the debug level: "name: code, size=n, data=[xx xx ..]".
     void PacketToDebugLogLine(const wchar_t* name, char* data, UINT size, BYTE code) const;

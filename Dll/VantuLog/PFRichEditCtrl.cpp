@@ -1,3 +1,5 @@
+#include "VantuLogInternal.h"
+#if VANTULOG_HAS_WINDOWS
 #include "PFRichEditCtrl.h"
 
 #include <richedit.h>
@@ -214,3 +216,5 @@ void CPFRichEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     CRichEditCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
 }
+
+#endif // VANTULOG_HAS_WINDOWS

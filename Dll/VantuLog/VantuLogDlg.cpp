@@ -1,3 +1,5 @@
+#include "VantuLogInternal.h"
+#if VANTULOG_HAS_WINDOWS
 #include "VantuLogDlg.h"
 
 #include <richedit.h>
@@ -109,3 +111,5 @@ void CVantuLogDlg::PostNcDestroy()
         *m_ppSelf = nullptr;
     delete this;
 }
+
+#endif // VANTULOG_HAS_WINDOWS

@@ -3,6 +3,14 @@
 
 #include <afx.h>
 
+// The window part of the framework layer is still being written; until its
+// headers are there the library builds without its log window.
+#if __has_include(<afxwin.h>)
+#define VANTULOG_HAS_WINDOWS 1
+#else
+#define VANTULOG_HAS_WINDOWS 0
+#endif
+
 namespace VantuLogInternal {
 
 // Full path of the running program (GetModuleFileName of the EXE).

@@ -1,8 +1,5 @@
 #include "VantuUtil.h"
 
-#include <afxwin.h>
-#include <afxdlgs.h>
-#include <afxdisp.h>
 #include <shlobj.h>
 #include <shlwapi.h>
 #include <shellapi.h>
@@ -15,6 +12,11 @@
 #include "CSWrapper.h"
 #include "LockMgr.h"
 #include "VantuLogInternal.h"
+#if VANTULOG_HAS_WINDOWS
+#include <afxwin.h>
+#include <afxdlgs.h>
+#include <afxdisp.h>
+#endif
 
 using namespace VantuLogInternal;
 
@@ -133,6 +135,7 @@ CString GetErrorMessage(DWORD code, DWORD flags)
 // ---------------------------------------------------------------------------
 // Dialogs
 
+#if VANTULOG_HAS_WINDOWS
 BOOL DialogBrowseFile(CString& path, const wchar_t* filter, const wchar_t* fileName,
                       const wchar_t* defExt, DWORD flags, bool open)
 {
@@ -143,6 +146,7 @@ BOOL DialogBrowseFile(CString& path, const wchar_t* filter, const wchar_t* fileN
     path = dialog.GetPathName();
     return TRUE;
 }
+#endif
 
 namespace {
 
@@ -295,7 +299,7 @@ CString URLEncode(CString text)
         } else {
             // Beyond one byte: the UTF-8 bytes of the character, each escaped.
             int pair = (IS_HIGH_SURROGATE(c) && i + 1 < text.GetLength() && IS_LOW_SURROGATE(text[i + 1])) ? 2 : 1;
-            wchar_t chars[2] = {c, pair == 2 ? text[i + 1] : 0};
+            wchar_t chars[2] = {c, pair == 2 ? text[i + 1] : L'\0'};
             char bytes[8];
             int n = ::WideCharToMultiByte(CP_UTF8, 0, chars, pair, bytes, sizeof(bytes), nullptr, nullptr);
             for (int k = 0; k < n; ++k) {
@@ -505,6 +509,7 @@ void ConvertCurrencyToInt64(__int64* /*value*/, CString /*text*/)
 {
 }
 
+#if VANTULOG_HAS_WINDOWS
 BOOL CurrencyToComma(COleCurrency& value, CString& text, int decimals)
 {
     if (value.GetStatus() != COleCurrency::valid)
@@ -554,6 +559,7 @@ BOOL CurrencyToComma(COleCurrency& value, CString& text, int decimals)
     text = result.Left(31);
     return TRUE;
 }
+#endif
 
 // ---------------------------------------------------------------------------
 // Files and disks
@@ -704,13 +710,13 @@ int ReadString(CArchive& ar, char* buffer, int size)
         buffer[n++] = (char)c;
     }
     // Nothing left to read gives an empty line, so a caller's loop ends.
-    if (!read || n == 0) {
+    if (!read) {
         buffer[0] = 0;
         return 0;
     }
-    if (buffer[n - 1] == 0)
+    if (n > 0 && buffer[n - 1] == 0)
         buffer[n - 1] = '\n';
-    else if (buffer[n - 1] != '\n' && n < size - 1)
+    else if ((n == 0 || buffer[n - 1] != '\n') && n < size - 1)
         buffer[n++] = '\n';
     buffer[n] = 0;
     return n;

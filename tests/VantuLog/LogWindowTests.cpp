@@ -1,0 +1,574 @@
+// The log against a real rich-edit window under Xvfb and a real log file
+// next to the test program (both named after the test program).
+#include <gtest/gtest.h>
+
+#include <afx.h>
+#include <windows.h>
+#include <gdiplus.h>
+#include <richedit.h>
+
+#include <atomic>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Loggable.h"
+#include "TestFolder.h"
+#include "VantuLog.h"
+
+namespace {
+
+const UINT ID_LOG_CLEAR = 10313;
+const UINT ID_LOG_SELECT_ALL = 10327;
+const UINT ID_LOG_AUTO_SCROLL = 10328;
+const UINT ID_LOG_TOPMOST = 10329;
+
+std::wstring IniPath() { return ProgramFolder() + L"\\" + ProgramName() + L".ini"; }
+std::wstring LogPath() { return ProgramFolder() + L"\\" + ProgramName() + L".log"; }
+
+void Pump()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+// Pumps messages until pred holds or timeoutMs have passed.
+template <class Pred>
+bool PumpUntil(Pred pred, DWORD timeoutMs = 10000)
+{
+    DWORD start = ::GetTickCount();
+    for (;;) {
+        Pump();
+        if (pred())
+            return true;
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+BOOL CALLBACK FindLogDialog(HWND hwnd, LPARAM out)
+{
+    wchar_t cls[64] = {0}, title[64] = {0};
+    ::GetClassNameW(hwnd, cls, 64);
+    ::GetWindowTextW(hwnd, title, 64);
+    if (wcscmp(cls, L"#32770") == 0 && wcscmp(title, L"로그") == 0) {
+        *(HWND*)out = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND LogDialog()
+{
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindLogDialog, (LPARAM)&found);
+    return found;
+}
+
+HWND LogView()
+{
+    HWND dlg = LogDialog();
+    return dlg ? ::GetDlgItem(dlg, 4001) : nullptr;
+}
+
+std::wstring ViewText(HWND view)
+{
+    GETTEXTLENGTHEX lengthEx = {GTL_DEFAULT, 1200};
+    LRESULT length = ::SendMessageW(view, EM_GETTEXTLENGTHEX, (WPARAM)&lengthEx, 0);
+    std::vector<wchar_t> buffer(length + 2);
+    GETTEXTEX textEx = {};
+    textEx.cb = (DWORD)(buffer.size() * sizeof(wchar_t));
+    textEx.flags = GT_DEFAULT;
+    textEx.codepage = 1200;
+    ::SendMessageW(view, EM_GETTEXTEX, (WPARAM)&textEx, (LPARAM)buffer.data());
+    return buffer.data();
+}
+
+std::vector<std::wstring> SplitLines(const std::wstring& text, const std::wstring& sep)
+{
+    std::vector<std::wstring> lines;
+    if (text.empty())
+        return lines;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        if (at == std::wstring::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, at - start));
+        start = at + sep.size();
+    }
+    return lines;
+}
+
+std::vector<std::wstring> ViewLines()
+{
+    HWND view = LogView();
+    if (view == nullptr)
+        return {};
+    std::wstring text = ViewText(view);
+    for (auto& c : text)
+        if (c == L'\n')
+            c = L'\r';
+    return SplitLines(text, L"\r");
+}
+
+COLORREF LineColour(int line)
+{
+    HWND view = LogView();
+    LONG start = (LONG)::SendMessageW(view, EM_LINEINDEX, line, 0);
+    CHARRANGE range = {start, start + 1};
+    ::SendMessageW(view, EM_EXSETSEL, 0, (LPARAM)&range);
+    CHARFORMAT2W format = {};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_COLOR;
+    ::SendMessageW(view, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&format);
+    return format.crTextColor;
+}
+
+std::wstring Ansi(const std::string& bytes)
+{
+    int n = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), (int)bytes.size(), nullptr, 0);
+    std::wstring w(n, L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), (int)bytes.size(), &w[0], n);
+    return w;
+}
+
+// The log file's lines (each ended by CR LF) as wide text; "" lines kept.
+std::vector<std::wstring> FileLines(bool* allEnded = nullptr)
+{
+    std::string bytes = ReadFileBytes(LogPath());
+    if (allEnded)
+        *allEnded = bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0;
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t at = bytes.find("\r\n", start);
+        if (at == std::string::npos) {
+            lines.push_back(Ansi(bytes.substr(start)));
+            break;
+        }
+        lines.push_back(Ansi(bytes.substr(start, at - start)));
+        start = at + 2;
+    }
+    return lines;
+}
+
+class LogWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CloseLogWindow();
+        Pump();
+        ::DeleteFileW(IniPath().c_str());
+        ::DeleteFileW(LogPath().c_str());
+    }
+    void TearDown() override
+    {
+        CloseLogWindow();
+        Pump();
+        VantuLogSetTestClock(nullptr);
+        // Back to the load state: logging off.
+        Settings({{L"LogWindow", L"0"}});
+        InitLogLibrary(0);
+        ::DeleteFileW(IniPath().c_str());
+        ::DeleteFileW(LogPath().c_str());
+    }
+
+    // Writes a complete section "Log" with the given values over the defaults.
+    void Settings(std::map<std::wstring, std::wstring> values)
+    {
+        const wchar_t* keys[] = {L"LogWindowVisible", L"LogWindow", L"LogWindowTopmost", L"LogFile",
+                                 L"TimeStamp", L"LogUDP", L"LogMaxLine", L"LogMaxByte", L"LogFileName"};
+        std::map<std::wstring, std::wstring> all = {
+            {L"LogMaxLine", L"1024"}, {L"LogMaxByte", L"16777216"}, {L"LogFileName", ProgramName() + L".log"}};
+        for (auto& kv : values)
+            all[kv.first] = kv.second;
+        ::DeleteFileW(IniPath().c_str());
+        for (const wchar_t* key : keys) {
+            auto it = all.find(key);
+            ::WritePrivateProfileStringW(L"Log", key, it == all.end() ? L"0" : it->second.c_str(), IniPath().c_str());
+        }
+    }
+
+    void CreateWindowWith(std::map<std::wstring, std::wstring> values)
+    {
+        Settings(values);
+        ASSERT_EQ(1, CreateLogWindow());
+        ASSERT_NE(nullptr, LogView());
+    }
+};
+
+TEST_F(LogWindowTest, FirstStartWritesTheDefaultsInOrderAndALaterStartWritesNothing)
+{
+    ASSERT_EQ(1, InitLogLibrary(0));
+    std::string bytes = ReadFileBytes(IniPath());
+    std::vector<std::wstring> lines = SplitLines(Ansi(bytes), L"\r\n");
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    std::vector<std::wstring> expected = {
+        L"[Log]", L"LogWindowVisible=0", L"LogWindow=0", L"LogWindowTopmost=0", L"LogFile=0", L"TimeStamp=0",
+        L"LogUDP=0", L"LogMaxLine=1024", L"LogMaxByte=16777216", L"LogFileName=" + ProgramName() + L".log"};
+    EXPECT_EQ(expected, lines);
+
+    // An existing file that lacks keys is read as it is and gets nothing written.
+    std::string shorter = "[Log]\r\nLogWindow=0\r\nLogFile=1\r\n";
+    WriteFileBytes(IniPath(), shorter);
+    ASSERT_EQ(1, InitLogLibrary(0));
+    EXPECT_EQ(shorter, ReadFileBytes(IniPath()));
+    CLoggable::AddLogLine(1, 0, L"not logged");
+    EXPECT_EQ("", ReadFileBytes(LogPath()));
+}
+
+TEST_F(LogWindowTest, MasterSwitchOffLogsNothingAnywhere)
+{
+    CreateWindowWith({{L"LogWindow", L"0"}, {L"LogFile", L"1"}, {L"LogWindowVisible", L"1"}});
+    CLoggable::AddLogLine(1, 0, L"line %d", 1);
+    CLoggable::AddDebugLogLine(0, L"debug %s", L"x");
+    std::thread([] { CLoggable::AddLogLine(5, 0, L"from a worker"); }).join();
+    Pump();
+    EXPECT_TRUE(ViewLines().empty());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(LogPath().c_str()));
+}
+
+TEST_F(LogWindowTest, LinesReachWindowAndFileInTheirLevelColours)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogFile", L"1"}});
+    struct Row { int level; COLORREF colour; };
+    const Row rows[] = {
+        {1, RGB(0, 0, 255)}, {2, RGB(128, 128, 128)}, {3, RGB(255, 128, 0)}, {4, RGB(255, 128, 128)},
+        {5, RGB(255, 0, 0)}, {6, RGB(0, 0, 0)}, {0, RGB(0, 0, 0)}, {7, RGB(0, 0, 0)}, {99, RGB(0, 0, 0)},
+    };
+    std::vector<std::wstring> expected;
+    for (const Row& row : rows) {
+        CLoggable::AddLogLine(row.level, 0, L"level %d %s", row.level, L"한글");
+        expected.push_back(L"level " + std::to_wstring(row.level) + L" 한글");
+    }
+    CString device(L"%s%n device");   // outside text goes through "%s"
+    CLoggable::AddLogLine(5, 0, L"name %s", device);
+    expected.push_back(L"name %s%n device");
+    CLoggable::AddDebugLogLine(0, L"debug %u", 7u);
+    expected.push_back(L"debug 7");
+
+    EXPECT_EQ(expected, ViewLines());
+    for (size_t i = 0; i < sizeof(rows) / sizeof(rows[0]); ++i)
+        EXPECT_EQ(rows[i].colour, LineColour((int)i)) << "level " << rows[i].level;
+    EXPECT_EQ(RGB(0, 0, 0), LineColour((int)expected.size() - 1));
+
+    bool ended = false;
+    EXPECT_EQ(expected, FileLines(&ended));
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(LogWindowTest, TimeStampPrefixesEveryLine)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogFile", L"1"}, {L"TimeStamp", L"1"}});
+    SYSTEMTIME fixed = {};
+    fixed.wYear = 2016;
+    fixed.wMonth = 4;
+    fixed.wDay = 5;
+    fixed.wHour = 13;
+    fixed.wMinute = 45;
+    fixed.wSecond = 12;
+    fixed.wMilliseconds = 87;
+    VantuLogSetTestClock(&fixed);
+    CLoggable::AddLogLine(1, 0, L"text");
+    VantuLogSetTestClock(nullptr);
+
+    SYSTEMTIME before;
+    ::GetLocalTime(&before);
+    CLoggable::AddLogLine(2, 0, L"now");
+
+    std::vector<std::wstring> lines = ViewLines();
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(L"[16/04/05 13:45:12] 0087 : text", lines[0]);
+    // [yy/mm/dd hh:mm:ss] mmmm : now
+    const std::wstring& now = lines[1];
+    ASSERT_EQ(30u, now.size());
+    wchar_t date[16];
+    swprintf(date, 16, L"[%02u/%02u/%02u ", before.wYear % 100, before.wMonth, before.wDay);
+    EXPECT_EQ(date, now.substr(0, 10));
+    EXPECT_EQ(L"] ", now.substr(18, 2));
+    for (int i : {20, 21, 22, 23})
+        EXPECT_TRUE(iswdigit(now[i]));
+    EXPECT_EQ(L'0', now[20]);   // milliseconds 0000 to 0999
+    EXPECT_EQ(L" : now", now.substr(24));
+    EXPECT_EQ(lines, FileLines());
+}
+
+TEST_F(LogWindowTest, WindowKeepsAtMostLogMaxLineWholeLines)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogMaxLine", L"3"}});
+    for (int i = 1; i <= 5; ++i)
+        CLoggable::AddLogLine(1, 0, L"line %d of five", i);
+    std::vector<std::wstring> expected = {L"line 3 of five", L"line 4 of five", L"line 5 of five"};
+    EXPECT_EQ(expected, ViewLines());
+    EXPECT_EQ(RGB(0, 0, 255), LineColour(0));
+}
+
+TEST_F(LogWindowTest, LongLinesAreCutNeverLost)
+{
+    std::wstring latin(3000, L'a');
+    for (size_t i = 0; i < latin.size(); ++i)
+        latin[i] = (wchar_t)(L'a' + i % 26);
+    std::wstring hangul(3000, L'한');
+    for (size_t i = 0; i < hangul.size(); ++i)
+        hangul[i] = (wchar_t)(0xAC00 + i % 100);
+
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogFile", L"1"}});
+    CLoggable::AddLogLine(1, 0, L"%s", latin.c_str());
+    CLoggable::AddLogLine(1, 0, L"%s", hangul.c_str());
+    std::vector<std::wstring> view = ViewLines();
+    std::vector<std::wstring> file = FileLines();
+    ASSERT_EQ(2u, view.size());
+    ASSERT_EQ(2u, file.size());
+    EXPECT_EQ(latin.substr(0, 2046), view[0]);
+    EXPECT_EQ(latin.substr(0, 2046), file[0]);
+    EXPECT_EQ(hangul.substr(0, 2046), view[1]);
+    // Two bytes a character in code page 949: as many whole characters as fit.
+    EXPECT_EQ(hangul.substr(0, 1023), file[1]);
+
+    CloseLogWindow();
+    ::DeleteFileW(LogPath().c_str());
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogFile", L"1"}, {L"TimeStamp", L"1"}});
+    CLoggable::AddLogLine(1, 0, L"%s", latin.c_str());
+    view = ViewLines();
+    file = FileLines();
+    ASSERT_EQ(1u, view.size());
+    EXPECT_EQ(2047u, view[0].size());
+    EXPECT_EQ(latin.substr(0, 2047 - 27), view[0].substr(27));
+    ASSERT_EQ(1u, file.size());
+    EXPECT_EQ(view[0], file[0]);
+}
+
+TEST_F(LogWindowTest, LinesFromManyThreadsAllArriveWhole)
+{
+    const int threads = 8, perThread = 200;
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogFile", L"1"}, {L"LogMaxLine", L"100000"}});
+    std::wstring padding(120, L'.');
+    std::atomic<int> running(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i)
+                CLoggable::AddLogLine(1 + (i % 6), 0, L"worker %d line %03d %s end", t, i, padding.c_str());
+            --running;
+        });
+    }
+    // The UI thread logs too, and keeps its messages flowing meanwhile.
+    int ownLines = 0;
+    while (running > 0) {
+        CLoggable::AddLogLine(2, 0, L"ui line %03d %s end", ownLines++, padding.c_str());
+        Pump();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+    for (auto& w : workers)
+        w.join();
+    const size_t total = threads * perThread + ownLines;
+    EXPECT_TRUE(PumpUntil([&] { return ViewLines().size() >= total; }));
+
+    auto check = [&](const std::vector<std::wstring>& lines, const char* sink) {
+        SCOPED_TRACE(sink);
+        ASSERT_EQ(total, lines.size());
+        std::vector<int> next(threads, 0);
+        int nextOwn = 0;
+        for (const std::wstring& line : lines) {
+            int t = -1, i = -1;
+            wchar_t rest[256] = {0};
+            if (swscanf(line.c_str(), L"worker %d line %d %255ls", &t, &i, rest) == 3) {
+                ASSERT_TRUE(t >= 0 && t < threads) << CStringA(line.c_str()).GetString();
+                EXPECT_EQ(next[t], i);   // in order, none lost
+                next[t] = i + 1;
+            } else {
+                ASSERT_EQ(1, swscanf(line.c_str(), L"ui line %d", &i)) << CStringA(line.c_str()).GetString();
+                EXPECT_EQ(nextOwn, i);
+                nextOwn = i + 1;
+            }
+            std::wstring tail = L" " + padding + L" end";
+            ASSERT_GE(line.size(), tail.size());
+            EXPECT_EQ(tail, line.substr(line.size() - tail.size()));
+        }
+    };
+    check(ViewLines(), "window");
+    bool ended = false;
+    check(FileLines(&ended), "file");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(LogWindowTest, ShowCloseAndTopmostFollowTheSettings)
+{
+    // No window: nothing to show or close.
+    EXPECT_EQ(1, ShowLogWindow(SW_SHOW));
+    EXPECT_EQ(0, CloseLogWindow());
+
+    // Topmost makes the window visible at creation even while it is not to be shown.
+    CreateWindowWith({{L"LogWindowTopmost", L"1"}, {L"LogWindowVisible", L"0"}, {L"LogWindow", L"1"}});
+    HWND dlg = LogDialog();
+    EXPECT_TRUE(::IsWindowVisible(dlg));
+    EXPECT_TRUE(::GetWindowLongW(dlg, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(::GetWindowLongW(dlg, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    ::ShowWindow(dlg, SW_HIDE);
+    EXPECT_EQ(1, ShowLogWindow(SW_SHOW));   // visible off: the result is 1, topmost shows it again
+    EXPECT_TRUE(::IsWindowVisible(dlg));
+    EXPECT_EQ(1, CreateLogWindow());        // made once
+    EXPECT_EQ(dlg, LogDialog());
+    EXPECT_NE(0, CloseLogWindow());
+    EXPECT_FALSE(::IsWindow(dlg));
+    EXPECT_EQ(0, CloseLogWindow());
+
+    CreateWindowWith({{L"LogWindowVisible", L"1"}, {L"LogWindow", L"1"}});
+    dlg = LogDialog();
+    EXPECT_FALSE(::IsWindowVisible(dlg));   // created hidden
+    EXPECT_FALSE(::GetWindowLongW(dlg, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    ShowLogWindow(SW_SHOW);
+    EXPECT_TRUE(::IsWindowVisible(dlg));
+    CLoggable::AddLogLine(3, 0, L"kept");
+    // Closing by the caption only hides it; the lines stay.
+    ::SendMessageW(dlg, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(dlg));
+    EXPECT_FALSE(::IsWindowVisible(dlg));
+    EXPECT_EQ(std::vector<std::wstring>{L"kept"}, ViewLines());
+
+    // The view fills the client area after a resize.
+    ::SetWindowPos(dlg, nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client, view;
+    ::GetClientRect(dlg, &client);
+    ::GetWindowRect(LogView(), &view);
+    EXPECT_EQ(client.right, view.right - view.left);
+    EXPECT_EQ(client.bottom, view.bottom - view.top);
+}
+
+TEST_F(LogWindowTest, ContextMenuCommandsActOnTheView)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogWindowVisible", L"1"}});
+    ShowLogWindow(SW_SHOW);
+    HWND dlg = LogDialog();
+    HWND view = LogView();
+    CLoggable::AddLogLine(1, 0, L"one");
+    CLoggable::AddLogLine(1, 0, L"two");
+
+    ::SendMessageW(view, WM_COMMAND, ID_LOG_SELECT_ALL, 0);
+    CHARRANGE selection = {};
+    ::SendMessageW(view, EM_EXGETSEL, 0, (LPARAM)&selection);
+    EXPECT_EQ(0, selection.cpMin);
+    EXPECT_EQ(7, selection.cpMax);
+
+    ::SendMessageW(view, WM_COMMAND, ID_LOG_TOPMOST, 0);
+    EXPECT_TRUE(::GetWindowLongW(dlg, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    ::SendMessageW(view, WM_COMMAND, ID_LOG_TOPMOST, 0);
+    EXPECT_FALSE(::GetWindowLongW(dlg, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    ::SendMessageW(view, WM_COMMAND, ID_LOG_CLEAR, 0);
+    EXPECT_TRUE(ViewLines().empty());
+
+    // With auto-scroll off a new line does not move the view to the bottom.
+    for (int i = 0; i < 200; ++i)
+        CLoggable::AddLogLine(1, 0, L"filler %d", i);
+    EXPECT_GT(::SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    ::SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
+    ::SendMessageW(view, WM_COMMAND, ID_LOG_AUTO_SCROLL, 0);
+    CLoggable::AddLogLine(1, 0, L"no scroll");
+    EXPECT_EQ(0, ::SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0));
+    ::SendMessageW(view, WM_COMMAND, ID_LOG_AUTO_SCROLL, 0);
+    CLoggable::AddLogLine(1, 0, L"scroll");
+    EXPECT_GT(::SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+TEST_F(LogWindowTest, DumpLinesShowAtMost100Bytes)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}});
+    CLoggable log;
+    char data[101];
+    for (int i = 0; i < 101; ++i)
+        data[i] = (char)(i + 0xA0);
+    log.PacketToDebugLogLine(L"Rx %s", data, 3, 0x52);
+    log.PacketToDebugLogLine(L"full", data, 100, 0x01);
+    log.PacketToDebugLogLine(L"cut", data, 101, 0x01);
+    log.TagToDebugLogLine(L"tag", L"\x0141\x0042", 2, 0xAB);
+    std::vector<std::wstring> lines = ViewLines();
+    ASSERT_EQ(4u, lines.size());
+    EXPECT_EQ(L"Rx %s: 52, size=3, data=[a0 a1 a2 ]", lines[0]);
+    EXPECT_EQ(0u, lines[1].find(L"full: 01, size=100, data=[a0 a1 "));
+    EXPECT_EQ(L"02 03 ]", lines[1].substr(lines[1].size() - 7));
+    EXPECT_EQ(26u + 300u + 1u, lines[1].size());
+    EXPECT_EQ(L"02 03 ..]", lines[2].substr(lines[2].size() - 9));
+    EXPECT_EQ(L"tag: ab, size=2, data=[41 42 ]", lines[3]);
+    EXPECT_EQ(RGB(0, 0, 0), LineColour(0));
+}
+
+int PngEncoder(CLSID* clsid)
+{
+    UINT count = 0, size = 0;
+    Gdiplus::GetImageEncodersSize(&count, &size);
+    if (size == 0)
+        return -1;
+    std::vector<BYTE> buffer(size);
+    auto* codecs = (Gdiplus::ImageCodecInfo*)buffer.data();
+    Gdiplus::GetImageEncoders(count, size, codecs);
+    for (UINT i = 0; i < count; ++i) {
+        if (wcscmp(codecs[i].MimeType, L"image/png") == 0) {
+            *clsid = codecs[i].Clsid;
+            return (int)i;
+        }
+    }
+    return -1;
+}
+
+TEST_F(LogWindowTest, ScreenshotOfOneLineOfEachLevel)
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&token, &input, nullptr));
+
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogWindowVisible", L"1"}, {L"TimeStamp", L"1"}});
+    HWND dlg = LogDialog();
+    ::SetWindowPos(dlg, HWND_TOPMOST, 20, 20, 720, 260, SWP_SHOWWINDOW);
+    ShowLogWindow(SW_SHOW);
+    const wchar_t* texts[] = {L"레벨 1 정보: 장치 연결됨 (blue)", L"레벨 2: 캔버스 포커스 (grey)",
+                              L"레벨 3: 프리셋 새로 고침 (orange)", L"레벨 4: 응답 시간 초과 (light red)",
+                              L"레벨 5: [예외] Unknown CException exception (red)", L"레벨 6 디버그: size=2, data=[01 AB] (black)"};
+    for (int level = 1; level <= 6; ++level)
+        CLoggable::AddLogLine(level, 0, L"%s", texts[level - 1]);
+    ::RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    PumpUntil([] { return false; }, 300);   // let the window paint
+
+    RECT rc;
+    ::GetWindowRect(dlg, &rc);
+    int width = rc.right - rc.left, height = rc.bottom - rc.top;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, width, height, screen, rc.left, rc.top, SRCCOPY);
+    ::SelectObject(memory, old);
+
+    wchar_t dir[MAX_PATH] = {0};
+    if (::GetEnvironmentVariableW(L"ORMIX_SCREENSHOT_DIR", dir, MAX_PATH) == 0)
+        wcscpy(dir, ProgramFolder().c_str());
+    ::CreateDirectoryW(dir, nullptr);
+    std::wstring file = std::wstring(dir) + L"\\VantuLog_log_window.png";
+    {
+        Gdiplus::Bitmap image(bitmap, nullptr);
+        CLSID png;
+        ASSERT_GE(PngEncoder(&png), 0);
+        EXPECT_EQ(Gdiplus::Ok, image.Save(file.c_str(), &png, nullptr));
+    }
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(file.c_str()));
+    EXPECT_EQ(6u, ViewLines().size());
+
+    CloseLogWindow();
+    Gdiplus::GdiplusShutdown(token);
+}
+
+} // namespace
