@@ -107,7 +107,7 @@ TEST(PacketFuzz, RandomFramesForEveryCode)
     EXPECT_TRUE(Intact(g->after, sizeof(g->after), 0x5A));
     EXPECT_TRUE(Intact(gp->before, sizeof(gp->before), 0xC3));
     EXPECT_TRUE(Intact(gp->after, sizeof(gp->after), 0x3C));
-    EXPECT_GT(decoded, kFrames / 4); // the loop really reached the decoders
+    EXPECT_GT(decoded, kFrames / 20); // the loop really reached the decoders (about one code in eight is known)
 
     // Text getters still give terminated texts of at most their field size.
     for (UINT ch = 0; ch < 4; ++ch)
