@@ -1,0 +1,998 @@
+#include "DSPDeviceAgent.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "AppServices.h"
+#include "DeviceDataManager.h"
+#include "DeviceException.h"
+#include "DeviceFiles.h"
+#include "DeviceHandler.h"
+#include "DeviceMessages.h"
+#include "LockMgr.h"
+#include "Loggable.h"
+#include "PacketMatch.h"
+
+CCSWrapper g_csDeviceSend;
+CCSWrapper g_csDeviceSendQueue;
+CCSWrapper g_csDeviceReceiveStep;
+CCSWrapper g_csDeviceReceiveQueue;
+CCSWrapper g_csDeviceReply;
+
+namespace
+{
+const wchar_t TIMER_NAME_GUID[] = L"{6B46A87A-170B-48E3-B5E4-CADF8BBFF93C}";
+
+typedef CLockMgr<CCSWrapper> CLock;
+
+BOOL IsUsable(HANDLE h)
+{
+    return h != NULL && h != INVALID_HANDLE_VALUE;
+}
+
+BOOL IsThreadAlive(HANDLE thread)
+{
+    return IsUsable(thread) && ::WaitForSingleObject(thread, 0) == WAIT_TIMEOUT;
+}
+
+void PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet)
+{
+    while (queue.size() >= CDSPDeviceAgent::QUEUE_LIMIT)
+        queue.pop_front();
+    queue.push_back(packet);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+CDSPDeviceAgent::CDSPDeviceAgent()
+    : m_nSelectedInstance(0),
+      m_nSelectedChannel(0),
+      m_nSelectedSide(0),
+      m_bAutoRun(0),
+      m_hAutoThread(NULL),
+      m_bAdminPages(0),
+      m_bNotReading(0),
+      m_nPendingPause(0),
+      m_nSendWaitCount(0),
+      m_nReceiveWaitCount(0),
+      m_dwSendThreadId(0),
+      m_hSendThread(NULL),
+      m_bSendRun(0),
+      m_dwReceiveThreadId(0),
+      m_hReceiveThread(NULL),
+      m_bReceiveRun(0),
+      m_hDetectSemaphore(NULL),
+      m_bInitialized(FALSE)
+{
+    for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
+    {
+        m_hSendWait[i] = INVALID_HANDLE_VALUE;
+        m_hReceiveWait[i] = INVALID_HANDLE_VALUE;
+    }
+}
+
+CDSPDeviceAgent::~CDSPDeviceAgent()
+{
+    UnInitialize();
+    // Every thread that could reach an image is gone by now.
+    for (CDeviceDataManager* manager : m_dataManagers)
+        delete manager;
+    m_dataManagers.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+void CDSPDeviceAgent::Initialize()
+{
+    try
+    {
+        LoadDeviceElements(m_elements);
+        {
+            CLock lock(m_csLists, TRUE);
+            LoadDeviceInstances(m_instances);
+        }
+        LoadDeviceContexts(m_contexts);
+        LoadDeviceGroups(m_groups, m_instances);
+        m_bInitialized = TRUE;
+
+        AssignInstanceNumbers();
+
+        std::vector<int> numbers;
+        {
+            CLock lock(m_csLists, TRUE);
+            for (const CDeviceInstanceEx& instance : m_instances)
+                numbers.push_back(instance.Instance);
+        }
+        for (int number : numbers)
+            CreateDataManager(number);
+
+        ConnectDevices();
+
+        if (!StartReceiveThread())
+        {
+            UnInitialize();
+            return;
+        }
+        if (!StartSendThread())
+        {
+            UnInitialize();
+            return;
+        }
+        FindDevice2();
+    }
+    catch (CException* e)
+    {
+        LogDeviceException(e, L"CDSPDeviceAgent::Initialize()");
+    }
+}
+
+// Threads are stopped and joined before the workers, queues and images they
+// use go away; the device files are written last, from lists no thread
+// touches any more.
+void CDSPDeviceAgent::UnInitialize()
+{
+    try
+    {
+        if (m_hDetectSemaphore != NULL)
+        {
+            ::CloseHandle(m_hDetectSemaphore);
+            m_hDetectSemaphore = NULL;
+        }
+        ::InterlockedExchange(&m_bAutoRun, 0);
+        if (m_hAutoThread != NULL)
+        {
+            ::CloseHandle(m_hAutoThread);
+            m_hAutoThread = NULL;
+        }
+
+        StopSendThread();
+        StopReceiveThread();
+        ReleaseHandlers();
+    }
+    catch (CException* e)
+    {
+        LogDeviceException(e, L"CDSPDeviceAgent::UnInitialize() - 1");
+    }
+
+    try
+    {
+        {
+            CLock lock(g_csDeviceReply, TRUE);
+            m_detected.clear();
+        }
+        if (m_bInitialized)
+        {
+            SaveDeviceElements(m_elements);
+            {
+                CLock lock(m_csLists, TRUE);
+                SaveDeviceInstances(m_instances);
+            }
+            SaveDeviceContexts(m_contexts);
+            SaveDeviceGroups(m_groups);
+        }
+        m_contexts.clear();
+    }
+    catch (CException* e)
+    {
+        LogDeviceException(e, L"CDSPDeviceAgent::UnInitialize() - 2");
+    }
+}
+
+void CDSPDeviceAgent::AssignInstanceNumbers()
+{
+    CLock lock(m_csLists, TRUE);
+    const size_t count = m_instances.size();
+    const size_t numbered = std::min<size_t>(count, MAX_INSTANCES);
+    if (count > numbered)
+    {
+        CLoggable::AddLogLine(4, 0, L"CDSPDeviceAgent::AssignInstanceNumbers() - %u instances, only the first %u are numbered",
+                              static_cast<UINT>(count), static_cast<UINT>(numbered));
+    }
+
+    std::srand(static_cast<unsigned>(std::time(NULL)));
+    std::set<int> drawn;
+    while (drawn.size() < numbered)
+        drawn.insert(std::rand() % MAX_INSTANCES);
+
+    // The set is ordered: the numbers rise along the list.
+    size_t position = 0;
+    for (int number : drawn)
+        m_instances[position++].Instance = number;
+    // Instances beyond the numbering stay in the list (and in the file) but
+    // are not served in this run.
+    for (; position < count; ++position)
+        m_instances[position].Instance = -1;
+
+    if (!m_instances.empty())
+        m_nSelectedInstance = m_instances.front().Instance;
+}
+
+CDeviceDataManager* CDSPDeviceAgent::CreateDataManager(int instanceNumber)
+{
+    if (instanceNumber < 0)
+        return NULL;
+    std::string family;
+    {
+        CLock lock(m_csLists, TRUE);
+        auto it = std::find_if(m_instances.begin(), m_instances.end(),
+                               [&](const CDeviceInstanceEx& i) { return i.Instance == instanceNumber; });
+        if (it == m_instances.end())
+            return NULL;
+        family = it->DeviceName;
+    }
+    CDeviceDataManager* manager = new CDeviceDataManager(this, instanceNumber);
+    manager->Initialize(family);
+    m_dataManagers.push_back(manager);
+    {
+        CLock lock(m_csLists, TRUE);
+        for (CDeviceInstanceEx& instance : m_instances)
+        {
+            if (instance.Instance == instanceNumber)
+            {
+                instance.DataManager = manager;
+                break;
+            }
+        }
+    }
+    return manager;
+}
+
+BOOL CDSPDeviceAgent::ConnectDevices()
+{
+    std::vector<CDeviceInstanceEx> instances;
+    GetDeviceInstances(instances);
+    for (const CDeviceInstanceEx& instance : instances)
+    {
+        const std::string& port = instance.Serial.PortName;
+        if (port.empty() || instance.Serial.Connection)
+            continue;
+        if (m_handlers.find(port) != m_handlers.end())
+            continue;
+        CDeviceHandler* handler = CreateDeviceHandler(port, instance.DeviceName);
+        if (handler != NULL)
+            m_handlers[port] = handler;
+    }
+    CDeviceHandler* usb = CreateDeviceHandler("USB", "");
+    if (usb != NULL)
+        m_handlers["USB"] = usb;
+    return TRUE;
+}
+
+CDeviceHandler* CDSPDeviceAgent::CreateDeviceHandler(std::string key, std::string family)
+{
+    if (key.find("COM") == std::string::npos && key.find("USB") == std::string::npos)
+        return NULL;
+    CDeviceHandler* handler = new CDeviceHandler(2);
+    handler->Open(key, HANDLER_TIMER_PERIOD_MS, family);
+    return handler;
+}
+
+void CDSPDeviceAgent::ReleaseHandlers()
+{
+    for (auto& entry : m_handlers)
+    {
+        if (entry.second != NULL)
+            entry.second->Release();
+    }
+    m_handlers.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Queues
+
+void CDSPDeviceAgent::PushSend(const CDevicePacket& packet)
+{
+    CLock lock(g_csDeviceSendQueue, TRUE);
+    PushBounded(m_sendQueue, packet);
+    if (m_nSendWaitCount > WAIT_QUEUE)
+        ::SetEvent(m_hSendWait[WAIT_QUEUE]);
+}
+
+void CDSPDeviceAgent::PushSendNewest(const CDevicePacket& packet)
+{
+    CLock lock(g_csDeviceSendQueue, TRUE);
+    m_sendQueue.erase(std::remove_if(m_sendQueue.begin(), m_sendQueue.end(),
+                                     [&](const CDevicePacket& queued) { return IsSupersededBy(queued, packet); }),
+                      m_sendQueue.end());
+    PushBounded(m_sendQueue, packet);
+    if (m_nSendWaitCount > WAIT_QUEUE)
+        ::SetEvent(m_hSendWait[WAIT_QUEUE]);
+}
+
+// Group writes: behind the first frame for the group's first member, a queued
+// write to the same parameter of the same device is overwritten in place.
+void CDSPDeviceAgent::PushSendCoalesced(const CDevicePacket& packet)
+{
+    const std::string groupAddress = GetMainDlg() != NULL ? GetGroupUdpAddress() : std::string();
+    CLock lock(g_csDeviceSendQueue, TRUE);
+    if (m_sendQueue.size() >= QUEUE_LIMIT)
+        m_sendQueue.pop_front();
+
+    BOOL replaced = FALSE;
+    if (!groupAddress.empty())
+    {
+        auto anchor = std::find_if(m_sendQueue.begin(), m_sendQueue.end(), [&](const CDevicePacket& queued) {
+            return GetPacketAddressText(queued) == groupAddress;
+        });
+        if (anchor != m_sendQueue.end())
+        {
+            const std::string destination = GetPacketAddressText(packet);
+            const BYTE* n = packet.m_frame;
+            for (auto it = anchor + 1; it != m_sendQueue.end(); ++it)
+            {
+                const BYTE* q = it->m_frame;
+                if (GetPacketAddressText(*it) == destination && q[0] == n[0] && q[1] == n[1] && q[2] == n[2] &&
+                    q[3] == n[3] && q[5] == n[5] && q[4] == n[4])
+                {
+                    *it = packet;
+                    replaced = TRUE;
+                    break;
+                }
+            }
+        }
+    }
+    if (!replaced)
+        m_sendQueue.push_back(packet);
+    if (m_nSendWaitCount > WAIT_QUEUE)
+        ::SetEvent(m_hSendWait[WAIT_QUEUE]);
+}
+
+BOOL CDSPDeviceAgent::PopSend(CDevicePacket& out)
+{
+    CLock lock(g_csDeviceSendQueue, TRUE);
+    BOOL taken = FALSE;
+    if (!m_sendQueue.empty())
+    {
+        out = m_sendQueue.front();
+        m_sendQueue.pop_front();
+        taken = TRUE;
+    }
+    if (m_sendQueue.empty() && m_nSendWaitCount > WAIT_QUEUE)
+        ::ResetEvent(m_hSendWait[WAIT_QUEUE]);
+    return taken;
+}
+
+void CDSPDeviceAgent::ClearSend()
+{
+    CLock lock(g_csDeviceSendQueue, TRUE);
+    m_sendQueue.clear();
+    if (m_nSendWaitCount > WAIT_QUEUE)
+        ::ResetEvent(m_hSendWait[WAIT_QUEUE]);
+}
+
+void CDSPDeviceAgent::PushReceive(const CDevicePacket& packet)
+{
+    CLock lock(g_csDeviceReceiveQueue, TRUE);
+    PushBounded(m_receiveQueue, packet);
+    if (m_nReceiveWaitCount > WAIT_QUEUE)
+        ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
+}
+
+BOOL CDSPDeviceAgent::PopReceive(CDevicePacket& out)
+{
+    CLock lock(g_csDeviceReceiveQueue, TRUE);
+    BOOL taken = FALSE;
+    if (!m_receiveQueue.empty())
+    {
+        out = m_receiveQueue.front();
+        m_receiveQueue.pop_front();
+        taken = TRUE;
+    }
+    if (m_receiveQueue.empty() && m_nReceiveWaitCount > WAIT_QUEUE)
+        ::ResetEvent(m_hReceiveWait[WAIT_QUEUE]);
+    return taken;
+}
+
+BOOL CDSPDeviceAgent::OnReceivePacket(CDeviceHandler* /*from*/, const CDevicePacket& reply)
+{
+    PushReceive(reply);
+    return TRUE;
+}
+
+size_t CDSPDeviceAgent::GetSendQueueCount()
+{
+    CLock lock(g_csDeviceSendQueue, TRUE);
+    return m_sendQueue.size();
+}
+
+size_t CDSPDeviceAgent::GetReceiveQueueCount()
+{
+    CLock lock(g_csDeviceReceiveQueue, TRUE);
+    return m_receiveQueue.size();
+}
+
+// ---------------------------------------------------------------------------
+// Threads
+
+DWORD* CDSPDeviceAgent::CountOf(HANDLE* waitArray)
+{
+    if (waitArray == m_hSendWait)
+        return &m_nSendWaitCount;
+    if (waitArray == m_hReceiveWait)
+        return &m_nReceiveWaitCount;
+    return NULL;
+}
+
+BOOL CDSPDeviceAgent::AddWaitHandle(HANDLE h, HANDLE* waitArray)
+{
+    DWORD* count = CountOf(waitArray);
+    if (!IsUsable(h) || count == NULL || *count >= MAX_WAIT_HANDLES)
+        return FALSE;
+    // The queue event is published under its queue's lock.
+    CCSWrapper& queueLock = waitArray == m_hSendWait ? g_csDeviceSendQueue : g_csDeviceReceiveQueue;
+    CLock lock(queueLock, TRUE);
+    waitArray[*count] = h;
+    ++*count;
+    return TRUE;
+}
+
+BOOL CDSPDeviceAgent::CreateTimer(LONG periodMs, HANDLE* waitArray)
+{
+    wchar_t name[128];
+    std::swprintf(name, 128, L"%ls-%llx", TIMER_NAME_GUID,
+                  static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(waitArray)));
+    HANDLE timer = ::CreateWaitableTimerW(NULL, FALSE, name);
+    if (timer == NULL)
+        return FALSE;
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    FILETIME local, utc;
+    ::SystemTimeToFileTime(&now, &local);
+    ::LocalFileTimeToFileTime(&local, &utc);
+    LARGE_INTEGER due;
+    due.LowPart = utc.dwLowDateTime;
+    due.HighPart = static_cast<LONG>(utc.dwHighDateTime);
+    if (!::SetWaitableTimer(timer, &due, periodMs, NULL, NULL, FALSE) || !AddWaitHandle(timer, waitArray))
+    {
+        ::CancelWaitableTimer(timer);
+        ::CloseHandle(timer);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDSPDeviceAgent::StartSendThread()
+{
+    m_dwSendThreadId = 0;
+    m_hSendThread = NULL;
+    for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
+        m_hSendWait[i] = NULL;
+    m_nSendWaitCount = 0;
+    ::InterlockedExchange(&m_bSendRun, 1);
+
+    if (!AddWaitHandle(::CreateEventW(NULL, FALSE, FALSE, NULL), m_hSendWait) ||
+        !CreateTimer(THREAD_TIMER_PERIOD_MS, m_hSendWait))
+    {
+        StopSendThread();
+        return FALSE;
+    }
+    m_hSendThread = ::CreateThread(NULL, 0, AgentSendThread, this, CREATE_SUSPENDED, &m_dwSendThreadId);
+    if (m_hSendThread == NULL)
+    {
+        StopSendThread();
+        return FALSE;
+    }
+    HANDLE queueEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    const BOOL added = AddWaitHandle(queueEvent, m_hSendWait);
+    if (!added)
+    {
+        if (queueEvent != NULL)
+            ::CloseHandle(queueEvent);
+        // Never resumed: it ends with its run flag clear.
+        StopSendThread();
+        return FALSE;
+    }
+    {
+        CLock lock(g_csDeviceSendQueue, TRUE);
+        if (!m_sendQueue.empty())
+            ::SetEvent(queueEvent);
+    }
+    ::SetThreadPriority(m_hSendThread, THREAD_PRIORITY_TIME_CRITICAL);
+    ::ResumeThread(m_hSendThread);
+    return TRUE;
+}
+
+BOOL CDSPDeviceAgent::StartReceiveThread()
+{
+    m_dwReceiveThreadId = 0;
+    m_hReceiveThread = NULL;
+    for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
+        m_hReceiveWait[i] = NULL;
+    m_nReceiveWaitCount = 0;
+    ::InterlockedExchange(&m_bReceiveRun, 1);
+
+    if (!AddWaitHandle(::CreateEventW(NULL, FALSE, FALSE, NULL), m_hReceiveWait) ||
+        !CreateTimer(THREAD_TIMER_PERIOD_MS, m_hReceiveWait))
+    {
+        StopReceiveThread();
+        return FALSE;
+    }
+    m_hReceiveThread = ::CreateThread(NULL, 0, AgentReceiveThread, this, CREATE_SUSPENDED, &m_dwReceiveThreadId);
+    if (m_hReceiveThread == NULL)
+    {
+        StopReceiveThread();
+        return FALSE;
+    }
+    HANDLE queueEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    const BOOL added = AddWaitHandle(queueEvent, m_hReceiveWait);
+    if (!added)
+    {
+        if (queueEvent != NULL)
+            ::CloseHandle(queueEvent);
+        StopReceiveThread();
+        return FALSE;
+    }
+    {
+        CLock lock(g_csDeviceReceiveQueue, TRUE);
+        if (!m_receiveQueue.empty())
+            ::SetEvent(queueEvent);
+    }
+    ::SetThreadPriority(m_hReceiveThread, THREAD_PRIORITY_TIME_CRITICAL);
+    ::ResumeThread(m_hReceiveThread);
+    return TRUE;
+}
+
+void CDSPDeviceAgent::CloseWaitArray(HANDLE* waitArray)
+{
+    DWORD* count = CountOf(waitArray);
+    CCSWrapper& queueLock = waitArray == m_hSendWait ? g_csDeviceSendQueue : g_csDeviceReceiveQueue;
+    CLock lock(queueLock, TRUE);
+    for (DWORD i = 0; i < *count; ++i)
+    {
+        if (i == WAIT_TIMER && IsUsable(waitArray[i]))
+            ::CancelWaitableTimer(waitArray[i]);
+        if (IsUsable(waitArray[i]))
+            ::CloseHandle(waitArray[i]);
+        waitArray[i] = INVALID_HANDLE_VALUE;
+    }
+    *count = 0;
+}
+
+void CDSPDeviceAgent::StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray)
+{
+    DWORD* count = CountOf(waitArray);
+    if (IsUsable(thread) && *count > WAIT_STOP && IsUsable(waitArray[WAIT_STOP]))
+    {
+        ::InterlockedExchange(&run, 0);
+        if (IsThreadAlive(thread))
+        {
+            ::ResumeThread(thread);
+            ::SetEvent(waitArray[WAIT_STOP]);
+            if (::WaitForSingleObject(thread, STOP_WAIT_MS) == WAIT_TIMEOUT)
+            {
+                CLoggable::AddLogLine(4, 0, L"CDSPDeviceAgent: thread did not stop within %u ms; terminated",
+                                      static_cast<UINT>(STOP_WAIT_MS));
+                ::TerminateThread(thread, 1);
+                ::WaitForSingleObject(thread, STOP_WAIT_MS);
+            }
+        }
+    }
+    ::InterlockedExchange(&run, 0);
+    if (IsUsable(thread))
+        ::CloseHandle(thread);
+    thread = NULL;
+    CloseWaitArray(waitArray);
+}
+
+void CDSPDeviceAgent::StopSendThread()
+{
+    StopThread(m_hSendThread, m_bSendRun, m_hSendWait);
+}
+
+void CDSPDeviceAgent::StopReceiveThread()
+{
+    StopThread(m_hReceiveThread, m_bReceiveRun, m_hReceiveWait);
+}
+
+BOOL CDSPDeviceAgent::IsSendThreadRunning() const
+{
+    return IsThreadAlive(m_hSendThread);
+}
+
+BOOL CDSPDeviceAgent::IsReceiveThreadRunning() const
+{
+    return IsThreadAlive(m_hReceiveThread);
+}
+
+void CDSPDeviceAgent::OnSendThreadEvent(int index)
+{
+    if (index == WAIT_QUEUE)
+        SendStep();
+}
+
+void CDSPDeviceAgent::OnReceiveThreadEvent(int index)
+{
+    if (index == WAIT_QUEUE)
+        ReceiveStep();
+}
+
+DWORD WINAPI CDSPDeviceAgent::AgentSendThread(LPVOID param)
+{
+    CDSPDeviceAgent* self = static_cast<CDSPDeviceAgent*>(param);
+    if (self == NULL)
+        return 0;
+    while (self->m_bSendRun)
+    {
+        DWORD result = ::WaitForMultipleObjectsEx(self->m_nSendWaitCount, self->m_hSendWait, FALSE, INFINITE, TRUE);
+        if (result == WAIT_FAILED)
+            break;
+        if (result == WAIT_IO_COMPLETION)
+            continue;
+        const DWORD index = result - WAIT_OBJECT_0;
+        if (index == WAIT_STOP)
+            break;
+        if (index < MAX_WAIT_HANDLES)
+        {
+            try
+            {
+                self->OnSendThreadEvent(static_cast<int>(index));
+            }
+            catch (CException* e)
+            {
+                LogDeviceException(e, L"CDSPDeviceAgent::AgentSendThread()");
+            }
+        }
+        if (!self->m_bSendRun)
+            break;
+    }
+    ::InterlockedExchange(&self->m_bSendRun, 0);
+    return 0;
+}
+
+DWORD WINAPI CDSPDeviceAgent::AgentReceiveThread(LPVOID param)
+{
+    CDSPDeviceAgent* self = static_cast<CDSPDeviceAgent*>(param);
+    if (self == NULL)
+        return 0;
+    while (self->m_bReceiveRun)
+    {
+        DWORD result = ::WaitForMultipleObjectsEx(self->m_nReceiveWaitCount, self->m_hReceiveWait, FALSE, INFINITE, TRUE);
+        if (result == WAIT_FAILED)
+            break;
+        if (result == WAIT_IO_COMPLETION)
+            continue;
+        const DWORD index = result - WAIT_OBJECT_0;
+        if (index == WAIT_STOP)
+            break;
+        if (index < MAX_WAIT_HANDLES)
+        {
+            try
+            {
+                self->OnReceiveThreadEvent(static_cast<int>(index));
+            }
+            catch (CException* e)
+            {
+                LogDeviceException(e, L"CDSPDeviceAgent::AgentReceiveThread()");
+            }
+        }
+        if (!self->m_bReceiveRun)
+            break;
+    }
+    ::InterlockedExchange(&self->m_bReceiveRun, 0);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Send step and receive step
+
+int CDSPDeviceAgent::GetSendClassPause(UINT sendClass, UINT transport)
+{
+    switch (sendClass)
+    {
+    case 0: return 20;
+    case 1: return transport == TRANSPORT_UDP ? 40 : (transport == TRANSPORT_USB ? 20 : 100);
+    case 2: return 250;
+    case 3:
+    case 4: return 100;
+    case 5: return 250;
+    case 6: return 1;
+    case 7: return 50;
+    default: return 20;
+    }
+}
+
+BOOL CDSPDeviceAgent::IsNewestWinsClass(UINT sendClass)
+{
+    return sendClass >= 1 && sendClass <= 4;
+}
+
+BOOL CDSPDeviceAgent::PayPendingPause()
+{
+    if (m_nPendingPause <= 0)
+        return TRUE;
+    const DWORD pause = static_cast<DWORD>(m_nPendingPause);
+    m_nPendingPause = 0;
+    // The stop event ends the pause early; the thread then ends at once.
+    if (m_nSendWaitCount > WAIT_STOP && IsUsable(m_hSendWait[WAIT_STOP]))
+        return ::WaitForSingleObject(m_hSendWait[WAIT_STOP], pause) != WAIT_OBJECT_0 && m_bSendRun;
+    ::Sleep(pause);
+    return TRUE;
+}
+
+// One packet per wake-up, then the pause its send class owes before the next.
+// Classes 1 to 4 go to the worker with ClearAndSend, which drops what the new
+// value makes stale. The manager's own queue holds only frames queued after
+// this one, which nothing here may supersede: it is left as it is.
+void CDSPDeviceAgent::SendStep()
+{
+    CDevicePacket packet;
+    if (!PopSend(packet))
+        return;
+
+    CDeviceHandler* handler = NULL;
+    if (packet.m_nTransport == TRANSPORT_SERIAL)
+    {
+        std::string port;
+        packet.GetPortNameA(port);
+        handler = FindHandler(port);
+    }
+    else
+    {
+        handler = FindHandler("USB");
+    }
+    if (handler == NULL)
+    {
+        CLoggable::AddLogLine(6, 0, L"CDSPDeviceAgent::SendStep() - no worker for a frame of transport kind %u; dropped",
+                              packet.m_nTransport);
+        return;
+    }
+
+    if (!PayPendingPause())
+        return;
+
+    if (IsNewestWinsClass(packet.m_nSendClass))
+        handler->ClearAndSend(packet);
+    else
+        handler->Send(packet);
+    m_nPendingPause = GetSendClassPause(packet.m_nSendClass, packet.m_nTransport);
+}
+
+void CDSPDeviceAgent::ReceiveStep()
+{
+    CLock stepLock(g_csDeviceReceiveStep, TRUE);
+    CDevicePacket reply;
+    if (!PopReceive(reply))
+        return;
+
+    int instance = -1;
+    switch (reply.m_nTransport)
+    {
+    case TRANSPORT_UDP:
+        instance = FindInstanceByAddress(GetPacketAddressText(reply));
+        break;
+    case TRANSPORT_TCP:
+        instance = FindInstanceByTcpAddress(GetPacketAddressText(reply));
+        break;
+    case TRANSPORT_SERIAL:
+    {
+        std::string port;
+        reply.GetPortNameA(port);
+        instance = FindInstanceByPortName(port);
+        break;
+    }
+    case TRANSPORT_USB:
+    {
+        // An instance without a port (-1) is no match for an unknown index.
+        const int port = GetUsbPortAt(static_cast<int>(reply.m_nUsbDeviceIndex));
+        instance = port < 0 ? -1 : FindInstanceByUsbPort(port);
+        break;
+    }
+    default:
+        break;
+    }
+
+    const BYTE* frame = reply.m_frame;
+    const BYTE letter = frame[2];
+    if (letter != PACKET_READ && letter != PACKET_STORE && letter != PACKET_WRITE)
+        return;
+    const BYTE code = frame[3];
+    const BYTE tag = frame[6];
+    if (code != CODE_IDENTIFY && tag == REQUEST_TAG_PARAMETER)
+        OnParamReply(instance, reply);
+    else if (tag >= 0x0B && tag <= 0x14)
+        OnReply(instance, reply);
+    else if (tag >= 101)
+        OnExtReply(instance, reply);
+}
+
+// ---------------------------------------------------------------------------
+// Look-ups
+
+CDeviceInstanceEx CDSPDeviceAgent::FindDeviceInstance(int number)
+{
+    if (number >= 0)
+    {
+        CLock lock(m_csLists, TRUE);
+        for (const CDeviceInstanceEx& instance : m_instances)
+        {
+            if (instance.Instance == number)
+                return instance;
+        }
+    }
+    CDeviceInstanceEx none;
+    none.Instance = -1;
+    return none;
+}
+
+std::vector<CDeviceInstanceEx>* CDSPDeviceAgent::GetDeviceInstances(std::vector<CDeviceInstanceEx>& out)
+{
+    CLock lock(m_csLists, TRUE);
+    out = m_instances;
+    return &out;
+}
+
+CDeviceDataManager* CDSPDeviceAgent::GetDataManager(int number)
+{
+    if (number < 0)
+        return NULL;
+    CLock lock(m_csLists, TRUE);
+    for (const CDeviceInstanceEx& instance : m_instances)
+    {
+        if (instance.Instance == number)
+            return instance.DataManager;
+    }
+    return NULL;
+}
+
+int CDSPDeviceAgent::GetTransportKind(int number)
+{
+    const CDeviceInstanceEx instance = FindDeviceInstance(number);
+    if (instance.Instance < 0)
+        return TRANSPORT_NONE;
+    const int state = instance.ConnectionState;
+    if (state & CDeviceInstanceEx::CONNECTION_UDP)
+        return TRANSPORT_UDP;
+    if (state & CDeviceInstanceEx::CONNECTION_TCP)
+        return TRANSPORT_TCP;
+    if (state & CDeviceInstanceEx::CONNECTION_SERIAL)
+        return TRANSPORT_SERIAL;
+    if (state & CDeviceInstanceEx::CONNECTION_USB)
+        return TRANSPORT_USB;
+    return TRANSPORT_NONE;
+}
+
+int CDSPDeviceAgent::FindInstanceByAddress(std::string address)
+{
+    CLock lock(m_csLists, TRUE);
+    for (const CDeviceInstanceEx& instance : m_instances)
+    {
+        if (instance.Udp.Address == address)
+            return instance.Instance;
+    }
+    return -1;
+}
+
+int CDSPDeviceAgent::FindInstanceByTcpAddress(std::string address)
+{
+    CLock lock(m_csLists, TRUE);
+    for (const CDeviceInstanceEx& instance : m_instances)
+    {
+        if (instance.Tcp.Address == address)
+            return instance.Instance;
+    }
+    return -1;
+}
+
+int CDSPDeviceAgent::FindInstanceByPortName(std::string portName)
+{
+    CLock lock(m_csLists, TRUE);
+    for (const CDeviceInstanceEx& instance : m_instances)
+    {
+        if (instance.Serial.PortName == portName)
+            return instance.Instance;
+    }
+    return -1;
+}
+
+int CDSPDeviceAgent::FindInstanceByUsbPort(int port)
+{
+    CLock lock(m_csLists, TRUE);
+    for (const CDeviceInstanceEx& instance : m_instances)
+    {
+        if (instance.Usb.UsbPort == port)
+            return instance.Instance;
+    }
+    return -1;
+}
+
+CDeviceHandler* CDSPDeviceAgent::FindHandler(std::string key)
+{
+    auto it = m_handlers.find(key);
+    return it == m_handlers.end() ? NULL : it->second;
+}
+
+CDeviceHandler* CDSPDeviceAgent::GetUsbHandler(int /*number*/)
+{
+    return FindHandler("USB");
+}
+
+int CDSPDeviceAgent::GetUsbPortAt(int index)
+{
+    CLock lock(m_csLists, TRUE);
+    if (m_usbPorts.empty() || index < 0 || index >= static_cast<int>(m_usbPorts.size()))
+        return -1;
+    auto it = m_usbPorts.begin();
+    std::advance(it, index);
+    return *it;
+}
+
+BOOL CDSPDeviceAgent::SetInstanceConnectionBit(int number, int bit, BOOL on)
+{
+    if (number < 0)
+        return FALSE;
+    BOOL found = FALSE;
+    CLock lock(m_csLists, TRUE);
+    for (CDeviceInstanceEx& instance : m_instances)
+    {
+        if (instance.Instance == number)
+        {
+            instance.SetConnectionBit(bit, on);
+            found = TRUE;
+        }
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------------------
+// Replies
+
+BOOL CDSPDeviceAgent::OnParamReply(int instance, const CDevicePacket& reply)
+{
+    CDeviceDataManager* manager = GetDataManager(instance);
+    if (manager == NULL || GetMainDlg() == NULL)
+        return TRUE;
+
+    const BYTE* frame = reply.m_frame;
+    const BYTE letter = frame[2];
+    const UINT code = frame[3];
+    const int side = IsOutputParamCode(frame[3]) ? 1 : 0;
+    const int channel = frame[5];
+    const int index = frame[4];
+    const LPARAM lParam = MAKELPARAM((frame[5] << 8) | frame[3], (frame[4] << 8) | side);
+
+    if (letter == PACKET_READ)
+    {
+        CDevicePacket copy(reply);
+        copy.DecodePacketValue(letter, code, side, channel, index, manager->GetDSPDataBase());
+        PostToMainWindow(UWM_DEVICE_DATA, static_cast<WPARAM>(instance), lParam);
+    }
+    else if (letter == PACKET_WRITE)
+    {
+        PostToMainWindow(UWM_DEVICE_WRITE_ACK, static_cast<WPARAM>(instance), lParam);
+    }
+    else if (letter == PACKET_STORE)
+    {
+        PostToMainWindow(UWM_DEVICE_STORE_ACK, static_cast<WPARAM>(instance), lParam);
+    }
+    return TRUE;
+}
+
+// The device-level handshake (identify, identity read and write, version)
+// comes with the reply handling; until then such replies end here.
+BOOL CDSPDeviceAgent::OnReply(int /*instance*/, const CDevicePacket& /*reply*/)
+{
+    return TRUE;
+}
+
+BOOL CDSPDeviceAgent::OnExtReply(int /*instance*/, const CDevicePacket& /*reply*/)
+{
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Detection entry points that the lifecycle and the transports call; the
+// detection passes themselves come with the detection code.
+
+void CDSPDeviceAgent::StartDetectAllDevice_Auto()
+{
+    CLoggable::AddLogLine(6, 0, L"CDSPDeviceAgent::StartDetectAllDevice_Auto() - requested");
+}
+
+void CDSPDeviceAgent::FindDevice2()
+{
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Base of the two transports (serial port, UDP socket): what the worker
+// calls and the error log line they share.
+
+#include <afx.h>
+#include <mutex>
+#include <vector>
+
+#include "DevicePacket.h"
+
+class CDeviceBase
+{
+public:
+    enum
+    {
+        MAX_WAIT_HANDLES = 64,
+        REPLY_TIMEOUT_MS = 6000,
+        STOP_WAIT_MS = 3000,
+    };
+
+    CDeviceBase();
+    virtual ~CDeviceBase();
+
+    // Takes the owner's front request and sends it; 0 when there is none.
+    virtual BOOL Write() = 0;
+    virtual BOOL CreateEvents() = 0;
+    virtual void CloseEvents() = 0;
+    // "<what> failed with error : <system text>" at level 4.
+    virtual void LogError(LPCWSTR what, DWORD error);
+    virtual BOOL OnOtherEvent(DWORD result);
+
+    // Sends one request that the worker already took off its queue.
+    virtual BOOL WritePacket(const CDevicePacket& request) = 0;
+
+    // The instances a request went to and from which nothing came since.
+    std::vector<int> GetAwaited();
+    size_t GetAwaitedCount();
+
+protected:
+    void AddAwaited(int instance);
+    void RemoveAwaitedOnce(int instance);
+    // Empties the list and returns what it held.
+    std::vector<int> TakeAwaited();
+
+private:
+    // Leaf lock of the awaited list: the send thread adds, the read thread
+    // removes and empties.
+    std::mutex m_awaitedLock;
+    std::vector<int> m_awaited;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The device layer's messages to the main window, and the only way its
+// threads reach that window: by posting (or, where a reply is awaited, by
+// sending) to its handle.
+
+#include <afx.h>
+
+// Registered as "UWM_DEVICE_IO - {A0A9B4B6-5F09-4F3D-BD85-5E37B15861E0}".
+// wParam: 1 connection lost, 2 connected (lParam the instance number), 10 a
+// read-all pass has sent its page requests, 11 requests still pending after
+// a reply time-out (lParam 0).
+extern const UINT UWM_DEVICE_IO;
+
+enum
+{
+    DEVICE_IO_DISCONNECTED = 1,
+    DEVICE_IO_CONNECTED = 2,
+    DEVICE_IO_READ_ALL_SENT = 10,
+    DEVICE_IO_PENDING = 11,
+};
+
+enum
+{
+    UWM_SWITCH_TAB_WINDOW = 0x590,
+    UWM_DEVICE_DATA = 0x658,
+    UWM_DEVICE_WRITE_ACK = 0x659,
+    UWM_DEVICE_STORE_ACK = 0x65A,
+    UWM_DETECT_FINISHED = 0x720,
+    UWM_DEVICE_DETECTED = 0x721,
+};
+
+// The main window's handle, NULL while there is none. The main window object
+// is a CWnd (its first and only base chain), so its handle is read through
+// that base; a test registers its own CWnd the same way.
+HWND GetMainWindowHandle();
+// Posts to the main window; FALSE (nothing posted) while there is none.
+BOOL PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,594 @@
+#include "DeviceUdp.h"
+
+#include <mstcpip.h>
+#include <cstdio>
+#include <cstring>
+
+#include "AppServices.h"
+#include "DSPDeviceAgent.h"
+#include "DeviceException.h"
+#include "DeviceHandler.h"
+#include "DeviceMessages.h"
+#include "Loggable.h"
+#include "PacketMatch.h"
+#include "PendingRequestList.h"
+#include "PendingRequestRules.h"
+#include "UdpServerConfig.h"
+#include "VantuUtil.h"
+
+#ifndef SIO_UDP_CONNRESET
+#define SIO_UDP_CONNRESET _WSAIOW(IOC_VENDOR, 12)
+#endif
+
+namespace
+{
+BOOL IsUsable(HANDLE h)
+{
+    return h != NULL && h != INVALID_HANDLE_VALUE;
+}
+
+std::string AddressText(const sockaddr_in& addr)
+{
+    const BYTE* a = reinterpret_cast<const BYTE*>(&addr.sin_addr);
+    char text[32];
+    std::snprintf(text, sizeof(text), "%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
+    return text;
+}
+
+// Receive errors that concern one datagram or one earlier send (an ICMP
+// answer to it), never the socket: the thread goes on after them.
+BOOL IsTransientReceiveError(int error)
+{
+    switch (error)
+    {
+    case WSAECONNRESET:
+    case WSAEMSGSIZE:
+    case WSAENETRESET:
+    case WSAETIMEDOUT:
+    case WSAENETUNREACH:
+    case WSAEHOSTUNREACH:
+    case WSAECONNREFUSED:
+    case WSAENOBUFS:
+    case WSAEWOULDBLOCK:
+    case WSAEINTR:
+    case WSA_OPERATION_ABORTED:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void LogFrame(const BYTE* frame)
+{
+    CString dump;
+    GetHexDump(frame, DEVICE_FRAME_SIZE, dump);
+    CLoggable::AddLogLine(2, 0, L"%s", (LPCWSTR)dump);
+}
+}  // namespace
+
+CDeviceUdp::CDeviceUdp(CDeviceHandler* owner)
+    : m_pOwner(owner),
+      m_nLocalPort(GetUdpServerPort()),
+      m_strLocalAddress(GetUdpServerAddress()),
+      m_socket(INVALID_SOCKET),
+      m_bRun(0),
+      m_hThread(NULL),
+      m_dwThreadId(0),
+      m_nWaitCount(2),
+      m_bRequestOutstanding(0),
+      m_fromLen(sizeof(sockaddr_in)),
+      m_recvFlags(0),
+      m_bLibraryStarted(FALSE),
+      m_ullDeadline(0)
+{
+    m_strLocalAddress.Trim();
+    std::memset(&m_wsaData, 0, sizeof(m_wsaData));
+    std::memset(m_receiveBuffer, 0, sizeof(m_receiveBuffer));
+    std::memset(m_sendBuffer, 0, sizeof(m_sendBuffer));
+    m_receiveBuf.len = BUFFER_SIZE;
+    m_receiveBuf.buf = m_receiveBuffer;
+    m_sendBuf.len = BUFFER_SIZE;
+    m_sendBuf.buf = m_sendBuffer;
+    std::memset(&m_localAddr, 0, sizeof(m_localAddr));
+    std::memset(&m_overlapped, 0, sizeof(m_overlapped));
+    std::memset(&m_from, 0, sizeof(m_from));
+    for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
+        m_hWait[i] = INVALID_HANDLE_VALUE;
+    m_overlapped.hEvent = INVALID_HANDLE_VALUE;
+}
+
+CDeviceUdp::~CDeviceUdp()
+{
+    UnInitialize();
+}
+
+void CDeviceUdp::LogError(LPCWSTR what, DWORD error)
+{
+    CDeviceBase::LogError(what, error);
+}
+
+BOOL CDeviceUdp::OnOtherEvent(DWORD /*result*/)
+{
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+BOOL CDeviceUdp::Open()
+{
+    if (!StartSocketLibrary())
+        return FALSE;
+    if (!SetUpSocket())
+    {
+        StopThread();
+        CloseEvents();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDeviceUdp::StartSocketLibrary()
+{
+    if (::WSAStartup(MAKEWORD(2, 2), &m_wsaData) != 0)
+    {
+        LogError(L"WSAStartup", ::GetLastError());
+        return FALSE;
+    }
+    if (m_wsaData.wVersion != MAKEWORD(2, 2))
+    {
+        LogError(L"WinSock Version", ::GetLastError());
+        ::WSACleanup();
+        return FALSE;
+    }
+    m_bLibraryStarted = TRUE;
+
+    char host[256] = "";
+    if (::gethostname(host, 255) != 0)
+    {
+        LogError(L"gethostname", ::WSAGetLastError());
+        return TRUE;
+    }
+    host[255] = '\0';
+    wchar_t wide[256] = L"";
+    AnsiToWide(wide, host, 256, CP_THREAD_ACP);
+    m_strHostName = wide;
+    return TRUE;
+}
+
+BOOL CDeviceUdp::SetUpSocket()
+{
+    m_socket = ::WSASocketW(AF_INET, SOCK_DGRAM, IPPROTO_UDP, NULL, 0, WSA_FLAG_OVERLAPPED);
+    if (m_socket == INVALID_SOCKET)
+    {
+        LogError(L"WSASocket", ::WSAGetLastError());
+        return FALSE;
+    }
+
+    // Exclusive use of the port: no other program on this machine can bind
+    // it beside us and read the devices' replies.
+    BOOL exclusive = TRUE;
+    if (::setsockopt(m_socket, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive),
+                     sizeof(exclusive)) == SOCKET_ERROR)
+    {
+        LogError(L"setsockopt SO_EXCLUSIVEADDRUSE", ::WSAGetLastError());
+        CloseSocket();
+        return FALSE;
+    }
+
+    // An ICMP "port unreachable" for an earlier datagram must not fail the
+    // receive that follows it.
+    BOOL reportReset = FALSE;
+    DWORD returned = 0;
+    if (::WSAIoctl(m_socket, SIO_UDP_CONNRESET, &reportReset, sizeof(reportReset), NULL, 0, &returned, NULL,
+                   NULL) == SOCKET_ERROR)
+    {
+        LogError(L"WSAIoctl SIO_UDP_CONNRESET", ::WSAGetLastError());
+    }
+
+    m_localAddr.sin_family = AF_INET;
+    m_localAddr.sin_port = ::htons(m_nLocalPort);
+    if (m_strLocalAddress.IsEmpty())
+    {
+        m_localAddr.sin_addr.s_addr = ::htonl(INADDR_ANY);
+    }
+    else
+    {
+        char narrow[64] = "";
+        WideToAnsi(narrow, (LPCWSTR)m_strLocalAddress, sizeof(narrow), CP_THREAD_ACP);
+        m_localAddr.sin_addr.s_addr = ::inet_addr(narrow);
+    }
+    if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&m_localAddr), sizeof(m_localAddr)) == SOCKET_ERROR)
+    {
+        LogError(L"bind", ::WSAGetLastError());
+        CloseSocket();
+        return FALSE;
+    }
+
+    DWORD sendTimeout = SEND_TIMEOUT_MS;
+    if (::setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendTimeout),
+                     sizeof(sendTimeout)) == SOCKET_ERROR)
+    {
+        LogError(L"setsockopt SO_SNDTIME0", ::WSAGetLastError());
+    }
+    return StartThread();
+}
+
+void CDeviceUdp::CloseSocket()
+{
+    if (m_socket != INVALID_SOCKET)
+    {
+        ::closesocket(m_socket);
+        m_socket = INVALID_SOCKET;
+    }
+}
+
+void CDeviceUdp::UnInitialize()
+{
+    try
+    {
+        StopThread();
+        CloseEvents();
+        CloseSocket();
+        if (m_bLibraryStarted)
+        {
+            ::WSACleanup();
+            m_bLibraryStarted = FALSE;
+        }
+    }
+    catch (CException* e)
+    {
+        LogDeviceException(e, L"CDeviceUdp::UnInitialize()");
+    }
+}
+
+USHORT CDeviceUdp::GetBoundPort() const
+{
+    if (m_socket == INVALID_SOCKET)
+        return 0;
+    sockaddr_in bound = {};
+    int length = sizeof(bound);
+    if (::getsockname(m_socket, reinterpret_cast<sockaddr*>(&bound), &length) == SOCKET_ERROR)
+        return 0;
+    return ::ntohs(bound.sin_port);
+}
+
+BOOL CDeviceUdp::CreateEvents()
+{
+    m_hWait[WAIT_STOP] = ::CreateEventW(NULL, FALSE, FALSE, NULL);
+    WSAEVENT socketEvent = ::WSACreateEvent();
+    m_hWait[WAIT_SOCKET] = socketEvent == WSA_INVALID_EVENT ? INVALID_HANDLE_VALUE : socketEvent;
+    m_overlapped.hEvent = m_hWait[WAIT_SOCKET];
+    m_nWaitCount = 2;
+    if (!IsUsable(m_hWait[WAIT_STOP]) || !IsUsable(m_hWait[WAIT_SOCKET]))
+    {
+        CloseEvents();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDeviceUdp::CloseEvents()
+{
+    if (IsUsable(m_hWait[WAIT_STOP]))
+        ::CloseHandle(m_hWait[WAIT_STOP]);
+    m_hWait[WAIT_STOP] = INVALID_HANDLE_VALUE;
+    if (IsUsable(m_hWait[WAIT_SOCKET]))
+        ::WSACloseEvent(m_hWait[WAIT_SOCKET]);
+    m_hWait[WAIT_SOCKET] = INVALID_HANDLE_VALUE;
+    m_overlapped.hEvent = INVALID_HANDLE_VALUE;
+}
+
+BOOL CDeviceUdp::StartThread()
+{
+    if (!CreateEvents())
+        return FALSE;
+    ::InterlockedExchange(&m_bRun, 1);
+    m_hThread = ::CreateThread(NULL, 0, UdpReceiveThread, this, CREATE_SUSPENDED, &m_dwThreadId);
+    if (m_hThread == NULL)
+    {
+        ::InterlockedExchange(&m_bRun, 0);
+        CloseEvents();
+        return FALSE;
+    }
+    ::SetThreadPriority(m_hThread, THREAD_PRIORITY_TIME_CRITICAL);
+    ::ResumeThread(m_hThread);
+    return TRUE;
+}
+
+void CDeviceUdp::StopThread()
+{
+    ::InterlockedExchange(&m_bRun, 0);
+    if (IsUsable(m_hWait[WAIT_STOP]) && IsThreadRunning())
+    {
+        ::ResumeThread(m_hThread);
+        ::SetEvent(m_hWait[WAIT_STOP]);
+        if (::WaitForSingleObject(m_hThread, STOP_WAIT_MS) == WAIT_TIMEOUT)
+        {
+            CLoggable::AddLogLine(4, 0, L"CDeviceUdp: receive thread did not stop within %u ms; terminated",
+                                  static_cast<UINT>(STOP_WAIT_MS));
+            ::TerminateThread(m_hThread, 1);
+            ::WaitForSingleObject(m_hThread, STOP_WAIT_MS);
+        }
+    }
+    if (IsUsable(m_hThread))
+        ::CloseHandle(m_hThread);
+    m_hThread = NULL;
+    if (IsUsable(m_hWait[WAIT_STOP]))
+        ::CloseHandle(m_hWait[WAIT_STOP]);
+    m_hWait[WAIT_STOP] = INVALID_HANDLE_VALUE;
+}
+
+BOOL CDeviceUdp::IsThreadRunning() const
+{
+    return IsUsable(m_hThread) && ::WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
+}
+
+// ---------------------------------------------------------------------------
+// The reply time-out: 6000 ms after the last send, taken reply or time-out.
+
+void CDeviceUdp::TouchTimeout()
+{
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    m_ullDeadline = ::GetTickCount64() + REPLY_TIMEOUT_MS;
+}
+
+DWORD CDeviceUdp::GetWaitTimeout()
+{
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    const ULONGLONG now = ::GetTickCount64();
+    return now >= m_ullDeadline ? 0 : static_cast<DWORD>(m_ullDeadline - now);
+}
+
+void CDeviceUdp::OnReplyTimeout()
+{
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    const std::vector<int> awaited = TakeAwaited();
+    if (agent != NULL)
+    {
+        for (int number : awaited)
+        {
+            const CDeviceInstanceEx instance = agent->FindDeviceInstance(number);
+            if (instance.Instance >= 0 && instance.Udp.Connection)
+            {
+                agent->SetInstanceConnectionBit(number, CDeviceInstanceEx::CONNECTION_UDP, FALSE);
+                PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, static_cast<LPARAM>(number));
+            }
+        }
+        if (!awaited.empty() && !agent->IsAutoDetectRunning())
+            agent->StartDetectAllDevice_Auto();
+    }
+    if (!GetPendingRequests().IsEmpty())
+        PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_PENDING, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Receiving
+
+DWORD WINAPI CDeviceUdp::UdpReceiveThread(LPVOID param)
+{
+    CDeviceUdp* self = static_cast<CDeviceUdp*>(param);
+    if (self != NULL)
+        self->RunReceiveLoop();
+    return 0;
+}
+
+void CDeviceUdp::RunReceiveLoop()
+{
+    BOOL pending = FALSE;
+    TouchTimeout();
+    while (m_bRun)
+    {
+        try
+        {
+            if (!pending)
+            {
+                std::memset(&m_from, 0, sizeof(m_from));
+                m_fromLen = sizeof(m_from);
+                m_recvFlags = 0;
+                HANDLE event = m_overlapped.hEvent;
+                std::memset(&m_overlapped, 0, sizeof(m_overlapped));
+                m_overlapped.hEvent = event;
+                ::WSAResetEvent(event);
+                DWORD bytes = 0;
+                const int rc = ::WSARecvFrom(m_socket, &m_receiveBuf, 1, &bytes, &m_recvFlags,
+                                             reinterpret_cast<sockaddr*>(&m_from), &m_fromLen, &m_overlapped, NULL);
+                if (rc == 0)
+                {
+                    OnDatagram(m_from, bytes);
+                    continue;
+                }
+                const int error = ::WSAGetLastError();
+                if (error == WSA_IO_PENDING)
+                {
+                    pending = TRUE;
+                }
+                else if (IsTransientReceiveError(error))
+                {
+                    CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
+                    // A short rest, so that a run of such errors cannot spin.
+                    if (::WaitForSingleObject(m_hWait[WAIT_STOP], 1) == WAIT_OBJECT_0)
+                        break;
+                    continue;
+                }
+                else
+                {
+                    LogError(L"WSARecvFrom", static_cast<DWORD>(error));
+                    break;
+                }
+            }
+
+            const DWORD result = ::WSAWaitForMultipleEvents(m_nWaitCount, m_hWait, FALSE, GetWaitTimeout(), TRUE);
+            if (result == WSA_WAIT_FAILED)
+            {
+                LogError(L"WSAWaitForMultipleEvents", ::WSAGetLastError());
+                break;
+            }
+            if (result == WSA_WAIT_IO_COMPLETION)
+                continue;
+            if (result == WSA_WAIT_EVENT_0 + WAIT_STOP)
+            {
+                ::InterlockedExchange(&m_bRun, 0);
+                break;
+            }
+            if (result == WSA_WAIT_EVENT_0 + WAIT_SOCKET)
+            {
+                pending = FALSE;
+                DWORD bytes = 0;
+                DWORD flags = 0;
+                if (!::WSAGetOverlappedResult(m_socket, &m_overlapped, &bytes, FALSE, &flags))
+                {
+                    const int error = ::WSAGetLastError();
+                    if (IsTransientReceiveError(error))
+                        CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
+                    else
+                        LogError(L"WSARecvFrom", static_cast<DWORD>(error));
+                }
+                else
+                {
+                    OnDatagram(m_from, bytes);
+                }
+                continue;
+            }
+            if (result == WSA_WAIT_TIMEOUT)
+            {
+                if (GetWaitTimeout() == 0)
+                {
+                    OnReplyTimeout();
+                    TouchTimeout();
+                    ::InterlockedExchange(&m_bRequestOutstanding, 0);
+                }
+                continue;
+            }
+            OnOtherEvent(result);
+        }
+        catch (CException* e)
+        {
+            LogDeviceException(e, L"CDeviceUdp::UdpReceiveThread()");
+        }
+    }
+    if (pending && m_socket != INVALID_SOCKET)
+        ::CancelIo(reinterpret_cast<HANDLE>(m_socket));
+    ::InterlockedExchange(&m_bRun, 0);
+}
+
+BOOL CDeviceUdp::IsKnownSender(const std::string& address)
+{
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent != NULL && agent->FindInstanceByAddress(address) != -1)
+        return TRUE;
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    return m_sentTo.find(address) != m_sentTo.end();
+}
+
+// Only a frame of the protocol from a device this program knows is a reply:
+// exactly 64 bytes, a family's header word, 0x02 in byte 7, and a sender that
+// is configured or was written to.
+void CDeviceUdp::OnDatagram(const sockaddr_in& from, DWORD count)
+{
+    const std::string address = AddressText(from);
+    CString addressText(address.c_str());
+    const int port = ::ntohs(from.sin_port);
+    if (count != DEVICE_FRAME_SIZE)
+    {
+        CLoggable::AddLogLine(6, 0, L"UDP datagram of %u bytes from %s:%d dropped", static_cast<UINT>(count),
+                              (LPCWSTR)addressText, port);
+        return;
+    }
+    if (!IsFamilyFrame(reinterpret_cast<const BYTE*>(m_receiveBuffer)))
+    {
+        CLoggable::AddLogLine(6, 0, L"UDP datagram from %s:%d is no device frame; dropped", (LPCWSTR)addressText, port);
+        return;
+    }
+    if (!IsKnownSender(address))
+    {
+        CLoggable::AddLogLine(6, 0, L"UDP datagram from %s:%d, a sender no device is configured at; dropped",
+                              (LPCWSTR)addressText, port);
+        return;
+    }
+    Read(from, count);
+    TouchTimeout();
+    ::InterlockedExchange(&m_bRequestOutstanding, 0);
+}
+
+BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
+{
+    const BYTE* frame = reinterpret_cast<const BYTE*>(m_receiveBuffer);
+    CDevicePacket reply;
+    reply.SetFrame(frame);
+    reply.m_nTransport = TRANSPORT_UDP;
+    sockaddr_in source = from;
+    source.sin_port = ::ntohs(from.sin_port);
+    reply.SetSockAddr(source);
+
+    SetLastReplyCode(frame[3]);
+
+    const std::string address = AddressText(from);
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent != NULL && GetAwaitedCount() > 0)
+        RemoveAwaitedOnce(agent->FindInstanceByAddress(address));
+
+    if (GetMainDlg() != NULL && !GetPendingRequests().IsEmpty())
+        RemoveAnsweredRequest(reply, PENDING_UDP);
+
+    CString addressText(address.c_str());
+    CLoggable::AddLogLine(1, 0, L"UDP Device Reading Success!! Port(%d) Address(%s)", static_cast<int>(source.sin_port),
+                          (LPCWSTR)addressText);
+    LogFrame(frame);
+
+    if (m_pOwner != NULL)
+        m_pOwner->Receive(reply);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+BOOL CDeviceUdp::Write()
+{
+    if (m_pOwner == NULL)
+        return FALSE;
+    CDevicePacket request;
+    if (!m_pOwner->PopSend(request, TRUE))
+        return FALSE;
+    return WritePacket(request);
+}
+
+BOOL CDeviceUdp::WritePacket(const CDevicePacket& request)
+{
+    const BYTE* frame = request.m_frame;
+    const std::string address = GetPacketAddressText(request);
+    UINT port = 0;
+    request.GetPort(port);
+
+    sockaddr_in to = {};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = ::inet_addr(address.c_str());
+    to.sin_port = ::htons(static_cast<USHORT>(port));
+
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    const int instance = agent != NULL ? agent->FindInstanceByAddress(address) : -1;
+    AddAwaited(instance);
+    {
+        std::lock_guard<std::mutex> lock(m_stateLock);
+        m_sentTo.insert(address);
+    }
+
+    if (GetMainDlg() != NULL)
+        RecordPendingRequest(instance, request, PENDING_UDP, agent != NULL ? &agent->m_bNotReading : NULL);
+
+    const int sent = ::sendto(m_socket, reinterpret_cast<const char*>(frame), DEVICE_FRAME_SIZE, 0,
+                              reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+    TouchTimeout();
+    ::InterlockedExchange(&m_bRequestOutstanding, 1);
+
+    CString addressText(address.c_str());
+    if (sent > 0)
+        CLoggable::AddLogLine(1, 0, L"UDP Device sent Success!! Port(%d) Address(%s)", static_cast<int>(port),
+                              (LPCWSTR)addressText);
+    else
+        CLoggable::AddLogLine(4, 0, L"UDP Device send Failed!! Port(%d) Address(%s)", static_cast<int>(port),
+                              (LPCWSTR)addressText);
+    LogFrame(frame);
+    return TRUE;
+}
