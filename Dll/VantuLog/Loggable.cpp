@@ -260,12 +260,17 @@ void CLoggable::AddLogText(int level, int /*flag*/, const wchar_t* format, va_li
         COLORREF colour = GetLevelColour(level);
 
         wchar_t text[LINE_BUFFER];
+        wmemset(text, 0, LINE_BUFFER);
         va_list copy;
         va_copy(copy, args);
         int n = _vsnwprintf(text, TEXT_MAX, format, copy);
         va_end(copy);
-        if (n < 0 || n > TEXT_MAX)
-            n = CutLength(text, TEXT_MAX, TEXT_MAX);
+        if (n < 0 || n > TEXT_MAX) {
+            // Cut at the buffer's end, or at the point where a conversion failed.
+            n = (int)wcsnlen(text, TEXT_MAX);
+            if (n > 0 && IS_HIGH_SURROGATE(text[n - 1]))
+                --n;   // half of a pair that was cut
+        }
         text[n] = 0;
 
         wchar_t line[LINE_BUFFER];
