@@ -449,7 +449,8 @@ TEST_F(DeviceFiles, RoundTripOfEveryMember)
     list[0]["Count"] = 1;
     list[0]["Gains"] = Json::Value(Json::arrayValue);
     list[0]["Gains"].append(-80.5);
-    list[0]["Gains"].append(Json::Value(Json::Int64(1) << 40));
+    // Above the 32-bit range the reader gives an unsigned number.
+    list[0]["Gains"].append(Json::Value(Json::UInt64(1) << 40));
     list.append(true);
     list.append(Json::Value());
     contexts[0].DeviceList = list;
@@ -654,8 +655,8 @@ TEST_F(DeviceFiles, BadInstanceFiles)
           [](const std::vector<CDeviceInstanceEx>& l) {
               EXPECT_EQ(l[1].GetUuidString(), kNil);
               EXPECT_EQ(l[2].GetUuidString(), kNil);
-              EXPECT_EQ(l[2].Rect.Rects.size(), 1u);
-              EXPECT_EQ(l[1].Rect.Rects.size(), 4u);
+              EXPECT_EQ(l[2].Rect.Counts, 1);
+              EXPECT_EQ(l[1].Rect.Counts, 4);
           } },
         { "names in code page 949", std::string("{\"DeviceInstance\": [{\"NickName\": \"") + kHangul + "\", \"DeviceType\": \"" + kHangul2 + "\"}]}",
           TRUE, 1, false,
@@ -769,20 +770,12 @@ TEST_F(DeviceFiles, BadGroupContextAndElementFiles)
 TEST_F(DeviceFiles, UnreadableFilesAreReportedAndKept)
 {
     const std::string fixture = Fixture(DEVICE_INSTANCE_FILE);
-    WriteBytes(DEVICE_INSTANCE_FILE, fixture);
 
-    // Locked by another program: opened, but the read fails.
-    {
-        HANDLE holder = CreateFileW(PathOf(DEVICE_INSTANCE_FILE).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-        ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-        ASSERT_TRUE(LockFile(holder, 0, 0, 0x10000, 0));
-        std::vector<CDeviceInstanceEx> list;
-        EXPECT_FALSE(LoadDeviceInstances(list));
-        EXPECT_TRUE(list.empty());
-        UnlockFile(holder, 0, 0, 0x10000, 0);
-        CloseHandle(holder);
-    }
+    // Too large to be a device file: opened, but refused as a read error.
+    WriteBytes(DEVICE_INSTANCE_FILE, std::string(17 * 1024 * 1024, ' '));
+    std::vector<CDeviceInstanceEx> list;
+    EXPECT_FALSE(LoadDeviceInstances(list));
+    EXPECT_TRUE(list.empty());
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_EQ(g_boxes[0].kind, L"Warning");
     const std::wstring head = L"파일(device_instance.qdn) 읽기중 오류가 발생하였습니다.\n\n";
@@ -791,11 +784,12 @@ TEST_F(DeviceFiles, UnreadableFilesAreReportedAndKept)
     EXPECT_TRUE(IsDeviceFileKept(DEVICE_INSTANCE_FILE));
     std::vector<CDeviceInstanceEx> later = { MakeInstance(1, kNil) };
     EXPECT_FALSE(SaveDeviceInstances(later));
-    EXPECT_EQ(ReadBytes(DEVICE_INSTANCE_FILE), fixture);
+    EXPECT_EQ(ReadBytes(DEVICE_INSTANCE_FILE).size(), 17u * 1024 * 1024);
 
     // Held open without sharing: it cannot be opened; no box, but kept.
     g_boxes.clear();
     ResetDeviceFileStates();
+    WriteBytes(DEVICE_INSTANCE_FILE, fixture);
     {
         HANDLE holder = CreateFileW(PathOf(DEVICE_INSTANCE_FILE).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(holder, INVALID_HANDLE_VALUE);
@@ -815,24 +809,27 @@ TEST_F(DeviceFiles, FailedWriteLeavesTheOldFileWhole)
     WriteBytes(DEVICE_INSTANCE_FILE, old);
     std::vector<CDeviceInstanceEx> list = { MakeInstance(1, kUuidA) };
 
-    // The old file is held open by another program: it cannot be replaced.
-    HANDLE holder = CreateFileW(PathOf(DEVICE_INSTANCE_FILE).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    // The write breaks off half-way: the box says so, the save fails, the
+    // old file stays whole and no temporary file is left behind.
+    SetDeviceFileWriteFault(ERROR_DISK_FULL);
     EXPECT_FALSE(SaveDeviceInstances(list));
-    CloseHandle(holder);
+    SetDeviceFileWriteFault(ERROR_SUCCESS);
     EXPECT_EQ(ReadBytes(DEVICE_INSTANCE_FILE), old);
     const std::vector<std::wstring> only = { DEVICE_INSTANCE_FILE };
     EXPECT_EQ(FilesInFolder(), only);
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].kind, L"Warning");
+    const std::wstring head = L"파일(device_instance.qdn) 쓰기중 오류가 발생하였습니다.\n\n";
+    EXPECT_EQ(g_boxes[0].message.substr(0, head.size()), head);
 
-    // A read-only file is not replaced either.
-    SetFileAttributesW(PathOf(DEVICE_INSTANCE_FILE).c_str(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_FALSE(SaveDeviceInstances(list));
-    SetFileAttributesW(PathOf(DEVICE_INSTANCE_FILE).c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(ReadBytes(DEVICE_INSTANCE_FILE), old);
+    // A folder in the file's place cannot be replaced: reported as failed.
+    ASSERT_TRUE(CreateDirectoryW(PathOf(DEVICE_GROUP_FILE).c_str(), nullptr));
+    std::vector<CDeviceGroupEx> groups(1);
+    EXPECT_FALSE(SaveDeviceGroups(groups));
+    RemoveDirectoryW(PathOf(DEVICE_GROUP_FILE).c_str());
     EXPECT_EQ(FilesInFolder(), only);
 
-    // Once free, the same save succeeds.
+    // Without the fault the same save succeeds.
     EXPECT_TRUE(SaveDeviceInstances(list));
     EXPECT_NE(ReadBytes(DEVICE_INSTANCE_FILE), old);
 

@@ -211,7 +211,7 @@ TEST(DeviceModel, RectAndGroupAssignmentCopyOnlyWhatIsInUse)
     // A count beyond the lists copies no more than the lists hold.
     CPropertyRect wild;
     wild.Counts = 1000;
-    wild.Rects.resize(3, Gdiplus::RectF(9, 9, 9, 9));
+    wild.Rects.assign(3, Gdiplus::RectF(9, 9, 9, 9));
     CPropertyRect copy(wild);
     EXPECT_EQ(copy.Counts, 1000);
     EXPECT_EQ(copy.GetCount(), 8);

@@ -32,6 +32,8 @@ namespace
         READ_FAILED,        // opened, but reading it failed
     };
 
+    DWORD g_writeFault = ERROR_SUCCESS;
+
     // Files that could not be loaded whole in this run, by full path (lower
     // case), with the reason.
     std::map<std::wstring, std::wstring>& KeptFiles()
@@ -288,6 +290,11 @@ BOOL IsDeviceFileKept(LPCWSTR fileName)
     return KeptFiles().count(PathKey(fileName)) ? TRUE : FALSE;
 }
 
+void SetDeviceFileWriteFault(DWORD error)
+{
+    g_writeFault = error;
+}
+
 void ResetDeviceFileStates()
 {
     KeptFiles().clear();
@@ -341,7 +348,15 @@ BOOL WriteJsonFile(LPCWSTR fileName, const std::string& text)
     {
         DWORD put = 0;
         const DWORD want = static_cast<DWORD>(std::min<size_t>(out.size() - done, 1 << 20));
-        if (!WriteFile(file, out.data() + done, want, &put, nullptr) || put == 0)
+        // The test fault lets half of the first chunk through, then fails.
+        if (g_writeFault != ERROR_SUCCESS && done > 0)
+        {
+            error = g_writeFault;
+            g_writeFault = ERROR_SUCCESS;
+            break;
+        }
+        const DWORD chunk = g_writeFault != ERROR_SUCCESS ? std::max<DWORD>(1, want / 2) : want;
+        if (!WriteFile(file, out.data() + done, chunk, &put, nullptr) || put == 0)
         {
             error = GetLastError();
             if (error == ERROR_SUCCESS)

@@ -53,6 +53,10 @@ BOOL SaveDeviceGroups(const std::vector<CDeviceGroupEx>& groups);
 
 // TRUE while the file is kept because it could not be loaded whole.
 BOOL IsDeviceFileKept(LPCWSTR fileName);
+// Test hook: a non-zero code makes the next write of a device file fail
+// with that error after part of the text was written; 0 turns it off.
+void SetDeviceFileWriteFault(DWORD error);
+
 // Forgets which files are kept (a new run, or a test pointing the
 // configuration folder elsewhere).
 void ResetDeviceFileStates();
