@@ -1,0 +1,307 @@
+#include "UIObjectPoly.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "UIShapePaint.h"
+#include "UIToolBase.h"
+
+using namespace Gdiplus;
+
+namespace UXK {
+
+namespace {
+const ARGB kTrackerOutline = 0xFF000000;
+const ARGB kTrackerFill = 0xFF87CEEB;   // sky blue
+
+bool RectHolds(const RectF& rect, float x, float y)
+{
+    return x >= rect.X && x < rect.X + rect.Width && y >= rect.Y && y < rect.Y + rect.Height;
+}
+} // namespace
+
+CUIObjectPoly::CUIObjectPoly(const RectF& rect, DrawShape shape)
+    : CUIObject(rect, shape),
+      m_nPointLimit(0),
+      m_ptFloating(0.0f, 0.0f),
+      m_nCreateWidth(TruncToInt(rect.Width)),
+      m_nCreateHeight(TruncToInt(rect.Height)),
+      m_nReserved(0),
+      m_szRotate(0.0f, 0.0f)
+{
+}
+
+CUIObjectPoly::CUIObjectPoly()
+    : CUIObject(),
+      m_nPointLimit(0),
+      m_ptFloating(0.0f, 0.0f),
+      m_nCreateWidth(0),
+      m_nCreateHeight(0),
+      m_nReserved(0),
+      m_szRotate(0.0f, 0.0f)
+{
+}
+
+CUIObjectPoly::~CUIObjectPoly()
+{
+}
+
+void CUIObjectPoly::Init(DrawShape kind, RectF& rect)
+{
+    CUIObject::Init(kind, rect);
+    m_bMovable = FALSE;
+    m_points.clear();
+    m_segments.clear();
+}
+
+int CUIObjectPoly::AddPoint(PointF& point)
+{
+    m_points.push_back(point);
+    RecalcBounds();
+    return 1;
+}
+
+int CUIObjectPoly::LastPoint(PointF&, int flag)
+{
+    const long long count = static_cast<long long>(m_points.size());
+    const long long limit = static_cast<long long>(m_nPointLimit);
+    return flag == 0 ? count >= limit : count >= limit - 1;
+}
+
+int CUIObjectPoly::RecalcBounds()
+{
+    m_segments.clear();
+    for (size_t i = 1; i < m_points.size(); ++i)
+        m_segments.push_back(UISegment{m_points[i - 1], m_points[i]});
+    if (m_segments.empty())
+        return 0;
+    // The bounds of the path of all segments, without pen widening: the
+    // bounds of the points they join.
+    float left = m_points[0].X, right = left, top = m_points[0].Y, bottom = top;
+    for (const PointF& p : m_points) {
+        left = std::min(left, p.X);
+        right = std::max(right, p.X);
+        top = std::min(top, p.Y);
+        bottom = std::max(bottom, p.Y);
+    }
+    SetPosition(RectF(left, top, right - left, bottom - top));
+    return 1;
+}
+
+void CUIObjectPoly::RectMode()
+{
+    m_bMovable = !m_bMovable;
+}
+
+void CUIObjectPoly::RotatePoints(float, const PointF&, const RectF& rect)
+{
+    m_szRotate = SizeF(rect.Width, rect.Height);
+}
+
+std::deque<PointF>& CUIObjectPoly::NewPoints(int count)
+{
+    m_points.resize(count > 0 ? static_cast<size_t>(count) : 0, PointF(0.0f, 0.0f));
+    return m_points;
+}
+
+std::deque<UISegment> CUIObjectPoly::DrawSegments() const
+{
+    std::deque<UISegment> segments;
+    for (size_t i = 1; i < m_points.size(); ++i)
+        segments.push_back(UISegment{m_points[i - 1], m_points[i]});
+    if (!m_points.empty() && m_points.size() != m_nPointLimit) {
+        const PointF& last = m_points.back();
+        segments.push_back(UISegment{last, PointF(last.X + m_ptFloating.X, last.Y + m_ptFloating.Y)});
+    }
+    return segments;
+}
+
+BOOL CUIObjectPoly::LineColor(Color* color) const
+{
+    return LineColorOf(m_coordinate, color);
+}
+
+void CUIObjectPoly::Draw(Graphics* graphics)
+{
+    Color color;
+    if (graphics == nullptr || m_points.empty() || !LineColor(&color))
+        return;
+    const GraphicsState state = graphics->Save();
+    GraphicsPath path;
+    for (const UISegment& segment : DrawSegments()) {
+        path.AddLine(segment.start, segment.end);
+        path.CloseFigure();
+    }
+    Pen pen(color, m_coordinate.m_lineStyle.m_fWidth);
+    graphics->DrawPath(&pen, &path);
+    graphics->Restore(state);
+}
+
+void CUIObjectPoly::DrawDragImage(Graphics* graphics, PointF)
+{
+    Color color;
+    if (graphics == nullptr || m_points.size() < 2 || !LineColor(&color))
+        return;
+    const GraphicsState state = graphics->Save();
+    std::vector<PointF> points(m_points.begin(), m_points.end());
+    Pen pen(color, m_coordinate.m_lineStyle.m_fWidth);
+    graphics->DrawPolygon(&pen, points.data(), static_cast<INT>(points.size()));
+    graphics->Restore(state);
+}
+
+void CUIObjectPoly::DrawTracker(Graphics* graphics)
+{
+    if (IsRectMode()) {
+        CUIObject::DrawTracker(graphics);
+        return;
+    }
+    if (graphics == nullptr)
+        return;
+    Pen outline(Color(kTrackerOutline), 1.0f);
+    SolidBrush fill{Color(kTrackerFill)};
+    for (const PointF& p : m_points) {
+        const RectF rect(p.X - 4.0f, p.Y - 4.0f, 8.0f, 8.0f);
+        graphics->DrawRectangle(&outline, rect);
+        graphics->FillRectangle(&fill, RectF(rect.X + 1.0f, rect.Y + 1.0f, rect.Width - 2.0f, rect.Height - 2.0f));
+    }
+}
+
+BOOL CUIObjectPoly::HitTest(RectF& rect)
+{
+    if (IsRectMode())
+        return CUIObject::HitTest(rect);
+    if (m_points.size() < 2)
+        return FALSE;
+    GraphicsPath path;
+    for (size_t i = 1; i < m_points.size(); ++i) {
+        path.AddLine(m_points[i - 1], m_points[i]);
+        path.CloseFigure();
+    }
+    const int half = TruncToInt(m_coordinate.m_lineStyle.m_fWidth) / 2 + 1;
+    Pen pen(Color(255, 0, 0, 0), static_cast<REAL>(half + 5));
+    return path.IsOutlineVisible(PointF(rect.X, rect.Y), &pen) ? TRUE : FALSE;
+}
+
+void CUIObjectPoly::Serialize(CArchive& ar)
+{
+    CUIObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<WORD>(m_nCreateWidth & 0xFFFF) << static_cast<WORD>(m_nCreateHeight & 0xFFFF)
+           << static_cast<WORD>(m_nPointLimit & 0xFFFF) << static_cast<WORD>(m_nReserved & 0xFFFF);
+    } else {
+        WORD width = 0, height = 0, limit = 0, reserved = 0;
+        ar >> width >> height >> limit >> reserved;
+        m_nCreateWidth = width;
+        m_nCreateHeight = height;
+        m_nPointLimit = limit;
+        m_nReserved = reserved;
+    }
+}
+
+void CUIObjectPoly::Rotate(float, RectF& rect)
+{
+    RecalcBounds();
+    CUIObject::Rotate(90.0f, rect);
+    m_szRotate = SizeF(rect.Width, rect.Height);
+}
+
+void CUIObjectPoly::Rotate(float angle)
+{
+    CUIObject::Rotate(angle);
+}
+
+void CUIObjectPoly::Invert(int horizontal)
+{
+    const BOOL mode = m_bMovable;
+    m_bMovable = TRUE;
+    CUIObject::Invert(horizontal);
+    m_bMovable = mode;
+}
+
+int CUIObjectPoly::GetHandleCount()
+{
+    if (IsRectMode())
+        return CUIObject::GetHandleCount();
+    return static_cast<int>(m_nPointLimit) + 1;
+}
+
+bool CUIObjectPoly::IsBodyHandle(int handle)
+{
+    return handle == GetHandleCount() - 1;
+}
+
+PointF CUIObjectPoly::GetHandlePoint(int handle)
+{
+    if (IsRectMode())
+        return CUIObject::GetHandlePoint(handle);
+    if (IsBodyHandle(handle))
+        return PointF(static_cast<REAL>(CUIToolBase::run_last.x), static_cast<REAL>(CUIToolBase::run_last.y));
+    if (handle >= 0 && static_cast<size_t>(handle) < m_points.size())
+        return m_points[static_cast<size_t>(handle)];
+    return PointF(0.0f, 0.0f);
+}
+
+RectF CUIObjectPoly::GetHandleRect(int handle)
+{
+    if (IsRectMode())
+        return CUIObject::GetHandleRect(handle);
+    if (IsBodyHandle(handle)) {
+        const RectF r = GetPosition();
+        return RectF(r.X + 1.0f, r.Y + 1.0f, r.Width - 2.0f, r.Height - 2.0f);
+    }
+    if (handle >= 0 && static_cast<size_t>(handle) < m_points.size()) {
+        const PointF& p = m_points[static_cast<size_t>(handle)];
+        return RectF(p.X - 4.0f, p.Y - 4.0f, 8.0f, 8.0f);
+    }
+    // An index without a point yet has no place.
+    return RectF(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+HCURSOR CUIObjectPoly::GetHandleCursor(int handle)
+{
+    if (IsRectMode())
+        return CUIObject::GetHandleCursor(handle);
+    const bool valid = handle >= 0 && static_cast<long long>(handle) <= static_cast<long long>(m_nPointLimit);
+    return ::LoadCursorW(nullptr, valid ? IDC_CROSS : IDC_ARROW);
+}
+
+void CUIObjectPoly::MoveTo(const int& handle, const PointF& delta)
+{
+    if (delta.X == 0.0f && delta.Y == 0.0f)
+        return;
+    if (IsRectMode()) {
+        CUIObject::MoveTo(handle, delta);
+        return;
+    }
+    MoveHandleTo(handle, delta);
+}
+
+void CUIObjectPoly::MoveHandleTo(const int& handle, const PointF& delta)
+{
+    if (IsRectMode()) {
+        CUIObject::MoveHandleTo(handle, delta);
+        return;
+    }
+    const bool selecting = CUIToolBase::run_drawshape == DrawShape::Select;
+    if (selecting && IsBodyHandle(handle)) {
+        for (PointF& p : m_points) {
+            p.X += delta.X;
+            p.Y += delta.Y;
+        }
+    } else if (selecting && handle >= 0 && static_cast<size_t>(handle) < m_points.size()) {
+        PointF& p = m_points[static_cast<size_t>(handle)];
+        p.X += delta.X;
+        p.Y += delta.Y;
+    } else {
+        m_ptFloating.X += delta.X;
+        m_ptFloating.Y += delta.Y;
+    }
+    RecalcBounds();
+}
+
+int CUIObjectPoly::GetType()
+{
+    return static_cast<int>(m_nKind);
+}
+
+} // namespace UXK

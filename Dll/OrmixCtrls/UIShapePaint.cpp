@@ -1,0 +1,131 @@
+#include "UIShapePaint.h"
+
+#include <algorithm>
+#include <memory>
+
+using namespace Gdiplus;
+
+namespace UXK {
+
+namespace {
+BYTE AlphaOf(float alpha)
+{
+    return static_cast<BYTE>(std::max(0, std::min(255, TruncToInt(alpha))));
+}
+
+void FillWith(Graphics* graphics, const Brush* brush, const RectF& rect, bool ellipse)
+{
+    if (ellipse)
+        graphics->FillEllipse(brush, rect);
+    else
+        graphics->FillRectangle(brush, rect);
+}
+
+std::unique_ptr<Image> LoadImageFile(const CString& path)
+{
+    if (path.IsEmpty())
+        return nullptr;
+    std::unique_ptr<Image> image(new Image(path));
+    if (image->GetLastStatus() != Ok || image->GetWidth() == 0 || image->GetHeight() == 0)
+        return nullptr;
+    return image;
+}
+} // namespace
+
+BOOL LineColorOf(const CUICoordinate& coordinate, Color* color)
+{
+    const CUIShapeFormatLineColor& record = coordinate.m_lineColor;
+    if (!record.m_bEnabled)
+        return FALSE;
+    const Color base(record.m_crColor);
+    if (record.m_nShapeMode == 1) {
+        *color = Color(255, base.GetR(), base.GetG(), base.GetB());
+        return TRUE;
+    }
+    if (record.m_nShapeMode == 2) {
+        *color = Color(AlphaOf(record.m_fAlpha), base.GetR(), base.GetG(), base.GetB());
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void OutlineShape(Graphics* graphics, const CUICoordinate& coordinate, const RectF& rect, bool ellipse, float penWidth)
+{
+    Color color;
+    if (graphics == nullptr || !LineColorOf(coordinate, &color))
+        return;
+    const GraphicsState state = graphics->Save();
+    Pen pen(color, penWidth);
+    if (ellipse)
+        graphics->DrawEllipse(&pen, rect);
+    else
+        graphics->DrawRectangle(&pen, rect);
+    graphics->Restore(state);
+}
+
+void FillShape(Graphics* graphics, const CUICoordinate& coordinate, const RectF& rect, bool ellipse, bool skipSolid)
+{
+    const CUIShapeFormatFill& fill = coordinate.m_fill;
+    if (graphics == nullptr || !fill.m_bEnabled)
+        return;
+    const GraphicsState state = graphics->Save();
+    switch (fill.m_nShapeMode) {
+    case 1:
+    case 2: {
+        if (fill.m_nShapeMode == 1 && skipSolid)
+            break;
+        const Color base(fill.m_crColor);
+        SolidBrush brush(Color(AlphaOf(fill.m_fAlpha), base.GetR(), base.GetG(), base.GetB()));
+        FillWith(graphics, &brush, rect, ellipse);
+        break;
+    }
+    case 3: {
+        const REAL x = rect.X + rect.Width / 2.0f;
+        LinearGradientBrush brush(PointF(x, rect.Y - 100.0f), PointF(x, rect.Y + rect.Height + 2.0f),
+                                  Color(fill.m_crColor), Color(fill.m_crGradientColor));
+        brush.SetGammaCorrection(TRUE);
+        FillWith(graphics, &brush, rect, ellipse);
+        break;
+    }
+    case 4: {
+        std::unique_ptr<Image> image = LoadImageFile(fill.m_strImageFile);
+        if (!image)
+            break;
+        TextureBrush brush(image.get(), WrapModeTile);
+        FillWith(graphics, &brush, rect, ellipse);
+        break;
+    }
+    case 5: {
+        std::unique_ptr<Image> image = LoadImageFile(fill.m_strImageFile);
+        if (!image)
+            break;
+        TextureBrush brush(image.get());
+        RectF bounds;
+        Unit unit = UnitPixel;
+        if (image->GetBounds(&bounds, &unit) == Ok)
+            FillWith(graphics, &brush, bounds, ellipse);
+        break;
+    }
+    case 6: {
+        std::unique_ptr<Image> image = LoadImageFile(fill.m_strImageFile);
+        if (!image)
+            break;
+        // Colours unchanged, alpha at 0.8; the whole rectangle for both shapes.
+        ColorMatrix matrix = {{{1, 0, 0, 0, 0},
+                               {0, 1, 0, 0, 0},
+                               {0, 0, 1, 0, 0},
+                               {0, 0, 0, 0.8f, 0},
+                               {0, 0, 0, 0, 1}}};
+        ImageAttributes attributes;
+        attributes.SetColorMatrix(&matrix);
+        graphics->DrawImage(image.get(), rect, 0.0f, 0.0f, static_cast<REAL>(image->GetWidth()),
+                            static_cast<REAL>(image->GetHeight()), UnitPixel, &attributes);
+        break;
+    }
+    default:
+        break;
+    }
+    graphics->Restore(state);
+}
+
+} // namespace UXK

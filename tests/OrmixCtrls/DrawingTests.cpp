@@ -1,0 +1,2 @@
+// Drawing of every object kind in each state into bitmaps.
+#include <gtest/gtest.h>
