@@ -81,18 +81,21 @@ private:
 
 std::vector<std::uint8_t> Bytes(const Frame& f) { return {f.begin(), f.end()}; }
 
-class PeerUdp : public ::testing::Test {
+// Every case runs against a device on 127.0.0.1 (a socket of the test process) and one on
+// 127.0.0.2 (held by the native relay).
+class PeerUdp : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        m_dev = m_peer.AddUdpDevice(Family::ZyrQt, "127.0.0.2");
+        m_address = GetParam();
+        m_dev = m_peer.AddUdpDevice(Family::ZyrQt, m_address);
         ASSERT_GE(m_dev, 0) << m_peer.LastError();
         m_port = m_peer.UdpPort(m_dev);
         ASSERT_NE(0, m_port);
-        m_where = "127.0.0.2:" + std::to_string(m_port);
+        m_where = m_address + ":" + std::to_string(m_port);
         m_h = m_peer.Header(m_dev);
     }
-    void Send(const Frame& f) { m_client.Send(f, "127.0.0.2", m_port); }
+    void Send(const Frame& f) { m_client.Send(f, m_address, m_port); }
     Datagram Expect(unsigned timeoutMs = 3000)
     {
         Datagram d;
@@ -112,12 +115,13 @@ protected:
     int m_dev = -1;
     std::uint16_t m_port = 0;
     std::uint16_t m_h = 0;
+    std::string m_address;
     std::string m_where;
 };
 
 }  // namespace
 
-TEST_F(PeerUdp, AnswersTheProtocolFromItsOwnAddress)
+TEST_P(PeerUdp, AnswersTheProtocolFromItsOwnAddress)
 {
     m_peer.FillPages(m_dev, 3);
     m_peer.SetFirmwareVersion(m_dev, 0x0281);
@@ -188,7 +192,7 @@ TEST_F(PeerUdp, AnswersTheProtocolFromItsOwnAddress)
 
 // What a device would not take gets no answer: the next good request's reply is the next
 // datagram, and the peer logs the refused ones.
-TEST_F(PeerUdp, IgnoresWhatADeviceWouldNotTake)
+TEST_P(PeerUdp, IgnoresWhatADeviceWouldNotTake)
 {
     Frame wrongHeader = MakeFrame(HeaderWord(Family::ZyrQv), kLetterRead, 0x01);
     Frame badMarker = MakeFrame(m_h, kLetterRead, 0x01);
@@ -196,10 +200,10 @@ TEST_F(PeerUdp, IgnoresWhatADeviceWouldNotTake)
     const Frame good = MakeFrame(m_h, kLetterRead, 0x01);
     const Frame noPage = MakeFrame(m_h, kLetterRead, kCodePage, 13, 0);
 
-    m_client.Send(good.data(), 63, "127.0.0.2", m_port);  // runt
+    m_client.Send(good.data(), 63, m_address, m_port);  // runt
     std::vector<std::uint8_t> big(Bytes(good));
     big.resize(65);
-    m_client.Send(big.data(), big.size(), "127.0.0.2", m_port);  // oversized
+    m_client.Send(big.data(), big.size(), m_address, m_port);  // oversized
     Send(wrongHeader);
     Send(badMarker);
     Send(noPage);
@@ -219,7 +223,7 @@ TEST_F(PeerUdp, IgnoresWhatADeviceWouldNotTake)
     EXPECT_TRUE(log[5].answered);
 }
 
-TEST_F(PeerUdp, BehavioursShapeTheReply)
+TEST_P(PeerUdp, BehavioursShapeTheReply)
 {
     const std::uint8_t value[4] = {0x11, 0x22, 0x33, 0x44};
     m_peer.SetValue(m_dev, 0x01, 0, 1, value, sizeof value);
@@ -311,7 +315,7 @@ TEST_F(PeerUdp, BehavioursShapeTheReply)
     }
 }
 
-TEST_F(PeerUdp, LateJoinedAndFilteredBehaviours)
+TEST_P(PeerUdp, LateJoinedAndFilteredBehaviours)
 {
     const Frame request = MakeFrame(m_h, kLetterRead, 0x01, 0, 0);
     Frame reply = request;
@@ -386,12 +390,12 @@ TEST(PeerUdpDevices, SeveralDevicesEachOnItsOwnAddress)
 }
 
 // A reply to a port that has closed meanwhile must not end the peer's receiving.
-TEST_F(PeerUdp, SurvivesAClosedDestinationPort)
+TEST_P(PeerUdp, SurvivesAClosedDestinationPort)
 {
     {
         UdpClient gone;
         m_peer.SetBehaviour(m_dev, Behaviour::Late(100).Times(1));
-        gone.Send(MakeFrame(m_h, kLetterRead, 0x01), "127.0.0.2", m_port);
+        gone.Send(MakeFrame(m_h, kLetterRead, 0x01), m_address, m_port);
         ASSERT_TRUE(m_peer.WaitForFrames(m_dev, 1, 1000));
     }
     ASSERT_TRUE(m_peer.WaitForSent(m_dev, 1, 2000));
@@ -407,7 +411,7 @@ TEST_F(PeerUdp, SurvivesAClosedDestinationPort)
     EXPECT_FALSE(m_peer.SendRawTo(m_dev, "x", 1, "192.0.2.1", 9));
 }
 
-TEST_F(PeerUdp, FloodsTheLastSender)
+TEST_P(PeerUdp, FloodsTheLastSender)
 {
     const Frame reply = MakeFrame(m_h, kLetterRead, 0x01, 0, 0);
     EXPECT_EQ(0u, m_peer.Flood(m_dev, reply, 1)) << "nobody has spoken to the device yet";
@@ -425,3 +429,8 @@ TEST_F(PeerUdp, FloodsTheLastSender)
     EXPECT_GT(got, 0u);
     EXPECT_EQ(got, same);
 }
+
+INSTANTIATE_TEST_SUITE_P(Addresses, PeerUdp, ::testing::Values("127.0.0.1", "127.0.0.2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index ? "Relayed" : "Direct");
+                         });
