@@ -3,11 +3,9 @@
 
 #include <afx.h>
 
-// The window part of the framework layer is still being written; until its
-// headers are there the library builds without its log window.
-#if __has_include(<afxwin.h>)
-#define VANTULOG_HAS_WINDOWS 1
-#else
+// The window part of the framework layer is still being written; until it
+// is complete the library builds without its log window.
+#ifndef VANTULOG_HAS_WINDOWS
 #define VANTULOG_HAS_WINDOWS 0
 #endif
 
