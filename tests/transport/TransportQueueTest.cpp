@@ -453,6 +453,26 @@ TEST(SerialFraming, FramesAreFoundInTheByteStream)
         {"byte 7 not 0x02, then a frame", {badMarker + frame(7)}, {7}},
         {"a frame and a half, then the rest", {frame(8) + frame(9).substr(0, 20), frame(9).substr(20)}, {8, 9}},
     };
+    const std::string runt = frame(10).substr(0, 32);
+    const Row streamed[] = {
+        {"a runt, then a whole frame", {runt, frame(11)}, {11}},
+        {"a frame's start, then the rest", {frame(12).substr(0, 8), frame(12).substr(8)}, {12}},
+    };
+    for (const Row& r : streamed)
+    {
+        CSerialBuffer buffer;
+        std::vector<BYTE> got;
+        size_t dropped = 0;
+        for (const std::string& chunk : r.chunks)
+        {
+            buffer.AddChunk(reinterpret_cast<const BYTE*>(chunk.data()), static_cast<UINT>(chunk.size()), 0x28, 0x37,
+                            dropped);
+            BYTE out[64];
+            while (buffer.TakeFrame(0x28, 0x37, out, dropped))
+                got.push_back(out[3]);
+        }
+        EXPECT_EQ(r.codes, got) << r.what;
+    }
     for (const Row& r : rows)
     {
         CSerialBuffer buffer;

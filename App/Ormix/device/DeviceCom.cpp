@@ -61,6 +61,8 @@ CDeviceCom::CDeviceCom(CDeviceHandler* owner, LPCWSTR portName, LPCWSTR baud, LP
       m_nWaitCount(2),
       m_pOwner(owner),
       m_wFamilyId(0),
+      m_nFramesTaken(0),
+      m_nBytesDropped(0),
       m_bAwaitingReply(FALSE),
       m_ullReplyDeadline(0)
 {
@@ -474,19 +476,21 @@ void CDeviceCom::ReadAvailable()
                 dropped += m_buffer.GetLength();
                 m_buffer.m_data.clear();
             }
-            m_buffer.AddData(chunk, got);
+            m_buffer.AddChunk(chunk, got, hi, lo, dropped);
             BYTE frame[DEVICE_FRAME_SIZE];
             while (m_buffer.TakeFrame(hi, lo, frame, dropped))
                 frames.emplace_back(frame, frame + DEVICE_FRAME_SIZE);
         }
         if (dropped > 0)
         {
+            ::InterlockedExchangeAdd(&m_nBytesDropped, static_cast<LONG>(dropped));
             CLoggable::AddLogLine(6, 0, L"COM Device(%s): %u bytes that begin no frame of this port's family dropped",
                                   (LPCWSTR)m_strPortName, static_cast<UINT>(dropped));
         }
         for (const std::vector<BYTE>& frame : frames)
         {
             std::memcpy(m_frame, frame.data(), DEVICE_FRAME_SIZE);
+            ::InterlockedIncrement(&m_nFramesTaken);
             Read(DEVICE_FRAME_SIZE);
             DisarmReplyTimeout();
         }

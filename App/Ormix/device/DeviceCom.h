@@ -74,6 +74,9 @@ public:
     DWORD m_nWaitCount;
     CDeviceHandler* m_pOwner;
     WORD m_wFamilyId;
+    // Frames taken and bytes dropped from the stream, since Open.
+    volatile LONG m_nFramesTaken;
+    volatile LONG m_nBytesDropped;
 
 private:
     static DWORD WINAPI ComIOThread(LPVOID param);

@@ -76,6 +76,8 @@ CDeviceUdp::CDeviceUdp(CDeviceHandler* owner)
       m_dwThreadId(0),
       m_nWaitCount(2),
       m_bRequestOutstanding(0),
+      m_nTaken(0),
+      m_nDropped(0),
       m_fromLen(sizeof(sockaddr_in)),
       m_recvFlags(0),
       m_bLibraryStarted(FALSE),
@@ -405,6 +407,7 @@ void CDeviceUdp::RunReceiveLoop()
                 }
                 else if (IsTransientReceiveError(error))
                 {
+                    ::InterlockedIncrement(&m_nDropped);
                     CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
                     // A short rest, so that a run of such errors cannot spin.
                     if (::WaitForSingleObject(m_hWait[WAIT_STOP], 1) == WAIT_OBJECT_0)
@@ -439,6 +442,7 @@ void CDeviceUdp::RunReceiveLoop()
                 if (!::WSAGetOverlappedResult(m_socket, &m_overlapped, &bytes, FALSE, &flags))
                 {
                     const int error = ::WSAGetLastError();
+                    ::InterlockedIncrement(&m_nDropped);
                     if (IsTransientReceiveError(error))
                         CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
                     else
@@ -491,21 +495,25 @@ void CDeviceUdp::OnDatagram(const sockaddr_in& from, DWORD count)
     const int port = ::ntohs(from.sin_port);
     if (count != DEVICE_FRAME_SIZE)
     {
+        ::InterlockedIncrement(&m_nDropped);
         CLoggable::AddLogLine(6, 0, L"UDP datagram of %u bytes from %s:%d dropped", static_cast<UINT>(count),
                               (LPCWSTR)addressText, port);
         return;
     }
     if (!IsFamilyFrame(reinterpret_cast<const BYTE*>(m_receiveBuffer)))
     {
+        ::InterlockedIncrement(&m_nDropped);
         CLoggable::AddLogLine(6, 0, L"UDP datagram from %s:%d is no device frame; dropped", (LPCWSTR)addressText, port);
         return;
     }
     if (!IsKnownSender(address))
     {
+        ::InterlockedIncrement(&m_nDropped);
         CLoggable::AddLogLine(6, 0, L"UDP datagram from %s:%d, a sender no device is configured at; dropped",
                               (LPCWSTR)addressText, port);
         return;
     }
+    ::InterlockedIncrement(&m_nTaken);
     Read(from, count);
     TouchTimeout();
     ::InterlockedExchange(&m_bRequestOutstanding, 0);

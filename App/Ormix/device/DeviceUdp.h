@@ -62,6 +62,9 @@ public:
     HANDLE m_hWait[MAX_WAIT_HANDLES];
     DWORD m_nWaitCount;
     volatile LONG m_bRequestOutstanding;
+    // Datagrams taken as replies and datagrams dropped, since Open.
+    volatile LONG m_nTaken;
+    volatile LONG m_nDropped;
 
 private:
     static DWORD WINAPI UdpReceiveThread(LPVOID param);

@@ -25,6 +25,19 @@ void CSerialBuffer::Flush()
     m_nUnread = 0;
 }
 
+void CSerialBuffer::AddChunk(const BYTE* data, UINT count, BYTE hi, BYTE lo, size_t& dropped)
+{
+    if (data == NULL || count == 0)
+        return;
+    const BOOL beginsFrame = data[0] == hi && (count < 2 || data[1] == lo) && (count < 8 || data[7] == 0x02);
+    if (beginsFrame && !m_data.empty())
+    {
+        dropped += m_data.size();
+        m_data.clear();
+    }
+    AddData(data, count);
+}
+
 DWORD CSerialBuffer::GetIdleMs() const
 {
     if (m_data.empty())

@@ -19,6 +19,12 @@ public:
     void Flush();
     size_t GetLength() const { return m_data.size(); }
 
+    // Appends a chunk read from the port. A chunk that itself begins a frame
+    // (the family id, and 0x02 in its byte 7 when it reaches that far) while
+    // the buffer still holds the first part of another means that part's rest
+    // was lost: it is dropped and counted in dropped. The caller holds m_cs.
+    void AddChunk(const BYTE* data, UINT count, BYTE hi, BYTE lo, size_t& dropped);
+
     // Takes the first complete frame that begins with the family id (hi, lo)
     // and carries 0x02 in byte 7; bytes before it that begin no frame are
     // dropped and counted in dropped. FALSE while no complete frame is there
