@@ -170,6 +170,8 @@ BYTE GetLastReplyCode() { return g_lastReplyCode.load(); }
 
 UINT ArmReplyWait() { return g_replyCount.load(); }
 
+BOOL HasReplyArrivedSince(BYTE code, UINT mark) { return ReplyArrivedSince(code, mark) ? TRUE : FALSE; }
+
 void PumpMessages(DWORD ms)
 {
     Pump(ms, [] { return false; }, NULL);

@@ -64,6 +64,8 @@ BYTE GetLastReplyCode();
 // A mark taken before a request is sent: a reply wait given this mark ends only
 // on replies received after it.
 UINT ArmReplyWait();
+// TRUE once a reply with that code has arrived after ArmReplyWait gave mark.
+BOOL HasReplyArrivedSince(BYTE code, UINT mark);
 
 // Message pumps: they wait for messages (no spinning), pass every message
 // through the same pre-translation as the main loop, and on WM_QUIT post it

@@ -8,6 +8,8 @@
 #include "AppServices.h"
 
 const UINT UWM_DEVICE_IO = ::RegisterWindowMessageW(L"UWM_DEVICE_IO - {A0A9B4B6-5F09-4F3D-BD85-5E37B15861E0}");
+const UINT UWM_DEVICE_WAIT_WINDOW =
+    ::RegisterWindowMessageW(L"UWM_DEVICE_WAIT_WINDOW - {3453E02E-B8B7-4EBD-ACE8-0D497C7E7485}");
 
 HWND GetMainWindowHandle()
 {

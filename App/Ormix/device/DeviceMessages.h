@@ -29,6 +29,13 @@ enum
     UWM_DEVICE_DETECTED = 0x721,
 };
 
+// Registered as "UWM_DEVICE_WAIT_WINDOW - {3453E02E-B8B7-4EBD-ACE8-0D497C7E7485}".
+// Posted by read-all, write-all, the preset recall and the module import in
+// place of touching the main window from their threads: the main window hides
+// its wait window, arms its timer 4100 (TIMER_WAIT_WINDOW) with wParam
+// milliseconds and shows the wait window again at full size. lParam 0.
+extern const UINT UWM_DEVICE_WAIT_WINDOW;
+
 // The main window's handle, NULL while there is none. The main window object
 // is a CWnd (its first and only base chain), so its handle is read through
 // that base; a test registers its own CWnd the same way.
