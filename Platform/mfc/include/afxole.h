@@ -1,7 +1,8 @@
 // OLE: data transfer through the clipboard (COleDataSource, COleDataObject),
 // embedded items (COleClientItem) and the OLE exception.
 #pragma once
-#include "afx.h"
+#include "afxwin.h"
+#include <ole2.h>
 #include "mfc/OleException.h"
 #include "mfc/OleDataSource.h"
 #include "mfc/OleDataObject.h"

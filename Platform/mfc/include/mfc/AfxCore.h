@@ -15,6 +15,8 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <windows.h>
+// OLE types too (PROPID, IStream...), also when windows.h came in lean through another header.
+#include <ole2.h>
 #include <tchar.h>
 #include <cstdarg>
 #include <cstddef>

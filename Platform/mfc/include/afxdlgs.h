@@ -1,0 +1,4 @@
+// Common dialogs.
+#pragma once
+#include "afxwin.h"
+#include "mfc/FileDialog.h"

@@ -1,0 +1,3 @@
+// Extensions of the window classes.
+#pragma once
+#include "afxwin.h"

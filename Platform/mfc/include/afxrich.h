@@ -1,0 +1,3 @@
+// Rich-edit support.
+#pragma once
+#include "afxcmn.h"

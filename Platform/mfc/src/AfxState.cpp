@@ -1,0 +1,140 @@
+// Thread state and handle maps of the framework.
+#include "AfxState.h"
+#include <mutex>
+
+namespace
+{
+thread_local AfxThreadState* t_pState = NULL;
+thread_local bool t_bStateGone = false;
+
+struct StateHolder
+{
+    ~StateHolder()
+    {
+        delete t_pState;
+        t_pState = NULL;
+        t_bStateGone = true;
+    }
+};
+thread_local StateHolder t_holder;
+
+struct WndMap
+{
+    CRITICAL_SECTION lock;
+    std::unordered_map<HWND, CWnd*> wnds;
+    std::unordered_map<HMENU, CMenu*> menus;
+    WndMap() { ::InitializeCriticalSection(&lock); }
+    ~WndMap() { ::DeleteCriticalSection(&lock); }
+};
+
+WndMap& Map()
+{
+    static WndMap map;
+    return map;
+}
+
+struct MapLock
+{
+    MapLock() { ::EnterCriticalSection(&Map().lock); }
+    ~MapLock() { ::LeaveCriticalSection(&Map().lock); }
+};
+}
+
+AfxThreadState& AfxGetThreadState()
+{
+    if (t_pState == NULL)
+    {
+        t_pState = new AfxThreadState;
+        if (!t_bStateGone)
+            (void)&t_holder;  // makes sure the holder (and its clean-up) exists for this thread
+    }
+    return *t_pState;
+}
+
+AfxThreadState::~AfxThreadState()
+{
+    for (auto& e : tempWnds)
+    {
+        e.second->m_hWnd = NULL;
+        delete e.second;
+    }
+    for (auto& e : tempGdi)
+    {
+        e.second->m_hObject = NULL;
+        delete e.second;
+    }
+    for (auto& e : tempDCs)
+    {
+        e.second->m_hDC = e.second->m_hAttribDC = NULL;
+        delete e.second;
+    }
+    for (auto& e : tempMenus)
+    {
+        e.second->m_hMenu = NULL;
+        delete e.second;
+    }
+    if (hHookOldCbtFilter)
+        ::UnhookWindowsHookEx(hHookOldCbtFilter);
+}
+
+void AfxDeleteTempMaps()
+{
+    CWnd::DeleteTempMap();
+    CGdiObject::DeleteTempMap();
+    CDC::DeleteTempMap();
+    CMenu::DeleteTempMap();
+}
+
+CWnd* AfxLookupPermanentWnd(HWND hWnd)
+{
+    MapLock lock;
+    auto it = Map().wnds.find(hWnd);
+    return it == Map().wnds.end() ? NULL : it->second;
+}
+
+BOOL AfxAddPermanentWnd(HWND hWnd, CWnd* pWnd)
+{
+    MapLock lock;
+    return Map().wnds.emplace(hWnd, pWnd).second;
+}
+
+void AfxRemovePermanentWnd(HWND hWnd, CWnd* pWnd)
+{
+    MapLock lock;
+    auto it = Map().wnds.find(hWnd);
+    if (it != Map().wnds.end() && it->second == pWnd)
+        Map().wnds.erase(it);
+}
+
+CMenu* AfxLookupPermanentMenu(HMENU hMenu)
+{
+    MapLock lock;
+    auto it = Map().menus.find(hMenu);
+    return it == Map().menus.end() ? NULL : it->second;
+}
+
+BOOL AfxAddPermanentMenu(HMENU hMenu, CMenu* pMenu)
+{
+    MapLock lock;
+    return Map().menus.emplace(hMenu, pMenu).second;
+}
+
+void AfxRemovePermanentMenu(HMENU hMenu, CMenu* pMenu)
+{
+    MapLock lock;
+    auto it = Map().menus.find(hMenu);
+    if (it != Map().menus.end() && it->second == pMenu)
+        Map().menus.erase(it);
+}
+
+void AfxInitCommonControlsOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        INITCOMMONCONTROLSEX icc;
+        icc.dwSize = sizeof(icc);
+        icc.dwICC = ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_DATE_CLASSES | ICC_USEREX_CLASSES |
+                    ICC_COOL_CLASSES | ICC_INTERNET_CLASSES | ICC_LINK_CLASS;
+        ::InitCommonControlsEx(&icc);
+    });
+}

@@ -1,0 +1,41 @@
+// State of the framework inside the layer: per-thread state (creation hook, current message,
+// temporary wrapper objects) and the program-wide map of windows bound to objects.
+#pragma once
+#include "afxwin.h"
+#include <unordered_map>
+
+class CGdiObject;
+class CDC;
+class CMenu;
+
+struct AfxThreadState
+{
+    CWnd* pWndInit = NULL;          // window object waiting for its HWND (creation hook)
+    HHOOK hHookOldCbtFilter = NULL;
+    MSG lastSentMsg = {};           // the message being handled (Default(), reflection)
+    HWND hLockoutNotifyWindow = NULL;
+    HMENU hTrackingMenu = NULL;
+    CWinThread* pThread = NULL;     // the thread object of this thread (AfxBeginThread)
+    int nQuitCode = 0;              // wParam of the last WM_QUIT a pump took
+    std::unordered_map<HWND, CWnd*> tempWnds;
+    std::unordered_map<HGDIOBJ, CGdiObject*> tempGdi;
+    std::unordered_map<HDC, CDC*> tempDCs;
+    std::unordered_map<HMENU, CMenu*> tempMenus;
+    ~AfxThreadState();
+};
+
+AfxThreadState& AfxGetThreadState();
+void AfxDeleteTempMaps();
+
+// Windows bound to objects, program-wide (lock inside).
+CWnd* AfxLookupPermanentWnd(HWND hWnd);
+BOOL AfxAddPermanentWnd(HWND hWnd, CWnd* pWnd);
+void AfxRemovePermanentWnd(HWND hWnd, CWnd* pWnd);
+
+// Menus bound to objects, program-wide.
+CMenu* AfxLookupPermanentMenu(HMENU hMenu);
+BOOL AfxAddPermanentMenu(HMENU hMenu, CMenu* pMenu);
+void AfxRemovePermanentMenu(HMENU hMenu, CMenu* pMenu);
+
+// The common controls are registered once, before the first window is made.
+void AfxInitCommonControlsOnce();
