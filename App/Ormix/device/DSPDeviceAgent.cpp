@@ -111,6 +111,7 @@ void CDSPDeviceAgent::Initialize()
         for (int number : numbers)
             CreateDataManager(number);
 
+        CreateDeviceWatcher();
         ConnectDevices();
 
         if (!StartReceiveThread())
@@ -138,17 +139,11 @@ void CDSPDeviceAgent::UnInitialize()
 {
     try
     {
-        if (m_hDetectSemaphore != NULL)
-        {
-            ::CloseHandle(m_hDetectSemaphore);
-            m_hDetectSemaphore = NULL;
-        }
-        ::InterlockedExchange(&m_bAutoRun, 0);
-        if (m_hAutoThread != NULL)
-        {
-            ::CloseHandle(m_hAutoThread);
-            m_hAutoThread = NULL;
-        }
+        // Detection threads are told to stop and joined before the semaphore
+        // they wait on is closed; the watcher's thread probes through the
+        // workers, so it goes before them.
+        StopDetection();
+        DestroyDeviceWatcher();
 
         StopSendThread();
         StopReceiveThread();
@@ -972,27 +967,5 @@ BOOL CDSPDeviceAgent::OnParamReply(int instance, const CDevicePacket& reply)
     return TRUE;
 }
 
-// The device-level handshake (identify, identity read and write, version)
-// comes with the reply handling; until then such replies end here.
-BOOL CDSPDeviceAgent::OnReply(int /*instance*/, const CDevicePacket& /*reply*/)
-{
-    return TRUE;
-}
-
-BOOL CDSPDeviceAgent::OnExtReply(int /*instance*/, const CDevicePacket& /*reply*/)
-{
-    return TRUE;
-}
-
-// ---------------------------------------------------------------------------
-// Detection entry points that the lifecycle and the transports call; the
-// detection passes themselves come with the detection code.
-
-void CDSPDeviceAgent::StartDetectAllDevice_Auto()
-{
-    CLoggable::AddLogLine(6, 0, L"CDSPDeviceAgent::StartDetectAllDevice_Auto() - requested");
-}
-
-void CDSPDeviceAgent::FindDevice2()
-{
-}
+// The handshake (OnReply, OnExtReply) is in DSPDeviceAgentReply.cpp, the
+// detection passes and FindDevice2 in DSPDeviceAgentDetect.cpp.

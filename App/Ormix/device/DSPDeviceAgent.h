@@ -22,6 +22,12 @@
 
 class CDeviceHandler;
 class CDeviceDataManager;
+class CDeviceHelperWindow;
+class CDSPDataBase;
+namespace UXK
+{
+class CUIObjectButtonDevice;
+}
 
 // The device manager's five program-wide locks. Taken only in this order:
 // receive-step, reply, send, send-queue; the receive-queue lock alone.
@@ -159,6 +165,82 @@ public:
     // last and alone, held only while a list is copied or changed.
     CCSWrapper m_csLists;
 
+
+    // --- Operations of the views, detection, the watcher and the handshake ---
+
+    // Look-ups beside those above (copies; no side effect).
+    Json::Value GetDeviceElement(std::string name);
+    Json::Value GetDeviceElementCount(std::string name);
+    std::vector<CDeviceGroupEx>* GetDeviceGroups(std::vector<CDeviceGroupEx>& out);
+    int GetUsbDeviceIndex(int port);
+    CDeviceInstanceEx FindInstanceByUuid(GUID uuid);
+    CDeviceInstanceEx FindUnidentifiedInstance(const char* name);
+    Json::Value FindDeviceListEntry(std::string name);
+
+    // Sending. SendPacket addresses a copy for the device; SendRawPacket
+    // queues a packet that carries its own address (probes, handshake).
+    BOOL SendPacket(int number, const CDevicePacket& packet);
+    BOOL SendRawPacket(const CDevicePacket& packet);
+    void SendValue(int number, UINT blockCode, int channel, int dbIndex, int index, UINT sendClass);
+    void SendValueTo(const CDeviceInstanceEx& device, CDSPDataBase* image, UINT blockCode, int channel,
+                     int dbIndex, int index, UINT sendClass, int& lastInstance);
+    void SendStoreTo(const CDeviceInstanceEx& device, UINT blockCode, int channel, int dbIndex, int index,
+                     UINT sendClass, int& lastInstance);
+    void SendProcessNotReading(int number, char letter, BYTE code, BYTE channel, BYTE index,
+                               const CDevicePacket& packet);
+    void SendMeterEnable(const CDeviceInstanceEx& device, int channel, int dbIndex, CDSPDataBase* image);
+    void SendFind(const CDeviceInstanceEx& device);
+    void ResetDeviceUuid(const CDeviceInstanceEx& device);
+    void SetInstanceUuid(int number, GUID uuid);
+
+    // Groups and tiles.
+    void AddGroup(std::string name, std::string alias, const std::vector<UXK::CUIObjectButtonDevice*>& tiles);
+    BOOL RemoveGroupMember(std::string name, std::string memberUuid, int channel);
+    BOOL SetGroupAlias(CString name, CString alias);
+    BOOL SetRect(int number, int index, Gdiplus::RectF rect);
+    BOOL SetRectActive(int number, int active);
+    BOOL SetRectCount(int number, int count);
+
+    // USB ports present and the instances attached to them.
+    void UpdateUsbPort(int port, BOOL present);
+    void SetUsbPorts(const int present[10]);
+    void OnUsbDeviceRemoved(int port);
+    BOOL AssignUsbPort(GUID uuid, int port);
+    void ReassignUsbDeviceIndexes();
+
+    // Detection. Every pass holds the detection semaphore, which read-all
+    // and write-all hold too; GetDetectSemaphore makes it on first use and
+    // it lives until the manager is uninitialised.
+    void StartDetectAllDevice();
+    void DetectUdpDevice(std::string family, std::string address, UINT port);
+    void DetectSerialDevice(std::string family, std::string portName);
+    // abort: an event that ends the device's settling wait early (the
+    // watcher's stop event), or NULL.
+    void DetectUsbDevice(int port, HANDLE abort = NULL);
+    HANDLE GetDetectSemaphore();
+    // Tells every detection thread to stop and joins it; then the semaphore
+    // is closed. Part of UnInitialize.
+    void StopDetection();
+    BOOL IsDetectionThreadRunning();
+
+    // The USB device watcher, made by Initialize and destroyed by UnInitialize.
+    void CreateDeviceWatcher();
+    void DestroyDeviceWatcher();
+    CDeviceHelperWindow* GetDeviceWatcher() const { return m_pDeviceWatcher; }
+
+    // Opens a device's pages in the main window (double click on a tile).
+    void SwitchTabWindowEx(CDeviceInstanceEx device, int channel, int side);
+
+    CDeviceHelperWindow* m_pDeviceWatcher = nullptr;
+
+    // One detection thread and the event that tells it to stop.
+    struct DetectThread
+    {
+        HANDLE thread;
+        HANDLE stop;
+        BOOL automatic;
+    };
+
 private:
     CDSPDeviceAgent(const CDSPDeviceAgent&) = delete;
     CDSPDeviceAgent& operator=(const CDSPDeviceAgent&) = delete;
@@ -170,6 +252,35 @@ private:
     void StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray);
     // Waits out the owed pause; FALSE when the thread was told to stop meanwhile.
     BOOL PayPendingPause();
+
+    static DWORD WINAPI Thread_DetectAllDevice(LPVOID param);
+    static DWORD WINAPI Thread_DetectAllDevice_Auto(LPVOID param);
+    struct DetectThreadParam;
+    void RunDetectPass(DetectThreadParam* param);
+    void RunAutoDetect(DetectThreadParam* param);
+    BOOL StartDetectThread(BOOL automatic);
+    void ReapDetectThreads();
+    // The probe of one instance's family, request tag 0x0B.
+    static CDevicePacket MakeIdentifyProbe(const std::string& family);
+    void MarkProbed(int number);
+    BOOL WasProbed(int number);
+    // Handshake steps.
+    void OnIdentifyReply(int instance, const CDevicePacket& reply);
+    void OnIdentityReply(int instance, const CDevicePacket& reply);
+    void OnIdentityWrittenReply(int instance, const CDevicePacket& reply);
+    void MatchIdentity(int instance, const CDevicePacket& reply, const GUID& identity, BOOL usageStep);
+    void OnVersionReply(int instance, const CDevicePacket& reply);
+    CString DescribeReplyOrigin(const CDevicePacket& reply);
+
+    // Detection state: its own leaf lock, never held while waiting or sending.
+    CCSWrapper m_csDetect;
+    std::vector<DetectThread> m_detectThreads;
+    HANDLE m_hCurrentAutoStop = NULL;
+    BOOL m_bDetectionStopped = FALSE;
+    // Instances a probe was sent to: only they may take part in the handshake.
+    std::set<int> m_probed;
+    // UDP addresses probed for a USB port that a device arrived at.
+    std::map<std::string, int> m_usbProbeAddresses;
 
     // Set once the device files were loaded: only then are they saved.
     BOOL m_bInitialized;
