@@ -1,9 +1,6 @@
 #include "AppServices.h"
 
-#if __has_include(<afxwin.h>)
 #include <afxwin.h>
-#define ORMIX_HAVE_PRETRANSLATE 1
-#endif
 
 #include <atomic>
 #include <cmath>
@@ -64,10 +61,8 @@ bool DrainMessages()
             PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
-#ifdef ORMIX_HAVE_PRETRANSLATE
         if (AfxPreTranslateMessage(&msg))
             continue;
-#endif
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
