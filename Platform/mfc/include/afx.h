@@ -1,5 +1,6 @@
 // The framework's core: strings, geometry, objects, exceptions, files, archives, collections.
 #pragma once
+#ifndef RC_INVOKED  // resource scripts see none of the C++ declarations
 #include "mfc/AfxCore.h"
 #include "mfc/String.h"
 #include "mfc/Geometry.h"
@@ -9,3 +10,4 @@
 #include "mfc/Archive.h"
 #include "mfc/Coll.h"
 #include "mfc/ModuleState.h"
+#endif

@@ -1,3 +1,5 @@
 // Strings.
 #pragma once
+#ifndef RC_INVOKED  // resource scripts see none of the C++ declarations
 #include "afx.h"
+#endif

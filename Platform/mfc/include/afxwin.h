@@ -1,6 +1,7 @@
 // Windows of the framework: application and thread objects, windows and message maps, dialogs,
 // GDI wrappers, menus and the standard controls.
 #pragma once
+#ifndef RC_INVOKED  // resource scripts see none of the C++ declarations
 #include "afx.h"
 #include <commctrl.h>
 #include <shellapi.h>
@@ -15,3 +16,5 @@
 #include "mfc/Dialog.h"
 #include "mfc/DataExchange.h"
 #include "mfc/Controls.h"
+#include "mfc/WaitCursor.h"
+#endif

@@ -1,0 +1,5 @@
+// OLE dialogs: the insert-object dialog.
+#pragma once
+#include "afxole.h"
+#include "afxdlgs.h"
+#include "mfc/OleInsertDialog.h"
