@@ -292,6 +292,7 @@ int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmd
         return nReturnCode;  // a program on the framework defines one application object
     if (!AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow))
         return nReturnCode;
+    AfxGetThreadState().nQuitCode = 0;
     if (!pApp->InitApplication())
     {
         AfxWinTerm();

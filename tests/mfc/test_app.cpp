@@ -1,0 +1,166 @@
+// The application object and the main loop: AfxWinMain runs InitInstance, Run and ExitInstance;
+// every message of the loop passes the PreTranslateMessage chain; worker threads reach the
+// main window through AfxGetMainWnd.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+#include <atomic>
+
+namespace
+{
+const UINT WM_TEST_CHILD = WM_APP + 20;
+const UINT WM_TEST_FROM_WORKER = WM_APP + 21;
+const UINT WM_TEST_THREAD = WM_APP + 22;
+
+class CMainTestWnd : public CWnd
+{
+public:
+    int nPreTranslate = 0;
+    int nFromWorker = 0;
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_TEST_CHILD)
+            ++nPreTranslate;
+        return CWnd::PreTranslateMessage(pMsg);
+    }
+    afx_msg LRESULT OnFromWorker(WPARAM wParam, LPARAM)
+    {
+        ++nFromWorker;
+        AfxPostQuitMessage((int)wParam);
+        return 0;
+    }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CMainTestWnd, CWnd)
+    ON_MESSAGE(WM_TEST_FROM_WORKER, OnFromWorker)
+END_MESSAGE_MAP()
+
+struct Observed
+{
+    int nAppPreTranslate = 0;
+    int nMainPreTranslate = 0;
+    int nFromWorker = 0;
+    int nThreadMessages = 0;
+    bool bRan = false;
+    bool bExited = false;
+    bool bWorkerSawMainWnd = false;
+};
+
+UINT AFX_CDECL Worker(LPVOID pParam)
+{
+    Observed* pObserved = (Observed*)pParam;
+    CWnd* pMain = AfxGetMainWnd();
+    pObserved->bWorkerSawMainWnd = pMain != NULL && pMain->GetSafeHwnd() != NULL;
+    if (pMain != NULL)
+        pMain->PostMessage(WM_TEST_FROM_WORKER, 3);  // the main window ends the loop with code 3
+    return 0;
+}
+
+class CTestApp : public CWinApp
+{
+public:
+    explicit CTestApp(Observed& o, bool bFailInit = false) : CWinApp(L"OrmixMfcTest"), m_o(o), m_bFailInit(bFailInit) {}
+    CMainTestWnd* m_pMain = nullptr;
+
+    BOOL InitInstance() override
+    {
+        if (m_bFailInit)
+            return FALSE;
+        m_pMain = new CMainTestWnd;
+        if (!m_pMain->CreateEx(0, NULL, L"main", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL))
+            return FALSE;
+        m_pMainWnd = m_pMain;
+        HWND hChild = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, m_pMain->m_hWnd, NULL, NULL, NULL);
+        ::PostMessageW(hChild, WM_TEST_CHILD, 0, 0);
+        ::PostThreadMessageW(::GetCurrentThreadId(), WM_TEST_THREAD, 0, 0);
+        // The worker posts to the main window once the loop runs.
+        CWinThread* pThread = AfxBeginThread(Worker, &m_o);
+        return pThread != NULL;
+    }
+    int Run() override
+    {
+        m_o.bRan = true;
+        return CWinApp::Run();
+    }
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_TEST_CHILD)
+            ++m_o.nAppPreTranslate;
+        return CWinApp::PreTranslateMessage(pMsg);
+    }
+    int ExitInstance() override
+    {
+        m_o.bExited = true;
+        if (m_pMain != nullptr)
+        {
+            m_o.nMainPreTranslate = m_pMain->nPreTranslate;
+            m_o.nFromWorker = m_pMain->nFromWorker;
+            m_pMainWnd = nullptr;  // the loop is over: no new WM_QUIT for this window
+            m_pMain->DestroyWindow();  // deletes itself
+            m_pMain = nullptr;
+        }
+        return CWinApp::ExitInstance();
+    }
+    afx_msg void OnThreadMessage(WPARAM, LPARAM) { ++m_o.nThreadMessages; }
+
+private:
+    Observed& m_o;
+    bool m_bFailInit;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+    ON_THREAD_MESSAGE(WM_TEST_THREAD, OnThreadMessage)
+END_MESSAGE_MAP()
+}
+
+TEST(CWinApp, MainLoopPreTranslatesEveryMessageAndEndsWithTheQuitCode)
+{
+    Observed o;
+    {
+        CTestApp app(o);
+        EXPECT_EQ(&app, AfxGetApp());
+        EXPECT_EQ(&app, AfxGetThread());
+        int nCode = AfxWinMain(::GetModuleHandleW(NULL), NULL, (LPTSTR)L"", SW_SHOWNORMAL);
+        EXPECT_EQ(3, nCode);
+        EXPECT_STREQ(L"OrmixMfcTest", AfxGetAppName());
+        EXPECT_STREQ(L"mfc_app", app.m_pszExeName);
+    }
+    EXPECT_EQ(nullptr, AfxGetApp());
+    EXPECT_TRUE(o.bRan);
+    EXPECT_TRUE(o.bExited);
+    EXPECT_EQ(1, o.nAppPreTranslate);   // the application's PreTranslateMessage, then
+    EXPECT_EQ(1, o.nMainPreTranslate);  // the walk from the child up to the main window
+    EXPECT_EQ(1, o.nThreadMessages);    // a thread message through the application's map
+    EXPECT_TRUE(o.bWorkerSawMainWnd);
+    EXPECT_EQ(1, o.nFromWorker);
+}
+
+TEST(CWinApp, FailedInitInstanceSkipsTheLoop)
+{
+    Observed o;
+    CTestApp app(o, true);
+    EXPECT_EQ(0, AfxWinMain(::GetModuleHandleW(NULL), NULL, (LPTSTR)L"", SW_SHOWNORMAL));
+    EXPECT_FALSE(o.bRan);
+    EXPECT_TRUE(o.bExited);
+}
+
+TEST(CWinThread, WorkerThreadsRunAndCanBeKept)
+{
+    std::atomic<int> counter{ 0 };
+    CWinThread* pThread = AfxBeginThread(
+        [](LPVOID p) -> UINT {
+            ++*(std::atomic<int>*)p;
+            return 17;
+        },
+        &counter, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_NE(nullptr, pThread);
+    pThread->m_bAutoDelete = FALSE;
+    EXPECT_EQ(0, counter.load());
+    pThread->ResumeThread();
+    ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(pThread->m_hThread, 10000));
+    DWORD dwCode = 0;
+    ::GetExitCodeThread(pThread->m_hThread, &dwCode);
+    EXPECT_EQ(17u, dwCode);
+    EXPECT_EQ(1, counter.load());
+    delete pThread;
+}
