@@ -1,7 +1,7 @@
 // Entry point of VantuLog.dll: the Korean locale and the registration as an
 // extension module, so that its dialog and strings are found through the
 // resource chain.
-#include <afx.h>
+#include <afxwin.h>
 #include <afxdllx.h>
 #include <locale.h>
 

@@ -1,5 +1,6 @@
 #include "Ini.h"
 
+#include <afxwin.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>
@@ -8,9 +9,6 @@
 
 #include "Loggable.h"
 #include "VantuLogInternal.h"
-#if VANTULOG_HAS_WINDOWS
-#include <afxwin.h>
-#endif
 
 using namespace VantuLogInternal;
 
@@ -670,11 +668,9 @@ CString CIni::GetDefaultIniFile(BOOL bModulPath)
 
 CString CIni::GetDefaultSection()
 {
-#if VANTULOG_HAS_WINDOWS
     CWinApp* app = AfxGetApp();
     if (app != nullptr && app->m_pszAppName != nullptr && *app->m_pszAppName != 0)
         return CString(app->m_pszAppName);
-#endif
     // Without an application object the program's own name stands in for it.
     CString program = GetProgramPath();
     int sep = -1;

@@ -1,5 +1,6 @@
 #include "Loggable.h"
 
+#include <afxwin.h>
 #include <richedit.h>
 #include <shlwapi.h>
 #include <stdio.h>
@@ -14,13 +15,8 @@
 #include "LockMgr.h"
 #include "LogState.h"
 #include "VantuLog.h"
-#include "VantuLogInternal.h"
-#if VANTULOG_HAS_WINDOWS
-#include <afxwin.h>
 #include "VantuLogDlg.h"
-#else
-class CVantuLogDlg;
-#endif
+#include "VantuLogInternal.h"
 #include "VantuUtil.h"
 
 using namespace VantuLogInternal;
@@ -157,13 +153,11 @@ void DrainOnWindowThread()
                 return;
             }
         }
-#if VANTULOG_HAS_WINDOWS
         for (const PendingLine& line : lines) {
             if (dlg->GetSafeHwnd() == nullptr)
                 break;
             dlg->AddLine(line.text, line.colour);
         }
-#endif
     }
 }
 
@@ -458,9 +452,6 @@ extern "C" int InitLogLibrary(int /*reserved*/)
 extern "C" int CreateLogWindow(void)
 {
     InitLogLibrary(1);
-#if !VANTULOG_HAS_WINDOWS
-    return 0;
-#else
     LogSettings& log = Log();
     if (log.pLogDlg != nullptr)
         return 1;   // made once
@@ -505,15 +496,10 @@ extern "C" int CreateLogWindow(void)
 
     AfxSetResourceHandle(previous);
     return 1;
-#endif
 }
 
 extern "C" int ShowLogWindow(int nCmdShow)
 {
-#if !VANTULOG_HAS_WINDOWS
-    (void)nCmdShow;
-    return 1;
-#else
     LogSettings& log = Log();
     CVantuLogDlg* dlg = log.pLogDlg;
     if (dlg == nullptr || dlg->GetSafeHwnd() == nullptr)
@@ -533,14 +519,10 @@ extern "C" int ShowLogWindow(int nCmdShow)
     if (topmost)
         dlg->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     return result;
-#endif
 }
 
 extern "C" int CloseLogWindow(void)
 {
-#if !VANTULOG_HAS_WINDOWS
-    return 0;
-#else
     LogSettings& log = Log();
     CVantuLogDlg* dlg = log.pLogDlg;
     if (dlg == nullptr)
@@ -560,7 +542,6 @@ extern "C" int CloseLogWindow(void)
     }
     // PostNcDestroy clears the library's pointer and deletes the object.
     return dlg->DestroyWindow();
-#endif
 }
 
 extern "C" void VantuLogSetTestClock(const SYSTEMTIME* time)

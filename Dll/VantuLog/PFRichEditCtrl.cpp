@@ -1,5 +1,3 @@
-#include "VantuLogInternal.h"
-#if VANTULOG_HAS_WINDOWS
 #include "PFRichEditCtrl.h"
 
 #include <richedit.h>
@@ -74,6 +72,14 @@ void CPFRichEditCtrl::AppendLine(const wchar_t* text, COLORREF colour)
         line = L"\n";
     line += text;
 
+    // Without auto-scroll the reader's place and selection stay as they are.
+    CHARRANGE kept = {0, 0};
+    LRESULT firstVisible = 0;
+    if (!m_bAutoScroll) {
+        ::SendMessageW(m_hWnd, EM_EXGETSEL, 0, (LPARAM)&kept);
+        firstVisible = ::SendMessageW(m_hWnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+    }
+
     CHARRANGE end = {-1, -1};
     ::SendMessageW(m_hWnd, EM_EXSETSEL, 0, (LPARAM)&end);
 
@@ -87,8 +93,14 @@ void CPFRichEditCtrl::AppendLine(const wchar_t* text, COLORREF colour)
     ::SendMessageW(m_hWnd, EM_REPLACESEL, FALSE, (LPARAM)(LPCWSTR)line);
     ::SendMessageW(m_hWnd, EM_EXSETSEL, 0, (LPARAM)&end);
 
-    if (m_bAutoScroll)
+    if (m_bAutoScroll) {
         ::SendMessageW(m_hWnd, WM_VSCROLL, SB_BOTTOM, 0);
+    } else {
+        ::SendMessageW(m_hWnd, EM_EXSETSEL, 0, (LPARAM)&kept);
+        LRESULT nowFirst = ::SendMessageW(m_hWnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+        if (nowFirst != firstVisible)
+            ::SendMessageW(m_hWnd, EM_LINESCROLL, 0, (LPARAM)(firstVisible - nowFirst));
+    }
     ::SendMessageW(m_hWnd, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
@@ -169,7 +181,8 @@ void CPFRichEditCtrl::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     LRESULT length = ::SendMessageW(m_hWnd, EM_GETTEXTLENGTHEX, (WPARAM)&lengthEx, 0);
 
     HMENU menu = m_menu.GetSafeHmenu();
-    ::EnableMenuItem(menu, ID_LOG_COPY, MF_BYCOMMAND | (selection.cpMin != selection.cpMax ? MF_ENABLED : MF_GRAYED));
+    bool selected = length > 0 && selection.cpMax != selection.cpMin;
+    ::EnableMenuItem(menu, ID_LOG_COPY, MF_BYCOMMAND | (selected ? MF_ENABLED : MF_GRAYED));
     ::EnableMenuItem(menu, ID_LOG_SELECT_ALL, MF_BYCOMMAND | (length > 0 ? MF_ENABLED : MF_GRAYED));
     ::EnableMenuItem(menu, ID_LOG_CLEAR, MF_BYCOMMAND | (length > 0 ? MF_ENABLED : MF_GRAYED));
     ::CheckMenuItem(menu, ID_LOG_AUTO_SCROLL, MF_BYCOMMAND | (m_bAutoScroll ? MF_CHECKED : MF_UNCHECKED));
@@ -216,5 +229,3 @@ void CPFRichEditCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     CRichEditCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
 }
-
-#endif // VANTULOG_HAS_WINDOWS

@@ -1,5 +1,3 @@
-#include "VantuLogInternal.h"
-#if VANTULOG_HAS_WINDOWS
 #include "VantuLogDlg.h"
 
 #include <richedit.h>
@@ -11,7 +9,7 @@ using namespace VantuLogInternal;
 BEGIN_MESSAGE_MAP(CVantuLogDlg, CDialog)
     ON_WM_SIZE()
     ON_WM_CLOSE()
-    ON_MESSAGE(WM_VANTULOG_APPEND, &CVantuLogDlg::OnAppendPending)
+    ON_MESSAGE(WM_VANTULOG_APPEND, OnAppendPending)
 END_MESSAGE_MAP()
 
 CVantuLogDlg::CVantuLogDlg(int nMaxLine, CWnd* pParent)
@@ -111,5 +109,3 @@ void CVantuLogDlg::PostNcDestroy()
         *m_ppSelf = nullptr;
     delete this;
 }
-
-#endif // VANTULOG_HAS_WINDOWS

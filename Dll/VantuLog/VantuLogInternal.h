@@ -3,12 +3,6 @@
 
 #include <afx.h>
 
-// The window part of the framework layer is still being written; until it
-// is complete the library builds without its log window.
-#ifndef VANTULOG_HAS_WINDOWS
-#define VANTULOG_HAS_WINDOWS 0
-#endif
-
 namespace VantuLogInternal {
 
 // Full path of the running program (GetModuleFileName of the EXE).

@@ -1,5 +1,8 @@
 #include "VantuUtil.h"
 
+#include <afxwin.h>
+#include <afxdlgs.h>
+#include <afxdisp.h>
 #include <shlobj.h>
 #include <shlwapi.h>
 #include <shellapi.h>
@@ -12,11 +15,6 @@
 #include "CSWrapper.h"
 #include "LockMgr.h"
 #include "VantuLogInternal.h"
-#if VANTULOG_HAS_WINDOWS
-#include <afxwin.h>
-#include <afxdlgs.h>
-#include <afxdisp.h>
-#endif
 
 using namespace VantuLogInternal;
 
@@ -135,7 +133,6 @@ CString GetErrorMessage(DWORD code, DWORD flags)
 // ---------------------------------------------------------------------------
 // Dialogs
 
-#if VANTULOG_HAS_WINDOWS
 BOOL DialogBrowseFile(CString& path, const wchar_t* filter, const wchar_t* fileName,
                       const wchar_t* defExt, DWORD flags, bool open)
 {
@@ -146,7 +143,6 @@ BOOL DialogBrowseFile(CString& path, const wchar_t* filter, const wchar_t* fileN
     path = dialog.GetPathName();
     return TRUE;
 }
-#endif
 
 namespace {
 
@@ -509,7 +505,6 @@ void ConvertCurrencyToInt64(__int64* /*value*/, CString /*text*/)
 {
 }
 
-#if VANTULOG_HAS_WINDOWS
 BOOL CurrencyToComma(COleCurrency& value, CString& text, int decimals)
 {
     if (value.GetStatus() != COleCurrency::valid)
@@ -559,7 +554,6 @@ BOOL CurrencyToComma(COleCurrency& value, CString& text, int decimals)
     text = result.Left(31);
     return TRUE;
 }
-#endif
 
 // ---------------------------------------------------------------------------
 // Files and disks

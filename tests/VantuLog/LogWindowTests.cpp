@@ -1,7 +1,9 @@
 // The log against a real rich-edit window under Xvfb and a real log file
 // next to the test program (both named after the test program).
+#include <afx.h>
 #include <gtest/gtest.h>
 
+#include <objidl.h>
 #include <gdiplus.h>
 
 #include <atomic>
@@ -242,7 +244,7 @@ TEST_F(LogWindowTest, ContextMenuCommandsActOnTheView)
     CHARRANGE selection = {};
     ::SendMessageW(view, EM_EXGETSEL, 0, (LPARAM)&selection);
     EXPECT_EQ(0, selection.cpMin);
-    EXPECT_EQ(7, selection.cpMax);
+    EXPECT_GE(selection.cpMax, 7);   // "one", the break, "two" (and the final mark)
 
     ::SendMessageW(view, WM_COMMAND, ID_LOG_TOPMOST, 0);
     EXPECT_TRUE(::GetWindowLongW(dlg, GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -258,11 +260,102 @@ TEST_F(LogWindowTest, ContextMenuCommandsActOnTheView)
     EXPECT_GT(::SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     ::SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
     ::SendMessageW(view, WM_COMMAND, ID_LOG_AUTO_SCROLL, 0);
+    CHARRANGE reading = {0, 6};
+    ::SendMessageW(view, EM_EXSETSEL, 0, (LPARAM)&reading);
     CLoggable::AddLogLine(1, 0, L"no scroll");
     EXPECT_EQ(0, ::SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0));
+    ::SendMessageW(view, EM_EXGETSEL, 0, (LPARAM)&selection);
+    EXPECT_EQ(0, selection.cpMin);   // the reader's selection stays
+    EXPECT_EQ(6, selection.cpMax);
     ::SendMessageW(view, WM_COMMAND, ID_LOG_AUTO_SCROLL, 0);
     CLoggable::AddLogLine(1, 0, L"scroll");
     EXPECT_GT(::SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+// What the open context menu shows, read while its menu loop runs.
+struct MenuStates
+{
+    bool seen = false;
+    std::map<UINT, UINT> state;   // command id -> GetMenuState
+    std::map<UINT, std::wstring> text;
+};
+MenuStates g_menu;
+
+BOOL CALLBACK FindPopupMenu(HWND hwnd, LPARAM out)
+{
+    wchar_t cls[32] = {0};
+    ::GetClassNameW(hwnd, cls, 32);
+    if (wcscmp(cls, L"#32768") == 0 && ::IsWindowVisible(hwnd)) {
+        *(HWND*)out = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND popup = nullptr;
+    ::EnumWindows(FindPopupMenu, (LPARAM)&popup);
+    if (popup == nullptr)
+        return;
+    HMENU menu = (HMENU)::SendMessageW(popup, MN_GETHMENU, 0, 0);
+    if (menu != nullptr) {
+        for (UINT cmd : {10326u, 10327u, 10313u, 10328u, 10329u}) {
+            g_menu.state[cmd] = ::GetMenuState(menu, cmd, MF_BYCOMMAND);
+            wchar_t text[64] = {0};
+            ::GetMenuStringW(menu, cmd, text, 64, MF_BYCOMMAND);
+            g_menu.text[cmd] = text;
+        }
+        g_menu.seen = true;
+    }
+    ::KillTimer(nullptr, id);
+    ::EndMenu();
+}
+
+MenuStates OpenContextMenu(HWND view)
+{
+    g_menu = MenuStates();
+    RECT rc;
+    ::GetWindowRect(view, &rc);
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 100, ReadOpenMenu);
+    // Returns when the menu loop has ended.
+    ::SendMessageW(view, WM_CONTEXTMENU, (WPARAM)view, MAKELPARAM(rc.left + 20, rc.top + 20));
+    ::KillTimer(nullptr, timer);
+    Pump();
+    return g_menu;
+}
+
+TEST_F(LogWindowTest, ContextMenuShowsWhatCanBeDone)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogWindowVisible", L"1"}});
+    ShowLogWindow(SW_SHOW);
+    HWND view = LogView();
+
+    MenuStates empty = OpenContextMenu(view);
+    ASSERT_TRUE(empty.seen);
+    EXPECT_EQ(L"복사", empty.text[10326]);
+    EXPECT_EQ(L"전체 선택", empty.text[10327]);
+    EXPECT_EQ(L"초기화", empty.text[10313]);
+    EXPECT_EQ(L"자동 스크롤", empty.text[10328]);
+    EXPECT_EQ(L"항상위", empty.text[10329]);
+    EXPECT_TRUE(empty.state[10326] & MF_GRAYED);   // nothing selected
+    EXPECT_TRUE(empty.state[10327] & MF_GRAYED);   // view empty
+    EXPECT_TRUE(empty.state[10313] & MF_GRAYED);
+    EXPECT_TRUE(empty.state[10328] & MF_CHECKED);  // auto-scroll on
+    EXPECT_FALSE(empty.state[10329] & MF_CHECKED);
+
+    CLoggable::AddLogLine(1, 0, L"some text");
+    CHARRANGE some = {0, 4};
+    ::SendMessageW(view, EM_EXSETSEL, 0, (LPARAM)&some);
+    ::SendMessageW(view, WM_COMMAND, ID_LOG_TOPMOST, 0);
+    ::SendMessageW(view, WM_COMMAND, ID_LOG_AUTO_SCROLL, 0);
+    MenuStates full = OpenContextMenu(view);
+    ASSERT_TRUE(full.seen);
+    EXPECT_FALSE(full.state[10326] & MF_GRAYED);
+    EXPECT_FALSE(full.state[10327] & MF_GRAYED);
+    EXPECT_FALSE(full.state[10313] & MF_GRAYED);
+    EXPECT_FALSE(full.state[10328] & MF_CHECKED);
+    EXPECT_TRUE(full.state[10329] & MF_CHECKED);
 }
 
 TEST_F(LogWindowTest, DumpLinesShowAtMost100Bytes)
