@@ -139,6 +139,9 @@ void CDSPDeviceAgent::UnInitialize()
 {
     try
     {
+        // Read-all, write-all and preset-recall threads send through the
+        // workers: they end first.
+        StopPassThreads();
         // Detection threads are told to stop and joined before the semaphore
         // they wait on is closed; the watcher's thread probes through the
         // workers, so it goes before them.

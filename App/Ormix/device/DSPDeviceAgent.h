@@ -128,6 +128,54 @@ public:
     BOOL IsReceiveThreadRunning() const;
     BOOL IsInitialized() const { return m_bInitialized; }
 
+    // --- Read-all, write-all and the DSP data module file ---
+
+    // Start a read-all or write-all of the device on a thread of its own and
+    // return at once; passes run one at a time under the detection semaphore.
+    void ReadAllDSP(const CDeviceInstanceEx& device);
+    void WriteAllDSP(const CDeviceInstanceEx& device);
+    // Sends the packet, stores, then reads the whole device again (preset
+    // recall); returns at once.
+    void SendProcessReading(const CDeviceInstanceEx& device, const CDevicePacket& packet);
+
+    // The family's page plans, reached through ReadAllByFamily and
+    // WriteAllByFamily on a pass thread.
+    void ReadAllDSP_Default(const CDeviceInstanceEx& device);
+    void ReadAllDSP_ZYR_QT(const CDeviceInstanceEx& device);
+    void ReadAllDSP_ZYR_QV(const CDeviceInstanceEx& device);
+    void ReadAllDSP_DigitalAmp(const CDeviceInstanceEx& device);
+    void ReadAllDSP_ActiveSpeaker(const CDeviceInstanceEx& device);
+    void WriteAllDSP_Default(const CDeviceInstanceEx& device);
+    void WriteAllDSP_ZYR_QT(const CDeviceInstanceEx& device);
+    void WriteAllDSP_ZYR_QV(const CDeviceInstanceEx& device);
+    void WriteAllDSP_DigitalAmp(const CDeviceInstanceEx& device);
+    void WriteAllDSP_ActiveSpeaker(const CDeviceInstanceEx& device);
+
+    // Tells every read-all, write-all and preset-recall thread to stop and
+    // joins it. Part of UnInitialize, before the workers go.
+    void StopPassThreads();
+    // Read-all, write-all or preset-recall threads still running.
+    int GetPassThreadCount();
+
+    // The module file: dialogs and question on the UI thread, then the file.
+    void ExportDspModule(const CDeviceInstanceEx& device);
+    void ImportDspModule(const CDeviceInstanceEx& device);
+    // mode 0 all channels, 1 the selected channel. FALSE when nothing was
+    // written or the file could not be written whole.
+    BOOL WriteDspModule(const CString& path, const CDeviceInstanceEx& device, int selectedChannel, int mode);
+    // One of the DSP_MODULE_* results (DspModuleFile.h).
+    int ReadDspModule(const CString& path, const CDeviceInstanceEx& device, int selectedChannel);
+
+    // The longest wait of the Default write-all for the page-end reply.
+    DWORD m_dwPageEndWaitMs = 48000;
+    // Pass threads (read-all, write-all, preset recall), their stop event and
+    // this manager's handle of the named detection semaphore; guarded by
+    // m_csPasses, a leaf lock never held while waiting.
+    std::vector<HANDLE> m_passThreads;
+    HANDLE m_hPassStop = NULL;
+    HANDLE m_hPassSemaphore = NULL;
+    CCSWrapper m_csPasses;
+
     // --- data, in declaration order; public for the views and the passes ---
     std::vector<CDeviceGroupEx> m_groups;
     Json::Value m_elements;
