@@ -188,6 +188,26 @@ TEST_F(LogWindowTest, LinesFromManyThreadsAllArriveWhole)
     EXPECT_TRUE(ended);
 }
 
+TEST_F(LogWindowTest, AWorkerNeverWaitsForTheWindowThread)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogFile", L"1"}});
+    HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread worker([done] {
+        for (int i = 0; i < 50; ++i)
+            CLoggable::AddLogLine(4, 0, L"worker line %d", i);
+        ::SetEvent(done);
+    });
+    // The window's thread takes no messages meanwhile.
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(done, 10000));
+    worker.join();
+    ::CloseHandle(done);
+    EXPECT_EQ(50u, FileLines().size());
+    // The lines reach the window once its thread takes its messages again.
+    EXPECT_TRUE(PumpUntil([] { return ViewLines().size() == 50; }));
+    EXPECT_EQ(L"worker line 49", ViewLines().back());
+    EXPECT_EQ(RGB(255, 128, 128), LineColour(49));
+}
+
 TEST_F(LogWindowTest, ShowCloseAndTopmostFollowTheSettings)
 {
     // No window: nothing to show or close.
