@@ -164,3 +164,22 @@ TEST(CWinThread, WorkerThreadsRunAndCanBeKept)
     EXPECT_EQ(1, counter.load());
     delete pThread;
 }
+
+TEST(AfxWinMain, TheEntryPointRunsTheGlobalApplicationObject)
+{
+    wchar_t szPath[MAX_PATH];
+    ::GetModuleFileNameW(NULL, szPath, MAX_PATH);
+    CString path(szPath);
+    path = path.Left(path.ReverseFind(L'\\') + 1) + L"mfc_winmain_probe.exe";
+    CString cmdLine = L"\"" + path + L"\" probe";
+    STARTUPINFOW si = { sizeof(si) };
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(::CreateProcessW(path, cmdLine.GetBuffer(), NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi));
+    cmdLine.ReleaseBuffer();
+    ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(pi.hProcess, 30000));
+    DWORD dwCode = 0;
+    ::GetExitCodeProcess(pi.hProcess, &dwCode);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    EXPECT_EQ(23u, dwCode);  // command line without the program name, instance handle, the one app object
+}
