@@ -23,6 +23,8 @@ struct WndMap
     CRITICAL_SECTION lock;
     std::unordered_map<HWND, CWnd*> wnds;
     std::unordered_map<HMENU, CMenu*> menus;
+    std::unordered_map<HGDIOBJ, CGdiObject*> gdi;
+    std::unordered_map<HDC, CDC*> dcs;
     WndMap() { ::InitializeCriticalSection(&lock); }
     ~WndMap() { ::DeleteCriticalSection(&lock); }
 };
@@ -126,6 +128,39 @@ void AfxRemovePermanentMenu(HMENU hMenu, CMenu* pMenu)
     if (it != Map().menus.end() && it->second == pMenu)
         Map().menus.erase(it);
 }
+
+namespace
+{
+template<typename K, typename V> V* Lookup(std::unordered_map<K, V*>& map, K key)
+{
+    MapLock lock;
+    auto it = map.find(key);
+    return it == map.end() ? NULL : it->second;
+}
+
+// A handle can be owned by one object at a time; the newest binding counts (a stock object may
+// be wrapped by several objects).
+template<typename K, typename V> void Add(std::unordered_map<K, V*>& map, K key, V* value)
+{
+    MapLock lock;
+    map[key] = value;
+}
+
+template<typename K, typename V> void Remove(std::unordered_map<K, V*>& map, K key, V* value)
+{
+    MapLock lock;
+    auto it = map.find(key);
+    if (it != map.end() && it->second == value)
+        map.erase(it);
+}
+}
+
+CGdiObject* AfxLookupPermanentGdi(HGDIOBJ hObject) { return Lookup(Map().gdi, hObject); }
+void AfxAddPermanentGdi(HGDIOBJ hObject, CGdiObject* pObject) { Add(Map().gdi, hObject, pObject); }
+void AfxRemovePermanentGdi(HGDIOBJ hObject, CGdiObject* pObject) { Remove(Map().gdi, hObject, pObject); }
+CDC* AfxLookupPermanentDC(HDC hDC) { return Lookup(Map().dcs, hDC); }
+void AfxAddPermanentDC(HDC hDC, CDC* pDC) { Add(Map().dcs, hDC, pDC); }
+void AfxRemovePermanentDC(HDC hDC, CDC* pDC) { Remove(Map().dcs, hDC, pDC); }
 
 void AfxInitCommonControlsOnce()
 {

@@ -37,5 +37,14 @@ CMenu* AfxLookupPermanentMenu(HMENU hMenu);
 BOOL AfxAddPermanentMenu(HMENU hMenu, CMenu* pMenu);
 void AfxRemovePermanentMenu(HMENU hMenu, CMenu* pMenu);
 
+// GDI objects and device contexts bound to objects, program-wide: FromHandle finds the object
+// that owns a handle before it makes a temporary one.
+CGdiObject* AfxLookupPermanentGdi(HGDIOBJ hObject);
+void AfxAddPermanentGdi(HGDIOBJ hObject, CGdiObject* pObject);
+void AfxRemovePermanentGdi(HGDIOBJ hObject, CGdiObject* pObject);
+CDC* AfxLookupPermanentDC(HDC hDC);
+void AfxAddPermanentDC(HDC hDC, CDC* pDC);
+void AfxRemovePermanentDC(HDC hDC, CDC* pDC);
+
 // The common controls are registered once, before the first window is made.
 void AfxInitCommonControlsOnce();

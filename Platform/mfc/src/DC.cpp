@@ -24,6 +24,9 @@ CDC* PASCAL CDC::FromHandle(HDC hDC)
 {
     if (hDC == NULL)
         return NULL;
+    CDC* pPermanent = AfxLookupPermanentDC(hDC);
+    if (pPermanent != NULL)
+        return pPermanent;
     AfxThreadState& state = AfxGetThreadState();
     auto it = state.tempDCs.find(hDC);
     if (it != state.tempDCs.end())
@@ -51,12 +54,15 @@ BOOL CDC::Attach(HDC hDC)
     if (hDC == NULL || m_hDC != NULL)
         return FALSE;
     m_hDC = m_hAttribDC = hDC;
+    AfxAddPermanentDC(hDC, this);
     return TRUE;
 }
 
 HDC CDC::Detach()
 {
     HDC hDC = m_hDC;
+    if (hDC != NULL)
+        AfxRemovePermanentDC(hDC, this);
     m_hDC = m_hAttribDC = NULL;
     return hDC;
 }

@@ -23,6 +23,9 @@ CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject)
 {
     if (hObject == NULL)
         return NULL;
+    CGdiObject* pPermanent = AfxLookupPermanentGdi(hObject);
+    if (pPermanent != NULL)
+        return pPermanent;
     AfxThreadState& state = AfxGetThreadState();
     auto it = state.tempGdi.find(hObject);
     if (it != state.tempGdi.end())
@@ -52,12 +55,15 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
     if (m_hObject != NULL)
         DeleteObject();
     m_hObject = hObject;
+    AfxAddPermanentGdi(hObject, this);
     return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach()
 {
     HGDIOBJ hObject = m_hObject;
+    if (hObject != NULL)
+        AfxRemovePermanentGdi(hObject, this);
     m_hObject = NULL;
     return hObject;
 }
@@ -74,9 +80,7 @@ BOOL CGdiObject::CreateStockObject(int nIndex)
     HGDIOBJ h = ::GetStockObject(nIndex);
     if (h == NULL)
         return FALSE;
-    DeleteObject();
-    m_hObject = h;  // stock objects may be deleted: the system ignores it
-    return TRUE;
+    return Attach(h);  // stock objects may be deleted: the system ignores it
 }
 
 CPen::CPen() {}

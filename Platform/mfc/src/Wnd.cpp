@@ -26,9 +26,8 @@ void LogHandlerException(const wchar_t* what, UINT nMsg)
 // A temporary CDC around a handle for the duration of one handler call.
 struct TempDC
 {
-    CDC dc;
-    explicit TempDC(HDC hDC) { dc.m_hDC = dc.m_hAttribDC = hDC; }
-    ~TempDC() { dc.m_hDC = dc.m_hAttribDC = NULL; }
+    CDC* pDC;
+    explicit TempDC(HDC hDC) : pDC(CDC::FromHandle(hDC)) {}
 };
 
 BOOL IsImeClass(HWND hWnd, LPCREATESTRUCTW lpcs)
@@ -215,6 +214,11 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     catch (std::exception&)
     {
         LogHandlerException(L"a C++ exception", nMsg);
+        lResult = (nMsg == WM_CREATE) ? -1 : 0;
+    }
+    catch (...)
+    {
+        LogHandlerException(L"an unknown exception", nMsg);
         lResult = (nMsg == WM_CREATE) ? -1 : 0;
     }
 
@@ -584,7 +588,7 @@ BOOL CWnd::DispatchEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT message, WPARAM w
     case AfxSig_bD:
     {
         TempDC dc((HDC)wParam);
-        lResult = (this->*WndFn<BOOL (CWnd::*)(CDC*)>(pfn))(&dc.dc);
+        lResult = (this->*WndFn<BOOL (CWnd::*)(CDC*)>(pfn))(dc.pDC);
         break;
     }
     case AfxSig_v_u_ii:
@@ -626,13 +630,13 @@ BOOL CWnd::DispatchEntry(const AFX_MSGMAP_ENTRY* lpEntry, UINT message, WPARAM w
     case AfxSig_h_D_W_u:
     {
         TempDC dc((HDC)wParam);
-        lResult = (LRESULT)(this->*WndFn<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(pfn))(&dc.dc, CWnd::FromHandle((HWND)lParam), CtlColorType(message));
+        lResult = (LRESULT)(this->*WndFn<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(pfn))(dc.pDC, CWnd::FromHandle((HWND)lParam), CtlColorType(message));
         break;
     }
     case AfxSig_h_D_u:
     {
         TempDC dc((HDC)wParam);
-        HBRUSH hbr = (this->*WndFn<HBRUSH (CWnd::*)(CDC*, UINT)>(pfn))(&dc.dc, CtlColorType(message - WM_REFLECT_BASE));
+        HBRUSH hbr = (this->*WndFn<HBRUSH (CWnd::*)(CDC*, UINT)>(pfn))(dc.pDC, CtlColorType(message - WM_REFLECT_BASE));
         if (hbr == NULL)
             return FALSE;  // the control leaves its colours to the parent
         lResult = (LRESULT)hbr;

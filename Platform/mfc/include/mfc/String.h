@@ -122,7 +122,13 @@ public:
     operator PCXSTR() const { return m_str.c_str(); }
     XCHAR GetAt(int i) const { CheckIndex(i); return m_str[(size_t)i]; }
     void SetAt(int i, XCHAR ch) { CheckIndex(i); m_str[(size_t)i] = ch; }
-    XCHAR operator[](int i) const { CheckIndex(i); return m_str[(size_t)i]; }
+    // The terminating zero may be read through the index operator (not through GetAt).
+    XCHAR operator[](int i) const
+    {
+        if (i < 0 || i > GetLength())
+            AfxThrowInvalidArgException();
+        return m_str.c_str()[i];
+    }
     const StdString& GetStdString() const { return m_str; }
 
     // Buffers: the caller writes into the buffer and then calls ReleaseBuffer.
