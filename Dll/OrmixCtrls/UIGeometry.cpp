@@ -1,5 +1,6 @@
 #include "UIGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -72,15 +73,25 @@ BOOL EllipseHitTest(RectF& probe, const RectF& shape, float lineWidth)
     probe.Height += half * 2.0f;
 
     RectF shapeCopy = shape;
-    const CRect probeRect = RectAtlFromGdi(probe);
-    const CRect shapeRect = RectAtlFromGdi(shapeCopy);
-    HRGN region = ::CreateEllipticRgn(shapeRect.left, shapeRect.top, shapeRect.right, shapeRect.bottom);
-    if (region == nullptr)
+    const CRect p = RectAtlFromGdi(probe);
+    const CRect e = RectAtlFromGdi(shapeCopy);
+    // The ellipse inscribed in the integer rectangle, as an elliptic region
+    // has it, tested in closed form: the probe's point nearest to the centre
+    // lies inside. (A region of an object of absurd size, as a corrupt
+    // record may hold, would take the system unbounded time to build.)
+    const double left = std::min(e.left, e.right), right = std::max(e.left, e.right);
+    const double top = std::min(e.top, e.bottom), bottom = std::max(e.top, e.bottom);
+    const double a = (right - left) / 2.0, b = (bottom - top) / 2.0;
+    if (a <= 0.0 || b <= 0.0)
         return FALSE;
-    RECT test = {probeRect.left, probeRect.top, probeRect.right, probeRect.bottom};
-    const BOOL hit = ::RectInRegion(region, &test);
-    ::DeleteObject(region);
-    return hit;
+    const double cx = left + a, cy = top + b;
+    const double pl = std::min(p.left, p.right), pr = std::max(p.left, p.right);
+    const double pt = std::min(p.top, p.bottom), pb = std::max(p.top, p.bottom);
+    if (pr <= pl || pb <= pt)
+        return FALSE;
+    const double qx = std::max(pl, std::min(cx, pr)) - cx;
+    const double qy = std::max(pt, std::min(cy, pb)) - cy;
+    return (qx / a) * (qx / a) + (qy / b) * (qy / b) < 1.0;
 }
 
 } // namespace UXK

@@ -22,8 +22,7 @@ namespace UXK {
 // The elliptic hit test of buttons, ellipses and text objects: the probe is
 // widened in place on every side by lineWidth / 2 + 1; then TRUE when any
 // part of it (edges rounded to integers) lies inside the ellipse inscribed
-// in the shape's rectangle (edges rounded the same way), as a GDI elliptic
-// region sees it.
+// in the shape's rectangle (edges rounded the same way).
 ORMIXCTRLS_API BOOL EllipseHitTest(Gdiplus::RectF& probe, const Gdiplus::RectF& shape, float lineWidth);
 
 } // namespace UXK

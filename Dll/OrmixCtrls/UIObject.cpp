@@ -1,6 +1,7 @@
 #include "UIObject.h"
 
 #include "UIArchive.h"
+#include "UIShapePaint.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -177,6 +178,9 @@ void CUIObject::Draw(Graphics* graphics)
     const CUIShapeFormatText& text = m_coordinate.m_text;
     if (graphics == nullptr || !text.m_bEnabled || text.m_strText.IsEmpty())
         return;
+    const RectF rect = GetPosition();
+    if (!IsFiniteRect(rect) || !IsFiniteValue(text.m_fFontSize))
+        return;
 
     const GraphicsState state = graphics->Save();
     const CString fontName = m_coordinate.GetTextFontName();
@@ -184,7 +188,7 @@ void CUIObject::Draw(Graphics* graphics)
     SolidBrush brush(Color(text.m_crColor));
     graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(text.m_nRenderHint));
 
-    const RectF rect = GetPosition();
+    // Measured without a layout limit; a text wider than the object is not drawn.
     RectF bounds;
     const int length = text.m_strText.GetLength();
     if (font.GetLastStatus() == Ok &&
@@ -207,7 +211,7 @@ void CUIObject::DrawDragImage(Graphics*, PointF)
 
 void CUIObject::DrawTracker(Graphics* graphics)
 {
-    if (graphics == nullptr)
+    if (graphics == nullptr || !IsFiniteRect(GetPosition()))
         return;
     Pen outline(Color(kTrackerOutline), 1.0f);
     SolidBrush fill{Color(kTrackerFill)};
@@ -215,6 +219,8 @@ void CUIObject::DrawTracker(Graphics* graphics)
         if (handle > 7)
             break;
         const RectF rect = GetHandleRect(handle);
+        if (!IsVisibleOn(graphics, rect, 1.0f))
+            continue;
         const RectF inner(rect.X + 1.0f, rect.Y + 1.0f, rect.Width - 2.0f, rect.Height - 2.0f);
         if (handle < 4) {
             graphics->DrawEllipse(&outline, rect);

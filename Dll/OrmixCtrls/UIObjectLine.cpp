@@ -21,7 +21,7 @@ CUIObjectLine::CUIObjectLine()
 void CUIObjectLine::Draw(Graphics* graphics)
 {
     Color color;
-    if (graphics == nullptr || m_points.empty() || !LineColor(&color))
+    if (graphics == nullptr || m_points.empty() || !IsFiniteGeometry() || !LineColor(&color))
         return;
     const CUIShapeFormatLineStyle& style = m_coordinate.m_lineStyle;
     const GraphicsState state = graphics->Save();

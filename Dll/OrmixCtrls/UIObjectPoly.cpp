@@ -121,10 +121,21 @@ BOOL CUIObjectPoly::LineColor(Color* color) const
     return LineColorOf(m_coordinate, color);
 }
 
+bool CUIObjectPoly::IsFiniteGeometry() const
+{
+    if (!IsFinitePoint(m_ptFloating) || !IsFiniteValue(m_coordinate.m_lineStyle.m_fWidth))
+        return false;
+    for (const PointF& p : m_points) {
+        if (!IsFinitePoint(p))
+            return false;
+    }
+    return true;
+}
+
 void CUIObjectPoly::Draw(Graphics* graphics)
 {
     Color color;
-    if (graphics == nullptr || m_points.empty() || !LineColor(&color))
+    if (graphics == nullptr || m_points.empty() || !IsFiniteGeometry() || !LineColor(&color))
         return;
     const GraphicsState state = graphics->Save();
     GraphicsPath path;
@@ -140,7 +151,7 @@ void CUIObjectPoly::Draw(Graphics* graphics)
 void CUIObjectPoly::DrawDragImage(Graphics* graphics, PointF)
 {
     Color color;
-    if (graphics == nullptr || m_points.size() < 2 || !LineColor(&color))
+    if (graphics == nullptr || m_points.size() < 2 || !IsFiniteGeometry() || !LineColor(&color))
         return;
     const GraphicsState state = graphics->Save();
     std::vector<PointF> points(m_points.begin(), m_points.end());
@@ -155,7 +166,7 @@ void CUIObjectPoly::DrawTracker(Graphics* graphics)
         CUIObject::DrawTracker(graphics);
         return;
     }
-    if (graphics == nullptr)
+    if (graphics == nullptr || !IsFiniteGeometry())
         return;
     Pen outline(Color(kTrackerOutline), 1.0f);
     SolidBrush fill{Color(kTrackerFill)};
@@ -170,7 +181,7 @@ BOOL CUIObjectPoly::HitTest(RectF& rect)
 {
     if (IsRectMode())
         return CUIObject::HitTest(rect);
-    if (m_points.size() < 2)
+    if (m_points.size() < 2 || !IsFiniteGeometry() || !IsFinitePoint(PointF(rect.X, rect.Y)))
         return FALSE;
     GraphicsPath path;
     for (size_t i = 1; i < m_points.size(); ++i) {

@@ -69,6 +69,8 @@ protected:
     std::deque<UISegment> DrawSegments() const;
     // The pen colour by the line-colour record; FALSE when no line is drawn.
     BOOL LineColor(Gdiplus::Color* color) const;
+    // FALSE when a point, the loose end or the line width is NaN or infinite.
+    bool IsFiniteGeometry() const;
     bool IsBodyHandle(int handle);
 };
 

@@ -1,6 +1,7 @@
 #include "UIObjectTextEdit.h"
 
 #include "UIGeometry.h"
+#include "UIShapePaint.h"
 
 using namespace Gdiplus;
 
@@ -42,7 +43,7 @@ int CUIObjectTextEdit::GetType()
 
 void CUIObjectTextEdit::DrawContents(Graphics* graphics)
 {
-    if (graphics == nullptr)
+    if (graphics == nullptr || !IsVisibleOn(graphics, GetPosition(), 2.0f))
         return;
     Pen pen(Color(0xFF000000), 2.0f);
     graphics->DrawEllipse(&pen, GetPosition());

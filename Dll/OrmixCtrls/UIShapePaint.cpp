@@ -1,6 +1,7 @@
 #include "UIShapePaint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Gdiplus;
@@ -23,7 +24,7 @@ void FillWith(Graphics* graphics, const Brush* brush, const RectF& rect, bool el
 
 std::unique_ptr<Image> LoadImageFile(const CString& path)
 {
-    if (path.IsEmpty())
+    if (!IsLocalImagePath(path))
         return nullptr;
     std::unique_ptr<Image> image(new Image(path));
     if (image->GetLastStatus() != Ok || image->GetWidth() == 0 || image->GetHeight() == 0)
@@ -31,6 +32,45 @@ std::unique_ptr<Image> LoadImageFile(const CString& path)
     return image;
 }
 } // namespace
+
+bool IsFiniteValue(float value)
+{
+    return std::isfinite(value);
+}
+
+bool IsFiniteRect(const RectF& rect)
+{
+    return std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) && std::isfinite(rect.Height);
+}
+
+bool IsFinitePoint(const PointF& point)
+{
+    return std::isfinite(point.X) && std::isfinite(point.Y);
+}
+
+bool IsVisibleOn(Graphics* graphics, const RectF& shape, float margin)
+{
+    if (graphics == nullptr || !IsFiniteRect(shape) || !IsFiniteValue(margin))
+        return false;
+    RectF visible;
+    if (graphics->GetVisibleClipBounds(&visible) != Ok)
+        return true;
+    const float m = std::fabs(margin);
+    const float left = std::min(shape.X, shape.X + shape.Width) - m;
+    const float top = std::min(shape.Y, shape.Y + shape.Height) - m;
+    const float right = std::max(shape.X, shape.X + shape.Width) + m;
+    const float bottom = std::max(shape.Y, shape.Y + shape.Height) + m;
+    return left <= visible.X + visible.Width && right >= visible.X && top <= visible.Y + visible.Height &&
+           bottom >= visible.Y;
+}
+
+bool IsLocalImagePath(const CString& path)
+{
+    if (path.IsEmpty())
+        return false;
+    const auto slash = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    return !(path.GetLength() >= 2 && slash(path[0]) && slash(path[1]));
+}
 
 BOOL LineColorOf(const CUICoordinate& coordinate, Color* color)
 {
@@ -52,7 +92,9 @@ BOOL LineColorOf(const CUICoordinate& coordinate, Color* color)
 void OutlineShape(Graphics* graphics, const CUICoordinate& coordinate, const RectF& rect, bool ellipse, float penWidth)
 {
     Color color;
-    if (graphics == nullptr || !LineColorOf(coordinate, &color))
+    if (graphics == nullptr || !IsFiniteRect(rect) || !IsFiniteValue(penWidth) || !LineColorOf(coordinate, &color))
+        return;
+    if (!IsVisibleOn(graphics, rect, penWidth))
         return;
     const GraphicsState state = graphics->Save();
     Pen pen(color, penWidth);
@@ -66,7 +108,11 @@ void OutlineShape(Graphics* graphics, const CUICoordinate& coordinate, const Rec
 void FillShape(Graphics* graphics, const CUICoordinate& coordinate, const RectF& rect, bool ellipse, bool skipSolid)
 {
     const CUIShapeFormatFill& fill = coordinate.m_fill;
-    if (graphics == nullptr || !fill.m_bEnabled)
+    if (graphics == nullptr || !fill.m_bEnabled || !IsFiniteRect(rect))
+        return;
+    // Mode 5 fills at the picture's own place, which may be visible when the
+    // object is not.
+    if (fill.m_nShapeMode != 5 && !IsVisibleOn(graphics, rect, 0.0f))
         return;
     const GraphicsState state = graphics->Save();
     switch (fill.m_nShapeMode) {

@@ -6,6 +6,22 @@
 
 namespace UXK {
 
+// Values read from a file or the clipboard may be NaN or infinite; nothing
+// is drawn or hit-tested with them.
+bool IsFiniteValue(float value);
+bool IsFiniteRect(const Gdiplus::RectF& rect);
+bool IsFinitePoint(const Gdiplus::PointF& point);
+
+// Whether a shape (grown by margin on every side) meets the visible part of
+// the surface. Curves far outside it are not drawn at all: besides being
+// invisible, the platform's GDI+ overflows its stack flattening small
+// curves at device coordinates beyond about 10000.
+bool IsVisibleOn(Gdiplus::Graphics* graphics, const Gdiplus::RectF& shape, float margin);
+
+// An image path from a record names a local file: paths of the network or
+// device namespaces (beginning with two slashes) are not opened.
+bool IsLocalImagePath(const CString& path);
+
 // The pen colour of the line-colour record: mode 1 the colour opaque, mode 2
 // the colour with the record's alpha; FALSE (no line) for a disabled record
 // or any other mode.

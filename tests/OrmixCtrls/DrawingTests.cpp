@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -484,4 +485,63 @@ TEST(Drawing, TextLabelsGroupsAndObjectsThatDrawNothing)
     EXPECT_TRUE(sheet.IsWhite(c5.X + 1, c5.Y + 1));
     EXPECT_FALSE(sheet.IsWhite(c5.X + 50, c5.Y + 50));
     sheet.Save(L"OrmixCtrls_text_groups");
+}
+
+TEST(Drawing, ValuesFromOutsideNeverCrashTheDrawing)
+{
+    // Records read from a file or the clipboard may carry NaN, infinities and
+    // enumeration values GDI+ does not know: such objects draw nothing (or
+    // what is still sound) and hit tests stay defined.
+    Sheet sheet(3, 1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+
+    CUIObjectRectangle a(RectF(nan, 10, 50, 50), DrawShape::Rectangle);
+    CUIObjectEllipse b(RectF(10, 10, inf, 50), DrawShape::Ellipse);
+    CUIObjectEllipse huge(RectF(-5e8f, -5e8f, 1e9f, 1e9f), DrawShape::Ellipse);
+    huge.SetTextFontSize(1e30f);
+    CUIObjectRectangle c(RectF(130, 10, 60, 60), DrawShape::Rectangle);
+    c.SetTextFontSize(nan);
+    c.SetLineWidth(inf);
+    c.SetFillAlpha(1e9f);        // beyond 255: taken as 255
+    c.SetTextUnit(77);
+    c.SetTextFontStyle(-1);
+    c.SetTextRenderHint(99);
+    for (CUIObject* o : {static_cast<CUIObject*>(&a), static_cast<CUIObject*>(&b), static_cast<CUIObject*>(&huge),
+                         static_cast<CUIObject*>(&c)}) {
+        o->Draw(sheet.g());
+        o->DrawTracker(sheet.g());
+        PointF p(20, 20);
+        o->HitTest(p, 0);
+        o->HitTest(p, 1);
+    }
+    EXPECT_TRUE(Near(sheet.At(160, 40), 0, 0, 255, 3)) << Describe(sheet.At(160, 40));
+    PointF inside(0, 0);
+    EXPECT_EQ(huge.HitTest(inside, 0), 8);
+
+    RectF empty(0, 0, 0, 0);
+    CUIObjectLine line(empty, DrawShape::Line);
+    line.Init(DrawShape::Line, empty);
+    PointF p0(250, 20), p1(nan, 60);
+    line.AddPoint(p0);
+    line.AddPoint(p1);
+    line.SetLineStartCap(12345);
+    line.Draw(sheet.g());
+    line.DrawTracker(sheet.g());
+    RectF probe(250, 20, 0, 0);
+    EXPECT_FALSE(line.HitTest(probe));
+    EXPECT_TRUE(sheet.IsWhite(250, 20));
+
+    // An image path in the device or network namespace is not opened, even
+    // when it names a file that exists.
+    CUIObjectRectangle picture(RectF(250, 70, 40, 40), DrawShape::Rectangle);
+    picture.m_coordinate.m_text.m_bEnabled = FALSE;
+    picture.m_coordinate.m_lineColor.m_bEnabled = FALSE;
+    picture.SetFillShapeMode(6);
+    picture.m_coordinate.m_fill.m_strImageFile = (L"\\\\?\\" + MakePicture()).c_str();
+    picture.Draw(sheet.g());
+    EXPECT_TRUE(sheet.IsWhite(270, 90));
+    picture.m_coordinate.m_fill.m_strImageFile = MakePicture().c_str();
+    picture.Draw(sheet.g());
+    EXPECT_TRUE(IsPictureColor(sheet.At(270, 90)));
 }
