@@ -82,7 +82,7 @@ AFX_CORE_API void AFX_CDECL AfxTrace(LPCTSTR lpszFormat, ...);
 AFX_CORE_API BOOL AFXAPI AfxAssertFailedLine(LPCSTR lpszFileName, int nLine);
 
 #ifdef _DEBUG
-#define TRACE(...) ::AfxTrace(__VA_ARGS__)
+#define TRACE(...) ::AfxTraceArgs(__VA_ARGS__)  // in String.h: string objects as characters
 #define ASSERT(f) ((void)((f) || (::AfxAssertFailedLine(__FILE__, __LINE__), 0)))
 #define VERIFY(f) ASSERT(f)
 #else

@@ -75,6 +75,15 @@ template<typename U> inline const U& AfxFormatArg(const U& u) { return u; }
 template<typename C> inline const C* AfxFormatArg(const CStringT<C>& s) { return s.GetString(); }
 
 template<typename T>
+class CStringT;
+
+// TRACE with the conversions of Format.
+template<typename... Args> inline void AfxTraceArgs(LPCTSTR lpszFormat, const Args&... args)
+{
+    ::AfxTrace(lpszFormat, AfxFormatArg(args)...);
+}
+
+template<typename T>
 class CStringT
 {
 public:
