@@ -124,15 +124,21 @@ void CanvasFixture::SetUp()
     ::OleInitialize(nullptr);
     ASSERT_TRUE(UXK::StartGdiplus());
 
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = ParentProc;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
-    wc.lpszClassName = L"Canvas2TestParent";
-    ::RegisterClassW(&wc);
-    m_parent = ::CreateWindowExW(0, L"Canvas2TestParent", L"Canvas test", WS_POPUP | WS_VISIBLE, 120, 80, 660, 460,
-                                 nullptr, nullptr, wc.hInstance, nullptr);
+    // One parent window for the whole run: destroying a top-level window
+    // under Xvfb costs Wine a two-second wait for a window manager.
+    static HWND parent = nullptr;
+    if (parent == nullptr || !::IsWindow(parent)) {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = ParentProc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
+        wc.lpszClassName = L"Canvas2TestParent";
+        ::RegisterClassW(&wc);
+        parent = ::CreateWindowExW(0, L"Canvas2TestParent", L"Canvas test", WS_POPUP | WS_VISIBLE, 120, 80, 660,
+                                   460, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    m_parent = parent;
     ASSERT_NE(m_parent, nullptr);
     // The real cursor stays away from the windows.
     ::SetCursorPos(2, 2);
@@ -171,10 +177,7 @@ void CanvasFixture::TearDown()
         m_document->Release();
         m_document = nullptr;
     }
-    if (m_parent != nullptr) {
-        ::DestroyWindow(m_parent);
-        m_parent = nullptr;
-    }
+    m_parent = nullptr;
     PumpMessages();
     ::OleFlushClipboard();
     UXK::StopGdiplus();
