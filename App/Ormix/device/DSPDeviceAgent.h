@@ -54,7 +54,9 @@ public:
     };
 
     CDSPDeviceAgent();
-    ~CDSPDeviceAgent();
+    // Virtual, as the class has virtual operations: a manager is deleted
+    // through this type wherever it was made.
+    virtual ~CDSPDeviceAgent();
 
     void Initialize();
     void UnInitialize();

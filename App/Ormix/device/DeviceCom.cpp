@@ -63,6 +63,7 @@ CDeviceCom::CDeviceCom(CDeviceHandler* owner, LPCWSTR portName, LPCWSTR baud, LP
       m_wFamilyId(0),
       m_nFramesTaken(0),
       m_nBytesDropped(0),
+      m_dwCommEvents(0),
       m_bAwaitingReply(FALSE),
       m_ullReplyDeadline(0)
 {
@@ -369,7 +370,6 @@ DWORD WINAPI CDeviceCom::ComIOThread(LPVOID param)
 void CDeviceCom::RunReadLoop()
 {
     BOOL commPending = FALSE;
-    DWORD commEvents = 0;
     while (m_bRun)
     {
         try
@@ -377,8 +377,8 @@ void CDeviceCom::RunReadLoop()
             if (!commPending && IsUsable(m_hPort))
             {
                 ::ResetEvent(m_osComm.hEvent);
-                commEvents = 0;
-                if (!::WaitCommEvent(m_hPort, &commEvents, &m_osComm))
+                m_dwCommEvents = 0;
+                if (!::WaitCommEvent(m_hPort, &m_dwCommEvents, &m_osComm))
                     commPending = ::GetLastError() == ERROR_IO_PENDING;
             }
             // Bytes that came before the wait was set up raise no event.
@@ -446,9 +446,14 @@ void CDeviceCom::ReadAvailable()
         const DWORD want = std::min<DWORD>(status.cbInQue, sizeof(chunk));
         ::ResetEvent(m_osRead.hEvent);
         DWORD got = 0;
-        if (!::ReadFile(m_hPort, chunk, want, &got, &m_osRead))
+        // The byte count comes from the overlapped result only: a pointer
+        // given here could be written after this frame is gone.
+        if (::ReadFile(m_hPort, chunk, want, NULL, &m_osRead))
         {
-            got = 0;
+            ::GetOverlappedResult(m_hPort, &m_osRead, &got, FALSE);
+        }
+        else
+        {
             if (::GetLastError() == ERROR_IO_PENDING)
             {
                 if (::WaitForSingleObject(m_osRead.hEvent, IO_WAIT_MS) == WAIT_OBJECT_0)
@@ -570,7 +575,7 @@ void CDeviceCom::WriteBytesOverlapped(const BYTE* bytes, DWORD count)
         return;
     ::ResetEvent(m_osWrite.hEvent);
     DWORD written = 0;
-    if (!::WriteFile(m_hPort, bytes, count, &written, &m_osWrite) && ::GetLastError() == ERROR_IO_PENDING)
+    if (!::WriteFile(m_hPort, bytes, count, NULL, &m_osWrite) && ::GetLastError() == ERROR_IO_PENDING)
     {
         if (::WaitForSingleObject(m_osWrite.hEvent, IO_WAIT_MS) == WAIT_OBJECT_0)
         {

@@ -91,6 +91,7 @@ private:
     void WriteBytesOverlapped(const BYTE* bytes, DWORD count);
 
     BYTE m_frame[DEVICE_FRAME_SIZE];    // the frame Read hands on
+    DWORD m_dwCommEvents;               // written when the comm-event wait completes
     std::mutex m_timeoutLock;           // leaf: the reply deadline
     BOOL m_bAwaitingReply;
     ULONGLONG m_ullReplyDeadline;

@@ -80,6 +80,7 @@ CDeviceUdp::CDeviceUdp(CDeviceHandler* owner)
       m_nDropped(0),
       m_fromLen(sizeof(sockaddr_in)),
       m_recvFlags(0),
+      m_recvBytes(0),
       m_bLibraryStarted(FALSE),
       m_ullDeadline(0)
 {
@@ -392,12 +393,12 @@ void CDeviceUdp::RunReceiveLoop()
                 std::memset(&m_overlapped, 0, sizeof(m_overlapped));
                 m_overlapped.hEvent = event;
                 ::WSAResetEvent(event);
-                DWORD bytes = 0;
-                const int rc = ::WSARecvFrom(m_socket, &m_receiveBuf, 1, &bytes, &m_recvFlags,
+                m_recvBytes = 0;
+                const int rc = ::WSARecvFrom(m_socket, &m_receiveBuf, 1, &m_recvBytes, &m_recvFlags,
                                              reinterpret_cast<sockaddr*>(&m_from), &m_fromLen, &m_overlapped, NULL);
                 if (rc == 0)
                 {
-                    OnDatagram(m_from, bytes);
+                    OnDatagram(m_from, m_recvBytes);
                     continue;
                 }
                 const int error = ::WSAGetLastError();

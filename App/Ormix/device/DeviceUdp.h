@@ -80,10 +80,13 @@ private:
     void TouchTimeout();
     DWORD GetWaitTimeout();
 
-    // Where the pending receive puts the sender: it outlives the receive.
+    // What the pending receive writes when it completes (the sender, its
+    // length, the flags, the byte count): members, so that they outlive the
+    // receive even when the thread that started it has ended.
     sockaddr_in m_from;
     INT m_fromLen;
     DWORD m_recvFlags;
+    DWORD m_recvBytes;
     BOOL m_bLibraryStarted;
     // Leaf lock of the addresses written to and of the time-out deadline.
     std::mutex m_stateLock;
