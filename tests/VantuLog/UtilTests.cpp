@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <afx.h>
+#include <afxdisp.h>
 #include <thread>
 
 #include "CSWrapper.h"
@@ -262,6 +263,30 @@ TEST(Texts, SearchingTrimmingAndNumbers)
     int flag = GetAppImageListColorFlag();
     EXPECT_TRUE(flag == 32 || flag == 24 || flag == 16 || flag == 8 || flag == 4 || flag == 0);
     EXPECT_EQ(0x0105, DetectWinVersion());
+}
+
+TEST(Texts, CurrencyWithGroupsAndExactDecimals)
+{
+    struct Row { long units; long fraction; int decimals; const wchar_t* text; };
+    const Row rows[] = {
+        {1234567, 5000, 2, L"1,234,567.50"},
+        {1234567, 5000, 0, L"1,234,567"},
+        {999, 0, 3, L"999.000"},
+        {1000, 1234, 1, L"1,000.1"},
+        {-1234, -5000, 2, L"-1,234.50"},
+        {0, 0, 0, L"0"},
+    };
+    for (const Row& row : rows) {
+        COleCurrency value(row.units, row.fraction);
+        CString text;
+        EXPECT_TRUE(CurrencyToComma(value, text, row.decimals));
+        EXPECT_EQ(CString(row.text), text);
+    }
+    COleCurrency invalid;
+    invalid.SetStatus(COleCurrency::invalid);
+    CString untouched(L"keep");
+    EXPECT_FALSE(CurrencyToComma(invalid, untouched, 2));
+    EXPECT_EQ(CString(L"keep"), untouched);
 }
 
 TEST(Files, SizesAndFreeSpaceOfRealFiles)
