@@ -288,6 +288,8 @@ TEST_F(CanvasTest, TheInPlaceEditorStoresTextOnEnterAndNotOnEscape)
 
 TEST_F(CanvasTest, TheLibraryRegistersItsFormatAndThirteenToolsFirst)
 {
+    // Creating a canvas made Line the drawing shape.
+    EXPECT_EQ(CUIToolBase::run_drawshape, DrawShape::Line);
     EXPECT_EQ(CUICanvas::m_cfObject, static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"Ormix GUI Object ")));
     wchar_t name[64] = {};
     ::GetClipboardFormatNameW(CUICanvas::m_cfObject, name, 64);
@@ -310,8 +312,9 @@ TEST_F(CanvasTest, TheLibraryRegistersItsFormatAndThirteenToolsFirst)
     UXK::CUISelectTool copy(g_programSelectTool);
     EXPECT_EQ(CUIToolBase::m_tools.size(), before);
 
-    // Creating a canvas made Line the drawing shape.
     EXPECT_TRUE(UXK::IsGdiplusStarted());
+    EXPECT_STREQ(Canvas()->GetRuntimeClass()->m_lpszClassName, "CUICanvas");
+    EXPECT_STREQ(RUNTIME_CLASS(UXK::CUIEdit)->m_lpszClassName, "CUIEdit");
 
     // The context menu holds the editing commands, never shown.
     ASSERT_NE(Canvas()->m_menu.GetSafeHmenu(), nullptr);

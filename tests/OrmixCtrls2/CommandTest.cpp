@@ -232,6 +232,8 @@ TEST_F(CommandTest, ModeCommandsSetTheModeOnly)
     }
 }
 
+// Wine's insert-object dialog is a stub that returns at once unconfirmed,
+// so only this path can run here.
 TEST_F(CommandTest, CancellingTheInsertObjectDialogAddsNothing)
 {
     CDialogCloser closer;

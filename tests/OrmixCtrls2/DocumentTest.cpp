@@ -18,6 +18,7 @@
 #include "UIObjectList.h"
 #include "UIObjectRectangle.h"
 #include "UIObjectTextEdit.h"
+#include "UndoStack.h"
 
 using namespace canvas2test;
 using namespace Gdiplus;
@@ -439,4 +440,17 @@ TEST_F(DocumentTest, AFileThatCannotBeReadLeavesTheDocumentAsItWas)
     EXPECT_FALSE(m_document->Load(missing));
     EXPECT_FALSE(m_document->Save(missing));
     EXPECT_EQ(*m_document->GetCanvasObjectList(), before);
+}
+
+TEST(UndoStack, StoresNothing)
+{
+    UXK::CUndoStack stack(nullptr, 8);
+    EXPECT_EQ(stack.GetCount(), 0);
+    stack.Push("Move");
+    stack.Pop();
+    EXPECT_EQ(stack.GetCount(), 0);
+    // Without a task name there is no text (and no crash).
+    EXPECT_TRUE(stack.GetLastTask().IsEmpty());
+    UXK::CUndoStack none(nullptr, -3);
+    EXPECT_EQ(none.GetCount(), 0);
 }
