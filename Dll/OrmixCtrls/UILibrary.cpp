@@ -52,7 +52,7 @@ HINSTANCE GetLibraryInstance()
     if (g_hInstance == nullptr) {
         HMODULE module = nullptr;
         ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                             reinterpret_cast<LPCWSTR>(&GetLibraryInstance), &module);
+                             reinterpret_cast<LPCWSTR>(&g_hInstance), &module);
         g_hInstance = module;
     }
     return g_hInstance;

@@ -564,7 +564,8 @@ unsigned __int64 GetDiskFileSize(const wchar_t* path)
         return 0;
     typedef DWORD(WINAPI * CompressedSizeFn)(LPCWSTR, LPDWORD);
     static CompressedSizeFn compressedSize =
-        (CompressedSizeFn)(void*)::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetCompressedFileSizeW");
+        reinterpret_cast<CompressedSizeFn>(
+            reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetCompressedFileSizeW")));
     if (compressedSize != nullptr) {
         DWORD high = 0;
         ::SetLastError(NO_ERROR);
@@ -586,7 +587,8 @@ unsigned __int64 GetFreeDiskSpaceX(const wchar_t* path)
         return 0;
     typedef BOOL(WINAPI * FreeSpaceExFn)(LPCWSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER);
     static FreeSpaceExFn freeSpaceEx =
-        (FreeSpaceExFn)(void*)::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetDiskFreeSpaceExW");
+        reinterpret_cast<FreeSpaceExFn>(
+            reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetDiskFreeSpaceExW")));
     if (freeSpaceEx != nullptr) {
         ULARGE_INTEGER available, total, free;
         if (freeSpaceEx(path, &available, &total, &free))
