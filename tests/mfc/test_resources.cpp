@@ -55,6 +55,10 @@ TEST(ResourceChain, TheResourceHandleIsSearchedFirst)
     AfxSetResourceHandle(ResAModule());
     EXPECT_TRUE(s.LoadString(IDS_RES_BOTH));
     EXPECT_STREQ(L"A\uC758 \uBB38\uC790\uC5F4", s);
+    // No current module: the libraries and the program are still searched.
+    AfxSetResourceHandle(NULL);
+    EXPECT_EQ((HINSTANCE)NULL, AfxGetResourceHandle());
+    EXPECT_TRUE(s.LoadString(IDS_RES_B_ONLY));
     // An explicit module is used alone.
     EXPECT_FALSE(s.LoadString(ResAModule(), IDS_RES_B_ONLY));
     EXPECT_TRUE(s.LoadString(ResBModule(), IDS_RES_B_ONLY));

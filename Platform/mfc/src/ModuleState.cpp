@@ -10,6 +10,7 @@ struct ModuleState
     CRITICAL_SECTION lock;
     HINSTANCE hInstance = NULL;
     HINSTANCE hResource = NULL;
+    bool bResourceSet = false;  // until set, the resources are the program's own
     CDynLinkLibrary* pFirstDLL = NULL;
     ModuleState() { ::InitializeCriticalSection(&lock); }
     ~ModuleState() { ::DeleteCriticalSection(&lock); }
@@ -69,15 +70,16 @@ void AFXAPI AfxSetInstanceHandle(HINSTANCE hInst)
 HINSTANCE AFXAPI AfxGetResourceHandle()
 {
     StateLock lock;
-    if (State().hResource == NULL)
+    if (!State().bResourceSet)
         return AfxGetInstanceHandle();
-    return State().hResource;
+    return State().hResource;  // NULL when a caller made no module current
 }
 
 void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource)
 {
     StateLock lock;
     State().hResource = hInstResource;
+    State().bResourceSet = true;
 }
 
 int AFXAPI AfxGetResourceChain(HINSTANCE* phModules, int nMax)
