@@ -13,11 +13,6 @@ namespace UXK {
 namespace {
 const ARGB kTrackerOutline = 0xFF000000;
 const ARGB kTrackerFill = 0xFF87CEEB;   // sky blue
-
-bool RectHolds(const RectF& rect, float x, float y)
-{
-    return x >= rect.X && x < rect.X + rect.Width && y >= rect.Y && y < rect.Y + rect.Height;
-}
 } // namespace
 
 CUIObjectPoly::CUIObjectPoly(const RectF& rect, DrawShape shape)
