@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <vector>
 
@@ -74,6 +75,13 @@ CString ExceptionText(CException* e, UINT maxChars)
     if (e == nullptr || !e->GetErrorMessage(buffer.data(), maxChars))
         return CString();
     return CString(buffer.data());
+}
+
+void ReportUnreadable(const CString& path, const CString& failure)
+{
+    CString text;
+    text.Format(L"파일(%s) 형식을 알수 없습니다.\n\n%s", static_cast<LPCWSTR>(path), static_cast<LPCWSTR>(failure));
+    ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -574,6 +582,7 @@ BOOL CUIDocument::Save(CString& path)
     CFile file;
     if (!file.Open(temporary, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive))
         return FALSE;
+    bool written = false;
     CString failure;
     try {
         CArchive ar(&file, CArchive::store, 4096);
@@ -581,29 +590,29 @@ BOOL CUIDocument::Save(CString& path)
         ar.Close();
         file.Flush();
         file.Close();
+        written = true;
     } catch (CException* e) {
         failure = ExceptionText(e, 260);
         e->Delete();
-        file.Abort();
-        ::DeleteFileW(temporary);
-        CString text;
-        text.Format(L"파일(%s) 쓰기중 오류가 발생하였습니다.\n\n%s", static_cast<LPCWSTR>(path),
-                    static_cast<LPCWSTR>(failure));
-        ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
-        return FALSE;
+    } catch (const std::exception& e) {
+        failure = CString(e.what());
     }
-    if (!::MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        CFileException error(CFileException::OsErrorToException(static_cast<LONG>(::GetLastError())),
-                             static_cast<LONG>(::GetLastError()), path);
-        failure = ExceptionText(&error, 260);
-        ::DeleteFileW(temporary);
-        CString text;
-        text.Format(L"파일(%s) 쓰기중 오류가 발생하였습니다.\n\n%s", static_cast<LPCWSTR>(path),
-                    static_cast<LPCWSTR>(failure));
-        ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
-        return FALSE;
+    if (written && !::MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        CFileException moveError(CFileException::OsErrorToException(static_cast<LONG>(error)),
+                                 static_cast<LONG>(error), path);
+        failure = ExceptionText(&moveError, 260);
+        written = false;
     }
-    return TRUE;
+    if (written)
+        return TRUE;
+    file.Abort();
+    ::DeleteFileW(temporary);
+    CString text;
+    text.Format(L"파일(%s) 쓰기중 오류가 발생하였습니다.\n\n%s", static_cast<LPCWSTR>(path),
+                static_cast<LPCWSTR>(failure));
+    ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
+    return FALSE;
 }
 
 void CUIDocument::ReadRecords(const BYTE* data, size_t size, CUIObjectQueue& out)
@@ -674,10 +683,11 @@ BOOL CUIDocument::Load(CString& path)
         const CString failure = ExceptionText(e, 260);
         e->Delete();
         file.Abort();
-        CString text;
-        text.Format(L"파일(%s) 형식을 알수 없습니다.\n\n%s", static_cast<LPCWSTR>(path),
-                    static_cast<LPCWSTR>(failure));
-        ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
+        ReportUnreadable(path, failure);
+        return FALSE;
+    } catch (const std::exception& e) {
+        file.Abort();
+        ReportUnreadable(path, CString(e.what()));
         return FALSE;
     }
 

@@ -454,3 +454,24 @@ TEST(UndoStack, StoresNothing)
     UXK::CUndoStack none(nullptr, -3);
     EXPECT_EQ(none.GetCount(), 0);
 }
+
+TEST_F(DocumentTest, AFailedSaveIsReportedAndLeavesNothingBehind)
+{
+    m_document->CreateObject(DrawShape::Rectangle, CRect(10, 10, 60, 40));
+    // The target is a folder: the records are written, but they cannot
+    // take its place.
+    std::wstring folder = TempPath(L"a-folder.cbf");
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    CString name(folder.c_str());
+    std::vector<std::wstring> texts;
+    {
+        CDialogCloser closer;
+        EXPECT_FALSE(m_document->Save(name));
+        texts = closer.Texts();
+    }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts[0].find(L"쓰기중 오류가 발생하였습니다"), std::wstring::npos);
+    EXPECT_NE(::GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_EQ(::GetFileAttributesW((folder + L".~tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    ::RemoveDirectoryW(folder.c_str());
+}
