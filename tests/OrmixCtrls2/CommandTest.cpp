@@ -241,3 +241,25 @@ TEST_F(CommandTest, CancellingTheInsertObjectDialogAddsNothing)
     EXPECT_TRUE(Objects().empty());
     EXPECT_TRUE(Canvas()->m_selection.empty());
 }
+
+TEST_F(CommandTest, AFailedCopyKeepsWhatTheClipboardHeld)
+{
+    CUIObject* a = AddRect(DrawShape::Rectangle, 10, 10, 40, 30);
+    CUIObject* b = AddRect(DrawShape::Ellipse, 80, 10, 40, 30);
+    Canvas()->Select(a, 0);
+    Canvas()->OnEditObjectCopy();
+    ::OleFlushClipboard();   // the data stays on the clipboard without OLE
+    Bytes held;
+    ASSERT_TRUE(ClipboardBytes(held));
+
+    // Without OLE the data source cannot reach the clipboard: the copy
+    // fails inside, is logged and swallowed.
+    ::OleUninitialize();
+    Canvas()->Select(b, 0);
+    Canvas()->OnEditObjectCopy();
+    ::OleInitialize(nullptr);
+    Bytes after;
+    ASSERT_TRUE(ClipboardBytes(after));
+    EXPECT_EQ(after, held);
+    EXPECT_EQ(after, Records({a}));
+}
