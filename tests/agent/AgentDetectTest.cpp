@@ -340,3 +340,48 @@ TEST(AgentDetect, RestartAndShutdownEndEveryDetectionThread)
     EXPECT_LT(::GetTickCount64() - before, 4000u);
     EXPECT_EQ(rig.Count(UWM_DETECT_FINISHED), 0u);
 }
+
+// Detection, read-all and write-all started together: each holds the
+// detection semaphore for its whole run, so the device sees the frames of
+// one run, then of the next, never interleaved.
+TEST(AgentDetect, DetectionReadAllAndWriteAllNeverRunAtOnce)
+{
+    CAgentRig rig;
+    const int d = rig.AddUdpDevice(peer::Family::ZyrQt, "127.0.0.2");
+    const int id = rig.m_devices[d].peerId;
+    rig.m_peer.FillPages(id, 3);
+    rig.Start();
+    CDSPDeviceAgent* agent = rig.Agent();
+    agent->SetInstanceConnectionBit(rig.Number(d), CDeviceInstanceEx::CONNECTION_UDP, TRUE);
+    const CDeviceInstanceEx device = rig.Instance(d);
+
+    agent->StartDetectAllDevice();
+    agent->ReadAllDSP(device);
+    agent->WriteAllDSP(device);
+    ASSERT_TRUE(PumpUntil([&] { return agent->GetPassThreadCount() == 0 && !agent->IsDetectionThreadRunning(); },
+                          120000));
+
+    // 'D' detection and handshake, 'R' read-all, 'W' write-all.
+    std::string runs;
+    for (const peer::ReceivedFrame& f : rig.m_peer.Received(id))
+    {
+        if (f.bytes.size() != 64)
+            continue;
+        const std::uint8_t tag = f.bytes[6];
+        char kind = tag >= 0x0B && tag <= 0x0E ? 'D' : static_cast<char>(f.bytes[2] == 'R' ? 'R' : 'W');
+        if (runs.empty() || runs.back() != kind)
+            runs += kind;
+    }
+    // Stores of the write-all are 'S' frames of tag 0: counted with it.
+    std::string merged;
+    for (char c : runs)
+    {
+        const char k = c == 'S' ? 'W' : c;
+        if (merged.empty() || merged.back() != k)
+            merged += k;
+    }
+    EXPECT_EQ(merged.size(), 3u) << merged;
+    EXPECT_NE(merged.find('D'), std::string::npos) << merged;
+    EXPECT_NE(merged.find('R'), std::string::npos) << merged;
+    EXPECT_NE(merged.find('W'), std::string::npos) << merged;
+}

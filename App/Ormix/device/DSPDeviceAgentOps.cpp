@@ -567,6 +567,12 @@ void CDSPDeviceAgent::OnUsbDeviceRemoved(int port)
             removed.push_back(instance.Instance);
         }
     }
+    // A device that arrives there later may be another one.
+    {
+        CLock lock(m_csDetect, TRUE);
+        for (auto it = m_usbProbeAddresses.begin(); it != m_usbProbeAddresses.end();)
+            it = it->second == port ? m_usbProbeAddresses.erase(it) : std::next(it);
+    }
     // Posted after the list lock is given back.
     for (int number : removed)
         PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, static_cast<LPARAM>(number));

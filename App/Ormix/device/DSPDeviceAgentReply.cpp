@@ -335,7 +335,10 @@ void CDSPDeviceAgent::MatchIdentity(int instance, const CDevicePacket& reply, co
         CLock lock(m_csDetect, TRUE);
         auto it = m_usbProbeAddresses.find(GetPacketAddressText(reply));
         if (it != m_usbProbeAddresses.end())
+        {
             usbPort = it->second;
+            m_usbProbeAddresses.erase(it);
+        }
     }
 
     {
