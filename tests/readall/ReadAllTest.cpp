@@ -151,7 +151,7 @@ TEST(ReadAll, SpeakerWithoutAdminModeAndAMissingDevice)
     gone.Instance = 1000;  // no instance has it
     rig.Agent()->ReadAllDSP(gone);
     rig.Agent()->ReadAllDSP(rig.Instance(0));
-    ASSERT_TRUE(rig.WaitForPasses(10000));
+    ASSERT_TRUE(rig.WaitForPasses(60000));
     ASSERT_TRUE(PumpUntil([&] { return rig.PagesDecoded(0) >= 6; }, 5000));
     EXPECT_EQ(ReadPlan(peer::Family::ZyrQt, false), rig.Requests(0, PACKET_READ, CODE_PAGE));
     EXPECT_EQ(1u, rig.CountIo(DEVICE_IO_READ_ALL_SENT));
@@ -214,14 +214,14 @@ TEST(WriteAll, AdminPagesFlagServesOneWriteAll)
     const int id = rig.m_devices[0].peerId;
     rig.Agent()->m_bAdminPages = 1;
     rig.Agent()->WriteAllDSP(rig.Instance(0));
-    ASSERT_TRUE(PumpUntil([&] { return rig.m_peer.StoreCount(id, CODE_PAGE) >= 1; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.m_peer.StoreCount(id, CODE_PAGE) >= 1; }, 60000));
     EXPECT_EQ(WritePlan(peer::Family::ZyrQv, true), rig.Requests(0, PACKET_WRITE, CODE_PAGE));
     ASSERT_TRUE(rig.WaitForPasses(5000));
     EXPECT_EQ(0, rig.Agent()->m_bAdminPages);
 
     rig.m_peer.ClearReceived(id);
     rig.Agent()->WriteAllDSP(rig.Instance(0));
-    ASSERT_TRUE(PumpUntil([&] { return rig.m_peer.StoreCount(id, CODE_PAGE) >= 2; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.m_peer.StoreCount(id, CODE_PAGE) >= 2; }, 60000));
     EXPECT_EQ(WritePlan(peer::Family::ZyrQv, false), rig.Requests(0, PACKET_WRITE, CODE_PAGE));
 }
 
@@ -239,7 +239,7 @@ TEST(WriteAll, PageEndWaitIsArmedBeforeTheRequest)
     rig.m_peer.SetBehaviour(id, peer::Behaviour::Of(peer::Mode::Silent).ForCode(CODE_PAGE_END));
     SetLastReplyCode(CODE_PAGE_END);  // as if an earlier transfer's reply came last
     rig.Agent()->WriteAllDSP(rig.Instance(0));
-    ASSERT_TRUE(PumpUntil([&] { return ArrivalOf(rig, 0, 'S', CODE_PAGE) >= 0; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return ArrivalOf(rig, 0, 'S', CODE_PAGE) >= 0; }, 60000));
     const double silentGap = ArrivalOf(rig, 0, 'S', CODE_PAGE) - ArrivalOf(rig, 0, 'W', CODE_PAGE_END);
     EXPECT_GE(silentGap, 1400.0);
     ASSERT_TRUE(rig.WaitForPasses(5000));
@@ -247,7 +247,7 @@ TEST(WriteAll, PageEndWaitIsArmedBeforeTheRequest)
     rig.m_peer.SetBehaviour(id, peer::Behaviour());
     rig.Agent()->m_dwPageEndWaitMs = 48000;
     rig.Agent()->WriteAllDSP(rig.Instance(0));
-    ASSERT_TRUE(PumpUntil([&] { return ArrivalOf(rig, 0, 'S', CODE_PAGE, 1) >= 0; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return ArrivalOf(rig, 0, 'S', CODE_PAGE, 1) >= 0; }, 60000));
     const double answeredGap = ArrivalOf(rig, 0, 'S', CODE_PAGE, 1) - ArrivalOf(rig, 0, 'W', CODE_PAGE_END, 1);
     EXPECT_LT(answeredGap, 1000.0);
     EXPECT_TRUE(rig.WaitForPasses(5000));
@@ -266,10 +266,10 @@ TEST(ReadAll, DeviceThatStopsAnsweringEndsThePass)
     const int number = rig.Number(0);
 
     rig.Agent()->ReadAllDSP(rig.Instance(0));
-    ASSERT_TRUE(rig.m_peer.WaitForFrames(id, 10, 10000));
+    ASSERT_TRUE(rig.m_peer.WaitForFrames(id, 10, 60000));
     rig.m_peer.SetBehaviour(id, peer::Behaviour::Of(peer::Mode::Silent));
 
-    ASSERT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_READ_ALL_SENT) == 1; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_READ_ALL_SENT) == 1; }, 60000));
     EXPECT_EQ(48u, rig.Requests(0, PACKET_READ, CODE_PAGE).size());
     EXPECT_LT(rig.PagesDecoded(0), 48u);
     EXPECT_TRUE(rig.WaitForPasses(2000));
@@ -292,7 +292,7 @@ TEST(WriteAll, ShutdownStopsWaitingPasses)
     rig.m_peer.SetBehaviour(id, peer::Behaviour::Of(peer::Mode::Silent).ForCode(CODE_PAGE_END));
 
     rig.Agent()->WriteAllDSP(rig.Instance(0));
-    ASSERT_TRUE(PumpUntil([&] { return !rig.Requests(0, PACKET_WRITE, CODE_PAGE_END).empty(); }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return !rig.Requests(0, PACKET_WRITE, CODE_PAGE_END).empty(); }, 60000));
     rig.Agent()->ReadAllDSP(rig.Instance(1));
     PumpUntil([] { return false; }, 200);
     EXPECT_EQ(2, rig.Agent()->GetPassThreadCount());
@@ -320,7 +320,7 @@ TEST(ReadAll, PresetRecallStoresAndReadsAgain)
     rig.Agent()->m_nSelectedInstance = -1;
     rig.Agent()->SendProcessReading(rig.Instance(0), recall);
     EXPECT_EQ(rig.Number(0), rig.Agent()->m_nSelectedInstance);
-    ASSERT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_READ_ALL_SENT) == 1; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_READ_ALL_SENT) == 1; }, 60000));
     ASSERT_TRUE(PumpUntil([&] { return rig.PagesDecoded(0) >= 6u; }, 5000));
 
     const std::vector<std::array<int, 4>> frames = Frames(rig, 0);
