@@ -201,6 +201,30 @@ TEST_F(SerialTransport, FaultsInTheByteStream)
     }
 }
 
+// Two instances on one port share one worker, opened with the family of the
+// first; replies of the other family on that port are not taken.
+TEST(SerialWorkers, OnePortOneWorkerWithTheFirstInstancesFamily)
+{
+    const std::string comA = EnvPort("ORMIX_COM_A");
+    const std::string comB = EnvPort("ORMIX_COM_B");
+    ASSERT_FALSE(comA.empty());
+    CTransportRig rig;
+    const int amp = rig.AddSerialDevice(Family::DigitalAmp, comA, comB);
+    const int qt = rig.AddSerialDevice(Family::ZyrQt, comA, comB);
+    rig.Start();
+    ASSERT_EQ(2u, rig.Agent()->m_handlers.size());
+    CDeviceCom* com = rig.Com(amp);
+    ASSERT_NE(nullptr, com);
+    EXPECT_EQ(com, rig.Com(qt));
+    EXPECT_EQ(FAMILY_DIGITAL_AMP, com->m_wFamilyId);
+
+    rig.Send(rig.Request(qt, 'R', 0x01));  // answered with the ZYR-QT id: not this port's family
+    ASSERT_TRUE(rig.m_peer.WaitForSent(rig.m_devices[qt].peerId, 1, 3000));
+    ASSERT_TRUE(rig.RoundTrip(rig.Request(amp, 'R', 0x01, 0, 1), UWM_DEVICE_DATA));
+    EXPECT_EQ(1, com->m_nFramesTaken);
+    EXPECT_GE(com->m_nBytesDropped, 64);
+}
+
 // Start and stop with devices on both transports: no thread is left behind,
 // and the saved device files are the ones that were loaded.
 TEST(DeviceManagerLifecycle, StartAndStopLeaveNoThreadAndTheSameFiles)

@@ -334,3 +334,48 @@ TEST_F(UdpTransport, ThePortIsBoundForExclusiveUse)
     EXPECT_EQ(SOCKET_ERROR, ::bind(other, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)));
     ::closesocket(other);
 }
+
+// The receive step hands parameter replies of the letters it knows to the
+// parameter handler; anything else goes no further.
+TEST_F(UdpTransport, TheReceiveStepPassesOnlyParameterRepliesToTheViews)
+{
+    struct Row
+    {
+        const char* what;
+        BYTE letter;
+        BYTE code;
+        BYTE tag;
+        UINT announced;     // 0: nothing reaches the window
+    };
+    const Row rows[] = {
+        {"a read reply", 'R', 0x01, 0x00, UWM_DEVICE_DATA},
+        {"a write acknowledgement", 'W', 0x01, 0x00, UWM_DEVICE_WRITE_ACK},
+        {"a store acknowledgement", 'S', 0x01, 0x00, UWM_DEVICE_STORE_ACK},
+        {"an unknown letter", 'X', 0x01, 0x00, 0},
+        {"an identify reply with tag 0", 'R', CODE_IDENTIFY, 0x00, 0},
+        {"a parameter reply with tag 0x20", 'R', 0x01, 0x20, 0},
+        {"a reply with tag 101", 'R', 0x01, 101, 0},
+    };
+    const int a = PeerId(m_a);
+    ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_a, 'R', 0x01), UWM_DEVICE_DATA));  // the peer learns our address
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        m_rig.m_window.m_messages.clear();
+        CDevicePacket reply = m_rig.Request(m_a, row.letter, row.code, 0, 1, row.tag);
+        ASSERT_TRUE(m_rig.m_peer.SendRaw(a, reply.m_frame, 64));
+        ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01, 0, 2), UWM_DEVICE_DATA));
+        const size_t forA = m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)) +
+                            m_rig.Count(UWM_DEVICE_WRITE_ACK, m_rig.Number(m_a)) +
+                            m_rig.Count(UWM_DEVICE_STORE_ACK, m_rig.Number(m_a));
+        if (row.announced == 0)
+        {
+            EXPECT_EQ(0u, forA);
+        }
+        else
+        {
+            EXPECT_EQ(1u, forA);
+            EXPECT_EQ(1u, m_rig.Count(row.announced, m_rig.Number(m_a)));
+        }
+    }
+}
