@@ -385,3 +385,55 @@ TEST(AgentDetect, DetectionReadAllAndWriteAllNeverRunAtOnce)
     EXPECT_NE(merged.find('R'), std::string::npos) << merged;
     EXPECT_NE(merged.find('W'), std::string::npos) << merged;
 }
+
+// Every instance already connected: one pass without probes ends the loop.
+// A single pass posts its end even when it found nothing, after its probe's
+// 1000 ms and the 2000 ms that follow.
+TEST(AgentDetect, LoopEndsWhenAllAreConnectedAndASinglePassAlwaysReportsItsEnd)
+{
+    CAgentRig rig;
+    const int d = rig.AddUdpDevice(peer::Family::ZyrQt, "127.0.0.2");
+    rig.AddSilentUdpDevice("127.0.0.3");
+    rig.Start();
+    CDSPDeviceAgent* agent = rig.Agent();
+    {
+        std::vector<CDeviceInstanceEx> instances;
+        agent->GetDeviceInstances(instances);
+        for (const CDeviceInstanceEx& i : instances)
+            agent->SetInstanceConnectionBit(i.Instance, CDeviceInstanceEx::CONNECTION_UDP, TRUE);
+    }
+    agent->StartDetectAllDevice_Auto();
+    ASSERT_TRUE(PumpUntil([&] { return !agent->IsAutoDetectRunning(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !agent->IsDetectionThreadRunning(); }, 5000));
+    EXPECT_EQ(rig.m_peer.ReceivedCount(rig.m_devices[d].peerId), 0u);
+    EXPECT_EQ(rig.Count(UWM_DETECT_FINISHED), 0u);
+
+    // The silent device only: nothing is found, the end is posted all the same.
+    rig.m_peer.SetBehaviour(rig.m_devices[d].peerId, peer::Behaviour::Of(peer::Mode::Silent));
+    agent->SetInstanceConnectionBit(rig.Number(d), CDeviceInstanceEx::CONNECTION_UDP, FALSE);
+    const ULONGLONG start = ::GetTickCount64();
+    agent->StartDetectAllDevice();
+    ASSERT_TRUE(rig.WaitFor(UWM_DETECT_FINISHED, 1, 15000));
+    EXPECT_GE(rig.Messages(UWM_DETECT_FINISHED)[0].at - start, 2900u);
+    EXPECT_FALSE(rig.IsConnected(d));
+}
+
+// A device holding the all-ones identity has none: it gets a new one, and
+// its instance takes that identity once the device acknowledges it.
+TEST(AgentDetect, AllOnesIdentityIsReplaced)
+{
+    CAgentRig rig;
+    const int d = rig.AddUdpDevice(peer::Family::ActiveSpeaker, "127.0.0.2", false);
+    std::uint8_t ones[16];
+    std::memset(ones, 0xFF, sizeof(ones));
+    rig.m_peer.SetIdentity(rig.m_devices[d].peerId, ones);
+    rig.Start();
+    rig.Agent()->StartDetectAllDevice();
+    ASSERT_TRUE(rig.WaitConnected(d, 10000));
+    const int id = rig.m_devices[d].peerId;
+    EXPECT_EQ(CountRequests(rig.m_peer, id, kLetterW, 0xA0, 0x0D), 1u);
+    const CDeviceInstanceEx instance = rig.Instance(d);
+    EXPECT_EQ(rig.m_peer.Identity(id), Bytes(instance.Uuid));
+    EXPECT_FALSE(::IsEqualGUID(instance.Uuid, rig.m_devices[d].uuid));
+    EXPECT_TRUE(rig.WaitFor(UWM_DETECT_FINISHED, 1, 10000));
+}
