@@ -297,25 +297,4 @@ bool SaveScreenshot(Bitmap& bitmap, const wchar_t* name)
     return bitmap.Save(path.c_str(), &png, nullptr) == Ok;
 }
 
-Bitmap* CaptureWindow(HWND window)
-{
-    RECT rect;
-    ::GetWindowRect(window, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    ::SelectObject(memory, old);
-    Bitmap* result = Bitmap::FromHBITMAP(bitmap, nullptr);
-    Bitmap* copy = result != nullptr ? result->Clone(0, 0, width, height, PixelFormat32bppARGB) : nullptr;
-    delete result;
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return copy;
-}
-
 } // namespace canvas2test

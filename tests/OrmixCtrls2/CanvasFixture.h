@@ -78,7 +78,5 @@ std::string RectText(UXK::CUIObject* object);
 
 // Saves a GDI+ bitmap as PNG into the screenshot folder.
 bool SaveScreenshot(Gdiplus::Bitmap& bitmap, const wchar_t* name);
-// The window as it is on the screen, copied from the screen.
-Gdiplus::Bitmap* CaptureWindow(HWND window);
 
 } // namespace canvas2test

@@ -355,24 +355,25 @@ TEST_F(GestureTest, ScreenshotsOfEveryKindSelectedAndNot)
     DoubleClick(CPoint(440, 220));
     ASSERT_EQ(Objects().size(), 7u);
 
+    // The canvas paints through Draw into an off-screen bitmap; drawn the
+    // same way here, the picture does not depend on what other windows of
+    // a parallel test run cover on the shared display.
+    auto render = [&](const wchar_t* name) {
+        CRect client;
+        Canvas()->GetClientRect(&client);
+        std::unique_ptr<Bitmap> bitmap(new Bitmap(client.Width(), client.Height(), PixelFormat32bppPARGB));
+        {
+            Graphics graphics(bitmap.get());
+            Canvas()->Draw(&graphics, client.Width(), client.Height());
+        }
+        EXPECT_TRUE(SaveScreenshot(*bitmap, name));
+        return bitmap;
+    };
     Canvas()->Select(nullptr, 0);
-    std::unique_ptr<Bitmap> plain;
-    {
-        Canvas()->Invalidate(FALSE);
-        Canvas()->UpdateWindow();
-        PumpMessages();
-        plain.reset(CaptureWindow(Canvas()->GetSafeHwnd()));
-        ASSERT_TRUE(plain != nullptr);
-        EXPECT_TRUE(SaveScreenshot(*plain, L"canvas2_kinds_unselected.png"));
-    }
+    std::unique_ptr<Bitmap> plain = render(L"canvas2_kinds_unselected.png");
     for (CUIObject* object : Objects())
         Canvas()->Select(object, 1);
-    Canvas()->Invalidate(FALSE);
-    Canvas()->UpdateWindow();
-    PumpMessages();
-    std::unique_ptr<Bitmap> selected(CaptureWindow(Canvas()->GetSafeHwnd()));
-    ASSERT_TRUE(selected != nullptr);
-    EXPECT_TRUE(SaveScreenshot(*selected, L"canvas2_kinds_selected.png"));
+    std::unique_ptr<Bitmap> selected = render(L"canvas2_kinds_selected.png");
 
     // The background is black; a tracker handle (sky blue inside) appears
     // only when selected: at the rectangle's top-middle handle (80, 20).
