@@ -180,6 +180,38 @@ public:
 BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
+
+const UINT WM_TEST_NEST = WM_APP + 6;
+
+// Runs a second modal dialog, owned by the main window, from inside its own modal loop.
+class CNestingDialog : public CTestDialog
+{
+public:
+    CWnd* pOwner = nullptr;
+    int nInnerResult = 0;
+    BOOL bOwnerEnabledDuringInner = TRUE;
+    BOOL bOwnerEnabledAfterInner = TRUE;
+    BOOL OnInitDialog() override
+    {
+        CTestDialog::OnInitDialog();
+        PostMessage(WM_TEST_NEST);
+        return TRUE;
+    }
+    afx_msg LRESULT OnNest(WPARAM, LPARAM)
+    {
+        CTestDialog inner;
+        inner.m_pParentWnd = pOwner;
+        inner.nEndWith = 3;
+        nInnerResult = (int)inner.DoModal();
+        bOwnerEnabledAfterInner = pOwner->IsWindowEnabled();
+        EndDialog(IDOK);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CNestingDialog, CTestDialog)
+    ON_MESSAGE(WM_TEST_NEST, OnNest)
+END_MESSAGE_MAP()
 }
 
 TEST(CWnd, CreationHookDispatchAndChaining)
@@ -304,6 +336,20 @@ TEST(CDialog, ModalFromTemplateEndsFromPreTranslateMessage)
     EXPECT_EQ(NULL, dlg.m_hWnd);
     EXPECT_EQ(NULL, dlg.edit.m_hWnd);
     EXPECT_TRUE(owner.IsWindowEnabled());  // the owner is enabled again
+    owner.DestroyWindow();
+}
+
+TEST(CDialog, NestedModalDialogsLeaveTheOwnerDisabledUntilTheOuterEnds)
+{
+    CTestWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, NULL, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, NULL, NULL));
+    CNestingDialog outer;
+    outer.m_pParentWnd = &owner;
+    outer.pOwner = &owner;
+    EXPECT_EQ(IDOK, outer.DoModal());
+    EXPECT_EQ(3, outer.nInnerResult);
+    EXPECT_FALSE(outer.bOwnerEnabledAfterInner);  // the outer dialog is still modal over it
+    EXPECT_TRUE(owner.IsWindowEnabled());
     owner.DestroyWindow();
 }
 

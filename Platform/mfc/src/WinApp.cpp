@@ -107,6 +107,11 @@ int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT)
 {
     HWND hWndTop = NULL;
     CWnd* pOwner = CWnd::GetSafeOwner(NULL, &hWndTop);
+    struct EnableTop
+    {
+        HWND h;
+        ~EnableTop() { if (h != NULL && ::IsWindow(h)) ::EnableWindow(h, TRUE); }
+    } enableTop = { hWndTop };
     if ((nType & MB_ICONMASK) == 0)
     {
         switch (nType & MB_TYPEMASK)
@@ -317,8 +322,7 @@ int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
     CWinApp* pApp = AfxGetApp();
     if (pApp != NULL)
         return pApp->DoMessageBox(lpszText, nType, nIDHelp);
-    HWND hWndTop = NULL;
-    CWnd* pOwner = CWnd::GetSafeOwner(NULL, &hWndTop);
+    CWnd* pOwner = CWnd::GetSafeOwner(NULL, NULL);
     return ::MessageBoxW(pOwner->GetSafeHwnd(), lpszText, NULL, nType);
 }
 

@@ -142,10 +142,20 @@ CWnd* PASCAL CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
     while (hWnd != NULL && (::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD))
         hWnd = ::GetParent(hWnd);
     HWND hWndTop = hWnd;
-    if (pWndTop != NULL)
-        *pWndTop = hWndTop;
     if (hWnd != NULL)
         hWnd = ::GetLastActivePopup(hWnd);
+    if (pWndTop != NULL)
+    {
+        // A top-level window other than the owner is disabled here for the time of a modal
+        // window, and enabled again by whoever asked for it (CDialog::PostModal).
+        if (hWndTop != NULL && hWndTop != hWnd && ::IsWindowEnabled(hWndTop))
+        {
+            *pWndTop = hWndTop;
+            ::EnableWindow(hWndTop, FALSE);
+        }
+        else
+            *pWndTop = NULL;
+    }
     return FromHandle(hWnd);
 }
 
