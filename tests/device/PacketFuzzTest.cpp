@@ -124,25 +124,63 @@ TEST(PacketFuzz, RandomFramesForEveryCode)
     SetDeviceAgent(nullptr);
 }
 
-TEST(PacketFuzz, DecodeWritesOnlyInsideTheImage)
+namespace
 {
-    // A decode may only touch the image's own bytes: an image object followed
-    // by a page of guard bytes in the same allocation shows any stray write.
-    std::mt19937 rng(7u);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::vector<BYTE> storage(sizeof(CDSPDataBase_7699) + 4096, 0x77);
-    CDSPDataBase_7699* image = new (storage.data()) CDSPDataBase_7699;
-    for (int n = 0; n < 20000; ++n)
+// Room for one object directly against a no-access page, before it (atEnd
+// false) or after it (atEnd true): any read or write past that side faults.
+class CGuardedRoom
+{
+public:
+    CGuardedRoom(size_t size, bool atEnd)
     {
-        BYTE frame[64];
-        for (BYTE& b : frame)
-            b = static_cast<BYTE>(byte(rng));
-        frame[3] = (n & 1) ? 0xF0 : static_cast<BYTE>(n % 256);
-        CDevicePacket p;
-        p.SetFrame(frame);
-        p.DecodePacketValue('R', frame[3], IsOutputParamCode(frame[3]) ? 1 : 0, frame[5], frame[4], image);
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        const size_t page = info.dwPageSize;
+        const size_t body = (size + page - 1) / page * page;
+        m_base = static_cast<BYTE*>(VirtualAlloc(NULL, body + page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        DWORD old;
+        if (atEnd)
+        {
+            VirtualProtect(m_base + body, page, PAGE_NOACCESS, &old);
+            m_object = m_base + body - size; // the object ends at the guard
+        }
+        else
+        {
+            VirtualProtect(m_base, page, PAGE_NOACCESS, &old);
+            m_object = m_base + page;
+        }
     }
-    for (size_t i = sizeof(CDSPDataBase_7699); i < storage.size(); ++i)
-        ASSERT_EQ(0x77, storage[i]) << i;
-    image->~CDSPDataBase_7699();
+    ~CGuardedRoom() { VirtualFree(m_base, 0, MEM_RELEASE); }
+    void* Object() const { return m_object; }
+
+private:
+    BYTE* m_base = nullptr;
+    BYTE* m_object = nullptr;
+};
+} // namespace
+
+TEST(PacketFuzz, DecodeStaysInsideTheImage)
+{
+    // The image lies against a no-access page on either side: a stray read or
+    // write beyond it ends the test with an access violation.
+    static_assert(sizeof(CDSPDataBase_7699) % 8 == 0, "the object ends on its alignment");
+    for (bool atEnd : {true, false})
+    {
+        CGuardedRoom room(sizeof(CDSPDataBase_7699), atEnd);
+        CDSPDataBase_7699* image = new (room.Object()) CDSPDataBase_7699;
+        std::mt19937 rng(atEnd ? 7u : 11u);
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (int n = 0; n < 20000; ++n)
+        {
+            BYTE frame[64];
+            for (BYTE& b : frame)
+                b = static_cast<BYTE>(byte(rng));
+            frame[3] = (n & 1) ? 0xF0 : static_cast<BYTE>(n % 256);
+            CDevicePacket p;
+            p.SetFrame(frame);
+            p.DecodePacketValue('R', frame[3], IsOutputParamCode(frame[3]) ? 1 : 0, frame[5], frame[4], image);
+            p.FillPacketValue('W', frame[3], IsOutputParamCode(frame[3]) ? 1 : 0, frame[5], frame[4], image);
+        }
+        image->~CDSPDataBase_7699();
+    }
 }
