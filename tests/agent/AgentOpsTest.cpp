@@ -369,3 +369,58 @@ TEST(AgentOps, UsbPortBookkeeping)
     EXPECT_EQ(rig.Instance(second).Usb.DeviceIndex, 0);
     EXPECT_FALSE(agent->AssignUsbPort(MakeGuid(), 3));
 }
+
+namespace
+{
+CDevicePacket ReplyOf(const CAgentRig& rig, const CDeviceInstanceEx& instance, BYTE letter, BYTE code, BYTE index,
+                      BYTE channel, BYTE tag = 0)
+{
+    CDevicePacket reply;
+    reply.FillPacketHeader(instance.DeviceName, letter, code, 0, channel, index);
+    reply.m_frame[3] = code;
+    reply.m_frame[6] = tag;
+    reply.m_nTransport = TRANSPORT_UDP;
+    reply.m_sockAddr.sin_family = AF_INET;
+    reply.SetAddress(instance.Udp.Address, static_cast<USHORT>(instance.Udp.Port));
+    (void)rig;
+    return reply;
+}
+}  // namespace
+
+// Parameter replies reach the main window with the instance number and the
+// code, channel, index and side packed into lParam; handshake tags without
+// a step of their own change nothing.
+TEST(AgentOps, RepliesAreAnnouncedWithTheirParameter)
+{
+    CAgentRig rig;
+    const int d = rig.AddUdpDevice(peer::Family::XeXu9x9, "127.0.0.2");
+    rig.Start();
+    CDSPDeviceAgent* agent = rig.Agent();
+    const CDeviceInstanceEx instance = rig.Instance(d);
+    const WPARAM number = static_cast<WPARAM>(instance.Instance);
+
+    agent->PushReceive(ReplyOf(rig, instance, 'R', 0x01, 2, 3));
+    agent->PushReceive(ReplyOf(rig, instance, 'R', 0x41, 1, 2));
+    agent->PushReceive(ReplyOf(rig, instance, 'W', 0x07, 0, 1));
+    agent->PushReceive(ReplyOf(rig, instance, 'S', 0x07, 0, 1));
+    for (BYTE tag : {BYTE(0x0F), BYTE(0x14), BYTE(101), BYTE(255)})
+        agent->PushReceive(ReplyOf(rig, instance, 'R', 0xA0, 16, 0, tag));
+    CDeviceInstanceEx stranger(instance);
+    stranger.Udp.Address = "127.0.0.77";
+    agent->PushReceive(ReplyOf(rig, stranger, 'W', 0x07, 0, 1));
+    // The last one: once it is announced, every reply before it was handled.
+    agent->PushReceive(ReplyOf(rig, instance, 'S', 0x01, 0, 0));
+    ASSERT_TRUE(rig.WaitFor(UWM_DEVICE_STORE_ACK, 2, 5000));
+
+    const std::vector<RecordedMessage> data = rig.Messages(UWM_DEVICE_DATA);
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[0].wParam, number);
+    EXPECT_EQ(static_cast<DWORD>(data[0].lParam), (2u << 24) | (3u << 8) | 0x01u);
+    EXPECT_EQ(static_cast<DWORD>(data[1].lParam), (((1u << 8) | 1u) << 16) | (2u << 8) | 0x41u);
+    ASSERT_EQ(rig.Count(UWM_DEVICE_WRITE_ACK), 1u);
+    EXPECT_EQ(static_cast<DWORD>(rig.Messages(UWM_DEVICE_WRITE_ACK)[0].lParam), (1u << 8) | 0x07u);
+    EXPECT_EQ(rig.Messages(UWM_DEVICE_STORE_ACK)[0].wParam, number);
+    EXPECT_EQ(rig.Count(UWM_DEVICE_DETECTED), 0u);
+    EXPECT_EQ(rig.m_peer.ReceivedCount(rig.m_devices[d].peerId), 0u);
+    EXPECT_TRUE(::IsEqualGUID(rig.Instance(d).Uuid, rig.m_devices[d].uuid));
+}
