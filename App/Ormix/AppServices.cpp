@@ -29,6 +29,9 @@ std::atomic<bool> g_groupTabSelected(false);
 
 const wchar_t kGroupKeyword[] = L"Group";
 
+const wchar_t kDetectSemaphoreName[] = L"DeviceInfo_Semaphore_DeviceDetect";
+CString g_detectSemaphoreName(kDetectSemaphoreName);
+
 // Replies: the last code, a running count of replies, and per code the count
 // at which it last arrived, so a wait can tell a reply that came after it was
 // armed from an earlier one.
@@ -149,6 +152,18 @@ void SetGroupUdpAddress(const std::string& address)
 {
     std::lock_guard<std::mutex> lock(g_selectionLock);
     g_groupUdpAddress = address;
+}
+
+CString GetDetectSemaphoreName()
+{
+    std::lock_guard<std::mutex> lock(g_selectionLock);
+    return g_detectSemaphoreName;
+}
+
+void SetDetectSemaphoreName(const CString& name)
+{
+    std::lock_guard<std::mutex> lock(g_selectionLock);
+    g_detectSemaphoreName = name.IsEmpty() ? CString(kDetectSemaphoreName) : name;
 }
 
 void SetLastReplyCode(BYTE code)

@@ -58,6 +58,12 @@ BOOL IsGroupTabSelected();
 std::string GetGroupUdpAddress();
 void SetGroupUdpAddress(const std::string& address);
 
+// The name of the semaphore that lets detection, read-all and write-all run
+// one at a time: "DeviceInfo_Semaphore_DeviceDetect". A test process names
+// its own, so that test programs running side by side do not hold each other.
+CString GetDetectSemaphoreName();
+void SetDetectSemaphoreName(const CString& name);
+
 // The parameter code (frame byte 3) of the frame a transport received last.
 void SetLastReplyCode(BYTE code);
 BYTE GetLastReplyCode();

@@ -469,7 +469,7 @@ TEST(ModuleFile, ImportSetsTheAdminPagesFlagAndStartsTheWriteAll)
     EXPECT_EQ(DSP_MODULE_WRITING, rig.m_agent->ReadDspModule(mixerFile.c_str(), connected, 0));
     EXPECT_EQ(0, rig.m_agent->m_bAdminPages);
     // No worker here: the write-all thread ends at once.
-    for (int i = 0; i < 200 && rig.m_agent->GetPassThreadCount() != 0; ++i)
+    for (int i = 0; i < 1000 && rig.m_agent->GetPassThreadCount() != 0; ++i)
         ::Sleep(10);
     EXPECT_EQ(0, rig.m_agent->GetPassThreadCount());
 

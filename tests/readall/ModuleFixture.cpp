@@ -107,6 +107,9 @@ CModuleRig::CModuleRig() : m_agent(new CDSPDeviceAgent()), m_folder(MakeTempFold
     SetLayeredMessageBoxHandler(RecordBox);
     SetDspModuleFileDialog(ChooseFile);
     SetAdminMode(0);
+    CString name;
+    name.Format(L"DeviceInfo_Semaphore_DeviceDetect-module-%lu", ::GetCurrentProcessId());
+    SetDetectSemaphoreName(name);
     g_boxes.clear();
     g_dialogNames.clear();
     g_answer = 1;

@@ -136,6 +136,11 @@ CPassRig::CPassRig() : m_folder(TempFolder())
     SetCurrentTabAlias(L"Main");
     SetGroupUdpAddress("");
     SetAdminMode(0);
+    // This test program's passes hold their own semaphore, not that of test
+    // programs running beside it.
+    CString name;
+    name.Format(L"DeviceInfo_Semaphore_DeviceDetect-readall-%lu", ::GetCurrentProcessId());
+    SetDetectSemaphoreName(name);
     EXPECT_TRUE(m_window.CreateRecorder());
     SetMainDlg(reinterpret_cast<COrmixDlg*>(static_cast<CWnd*>(&m_window)));
 }

@@ -22,7 +22,6 @@ namespace
 {
 typedef CLockMgr<CCSWrapper> CLock;
 
-const wchar_t DETECT_SEMAPHORE_NAME[] = L"DeviceInfo_Semaphore_DeviceDetect";
 const DWORD PROBE_WAIT_MS = 1000;
 const DWORD USB_SETTLE_MS = 4000;
 const DWORD PASS_FOUND_WAIT_MS = 2000;
@@ -107,14 +106,14 @@ HANDLE CDSPDeviceAgent::GetDetectSemaphore()
     CLock lock(m_csDetect, TRUE);
     if (m_hDetectSemaphore != NULL || m_bDetectionStopped)
         return m_hDetectSemaphore;
-    HANDLE created = ::CreateSemaphoreW(NULL, 1, 1, DETECT_SEMAPHORE_NAME);
+    HANDLE created = ::CreateSemaphoreW(NULL, 1, 1, GetDetectSemaphoreName());
     if (created == NULL)
     {
         CLoggable::AddLogLine(4, 0, L"CDSPDeviceAgent: the detection semaphore could not be made (%u)",
                               static_cast<UINT>(::GetLastError()));
         return NULL;
     }
-    HANDLE check = ::OpenSemaphoreW(SEMAPHORE_ALL_ACCESS, FALSE, DETECT_SEMAPHORE_NAME);
+    HANDLE check = ::OpenSemaphoreW(SEMAPHORE_ALL_ACCESS, FALSE, GetDetectSemaphoreName());
     if (check == NULL)
     {
         ::CloseHandle(created);

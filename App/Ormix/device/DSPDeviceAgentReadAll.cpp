@@ -18,8 +18,6 @@ namespace
 {
 typedef CLockMgr<CCSWrapper> CLock;
 
-const wchar_t DETECT_SEMAPHORE_NAME[] = L"DeviceInfo_Semaphore_DeviceDetect";
-
 enum
 {
     SEND_CLASS_PAGE = 6,
@@ -175,7 +173,7 @@ BOOL StartTrackedThread(CDSPDeviceAgent* agent, LPTHREAD_START_ROUTINE body, Pas
     if (agent->m_hPassStop == NULL)
         agent->m_hPassStop = ::CreateEventW(NULL, TRUE, FALSE, NULL);
     if (agent->m_hPassSemaphore == NULL)
-        agent->m_hPassSemaphore = ::CreateSemaphoreW(NULL, 1, 1, DETECT_SEMAPHORE_NAME);
+        agent->m_hPassSemaphore = ::CreateSemaphoreW(NULL, 1, 1, GetDetectSemaphoreName());
     if (agent->m_hPassStop == NULL || IsSet(agent->m_hPassStop))
     {
         delete start;
