@@ -163,7 +163,15 @@ int CPassRig::AddDevice(peer::Family family, const std::string& address)
 {
     const int id = m_peer.AddUdpDevice(family, address);
     EXPECT_GE(id, 0) << m_peer.LastError();
-    m_devices.push_back(Device{family, peer::FamilyText(family), address, id});
+    m_devices.push_back(Device{family, peer::FamilyText(family), address, id, std::string()});
+    return static_cast<int>(m_devices.size()) - 1;
+}
+
+int CPassRig::AddSerialDevice(peer::Family family, const std::string& programPort, const std::string& peerPort)
+{
+    const int id = m_peer.AddSerialDevice(family, peerPort);
+    EXPECT_GE(id, 0) << m_peer.LastError();
+    m_devices.push_back(Device{family, peer::FamilyText(family), std::string(), id, programPort});
     return static_cast<int>(m_devices.size()) - 1;
 }
 
@@ -181,9 +189,18 @@ void CPassRig::Start()
         instance.NickName = "device " + std::to_string(i);
         instance.Rect.Counts = 4;
         ::UuidCreate(&instance.Uuid);
-        instance.Udp.Usage = true;
-        instance.Udp.Address = d.address;
-        instance.Udp.Port = m_peer.UdpPort(d.peerId);
+        if (d.programPort.empty())
+        {
+            instance.Udp.Usage = true;
+            instance.Udp.Address = d.address;
+            instance.Udp.Port = m_peer.UdpPort(d.peerId);
+        }
+        else
+        {
+            instance.Serial.Usage = true;
+            instance.Serial.PortName = d.programPort;
+            instance.Serial.BaudRate = 115200;
+        }
         instances.push_back(instance);
 
         Json::Value element;
@@ -209,7 +226,10 @@ void CPassRig::Start()
     SetDeviceAgent(m_agent);
     m_agent->Initialize();
     for (size_t i = 0; i < m_devices.size(); ++i)
-        m_agent->SetInstanceConnectionBit(Number(static_cast<int>(i)), CDeviceInstanceEx::CONNECTION_UDP, TRUE);
+        m_agent->SetInstanceConnectionBit(Number(static_cast<int>(i)),
+                                          m_devices[i].programPort.empty() ? CDeviceInstanceEx::CONNECTION_UDP
+                                                                           : CDeviceInstanceEx::CONNECTION_SERIAL,
+                                          TRUE);
 }
 
 void CPassRig::Stop()

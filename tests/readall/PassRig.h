@@ -83,12 +83,15 @@ public:
         std::string text;
         std::string address;
         int peerId;
+        std::string programPort;  // serial: the program's end; empty for UDP
     };
 
     CPassRig();
     ~CPassRig();
 
     int AddDevice(peer::Family family, const std::string& address);
+    // A device on the peer's end of a pty pair, reached by the program's end.
+    int AddSerialDevice(peer::Family family, const std::string& programPort, const std::string& peerPort);
     // Writes the device files, starts the manager and marks every device
     // connected over UDP.
     void Start();
