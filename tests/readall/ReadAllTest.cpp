@@ -9,6 +9,7 @@
 
 #include "DSPDataBase_7699.h"
 #include "DeviceDataManager.h"
+#include "LockMgr.h"
 
 namespace
 {
@@ -334,4 +335,30 @@ TEST(ReadAll, PresetRecallStoresAndReadsAgain)
     const std::vector<WPARAM> times = rig.WaitWindowTimes();
     EXPECT_EQ((std::vector<WPARAM>{3000, 9600, 4800}), times);
     EXPECT_TRUE(rig.WaitForPasses(5000));
+}
+
+// An instance without a data manager (added after start-up): no page is
+// sent, yet the read-all posts its completion and the write-all still ends
+// with its page end and store.
+TEST(ReadAll, InstanceWithoutImageSendsNoPages)
+{
+    CPassRig rig;
+    rig.AddDevice(peer::Family::XeXu9x9, "127.0.0.85");
+    rig.Start();
+    CDeviceInstanceEx late = rig.Instance(0);
+    late.Instance = late.Instance == 999 ? 998 : 999;  // a number no other instance has
+    late.DataManager = NULL;
+    {
+        CLockMgr<CCSWrapper> lock(rig.Agent()->m_csLists, TRUE);
+        rig.Agent()->m_instances.push_back(late);
+    }
+    rig.Agent()->m_dwPageEndWaitMs = 500;
+
+    rig.Agent()->ReadAllDSP(late);
+    ASSERT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_READ_ALL_SENT, late.Instance) == 1; }, 60000));
+    rig.Agent()->WriteAllDSP(late);
+    ASSERT_TRUE(PumpUntil([&] { return ArrivalOf(rig, 0, 'S', CODE_PAGE) >= 0; }, 60000));
+    EXPECT_TRUE(rig.WaitForPasses(5000));
+    const std::vector<std::array<int, 4>> frames = Frames(rig, 0);
+    EXPECT_EQ((std::vector<std::array<int, 4>>{{'W', CODE_PAGE_END, 0, 0}, {'S', CODE_PAGE, 0, 0}}), frames);
 }
