@@ -300,7 +300,7 @@ TEST(AgentDetect, PassesWaitForTheDetectionSemaphore)
     const int d = rig.AddUdpDevice(peer::Family::ZyrQt, "127.0.0.2");
     rig.Start();
     ASSERT_NE(rig.Agent()->GetDetectSemaphore(), nullptr);
-    HANDLE byName = ::OpenSemaphoreW(SEMAPHORE_ALL_ACCESS, FALSE, L"DeviceInfo_Semaphore_DeviceDetect");
+    HANDLE byName = ::OpenSemaphoreW(SEMAPHORE_ALL_ACCESS, FALSE, GetDetectSemaphoreName());
     ASSERT_NE(byName, nullptr);
     ASSERT_EQ(::WaitForSingleObject(byName, 0), WAIT_OBJECT_0);
 

@@ -88,6 +88,12 @@ CAgentRig::CAgentRig() : m_folder(MakeTempFolder()), m_agent(NULL)
     GetPendingRequests().Clear();
     SetCurrentTabAlias(L"Main");
     SetGroupUdpAddress("");
+    // The detection semaphore is machine-wide by its name: this test program
+    // takes one of its own, so that test programs side by side do not wait
+    // for each other.
+    CString name;
+    name.Format(L"DeviceInfo_Semaphore_DeviceDetect-agent-%lu", static_cast<unsigned long>(::GetCurrentProcessId()));
+    SetDetectSemaphoreName(name);
     EXPECT_TRUE(m_window.CreateRecorder());
     SetMainDlg(reinterpret_cast<COrmixDlg*>(static_cast<CWnd*>(&m_window)));
 }
