@@ -353,20 +353,24 @@ BOOL CIni::WriteBinary(LPCWSTR key, const BYTE* pData, UINT nSize, LPCWSTR secti
 // ---------------------------------------------------------------------------
 // Read-or-write of single variables
 
-void CIni::SerGetBool(BOOL bGet, BOOL& value, LPCWSTR key, LPCWSTR section, BOOL bDefault)
+template <class T, class D, class V>
+void CIni::SerGetWith(BOOL bGet, T& value, LPCWSTR key, LPCWSTR section, D def,
+                      T (CIni::*get)(LPCWSTR, D, LPCWSTR), BOOL (CIni::*write)(LPCWSTR, V, LPCWSTR))
 {
     if (bGet)
-        value = GetBool(key, bDefault, section);
+        value = (this->*get)(key, def, section);
     else
-        WriteBool(key, value, section);
+        (this->*write)(key, value, section);
+}
+
+void CIni::SerGetBool(BOOL bGet, BOOL& value, LPCWSTR key, LPCWSTR section, BOOL bDefault)
+{
+    SerGetWith(bGet, value, key, section, bDefault, &CIni::GetBool, &CIni::WriteBool);
 }
 
 void CIni::SerGetInt(BOOL bGet, int& value, LPCWSTR key, LPCWSTR section, int nDefault)
 {
-    if (bGet)
-        value = GetInt(key, nDefault, section);
-    else
-        WriteInt(key, value, section);
+    SerGetWith(bGet, value, key, section, nDefault, &CIni::GetInt, &CIni::WriteInt);
 }
 
 void CIni::SerGetDWORD(BOOL bGet, DWORD& value, LPCWSTR key, LPCWSTR section, DWORD nDefault)
@@ -379,50 +383,32 @@ void CIni::SerGetDWORD(BOOL bGet, DWORD& value, LPCWSTR key, LPCWSTR section, DW
 
 void CIni::SerGetDouble(BOOL bGet, double& value, LPCWSTR key, LPCWSTR section, double fDefault)
 {
-    if (bGet)
-        value = GetDouble(key, fDefault, section);
-    else
-        WriteDouble(key, value, section);
+    SerGetWith(bGet, value, key, section, fDefault, &CIni::GetDouble, &CIni::WriteDouble);
 }
 
 void CIni::SerGetFloat(BOOL bGet, float& value, LPCWSTR key, LPCWSTR section, float fDefault)
 {
-    if (bGet)
-        value = GetFloat(key, fDefault, section);
-    else
-        WriteFloat(key, value, section);
+    SerGetWith(bGet, value, key, section, fDefault, &CIni::GetFloat, &CIni::WriteFloat);
 }
 
 void CIni::SerGetColRef(BOOL bGet, COLORREF& value, LPCWSTR key, LPCWSTR section, COLORREF crDefault)
 {
-    if (bGet)
-        value = GetColRef(key, crDefault, section);
-    else
-        WriteColRef(key, value, section);
+    SerGetWith(bGet, value, key, section, crDefault, &CIni::GetColRef, &CIni::WriteColRef);
 }
 
 void CIni::SerGetPoint(BOOL bGet, CPoint& value, LPCWSTR key, LPCWSTR section, CPoint ptDefault)
 {
-    if (bGet)
-        value = GetPoint(key, ptDefault, section);
-    else
-        WritePoint(key, value, section);
+    SerGetWith(bGet, value, key, section, ptDefault, &CIni::GetPoint, &CIni::WritePoint);
 }
 
 void CIni::SerGetRect(BOOL bGet, CRect& value, LPCWSTR key, LPCWSTR section, CRect rcDefault)
 {
-    if (bGet)
-        value = GetRect(key, rcDefault, section);
-    else
-        WriteRect(key, value, section);
+    SerGetWith(bGet, value, key, section, rcDefault, &CIni::GetRect, &CIni::WriteRect);
 }
 
 void CIni::SerGetString(BOOL bGet, CString& value, LPCWSTR key, LPCWSTR section, LPCWSTR strDefault)
 {
-    if (bGet)
-        value = GetString(key, strDefault, section);
-    else
-        WriteString(key, value, section);
+    SerGetWith(bGet, value, key, section, strDefault, &CIni::GetString, &CIni::WriteString);
 }
 
 void CIni::SerGet(BOOL bGet, short& value, LPCWSTR key, LPCWSTR section, short nDefault)
@@ -479,8 +465,8 @@ void CIni::SerGet(BOOL bGet, CRect& value, LPCWSTR key, LPCWSTR section, CRect r
 // ---------------------------------------------------------------------------
 // Arrays
 
-template <class T>
-void CIni::SerGetIntArray(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, T nDefault)
+template <class T, class ReadElement, class WriteElement>
+void CIni::SerGetList(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, ReadElement parse, WriteElement format)
 {
     if (pArray == nullptr || nCount < 1)
         return;
@@ -491,42 +477,33 @@ void CIni::SerGetIntArray(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR
         int position = 0;
         for (int i = 0; i < nCount; ++i) {
             position = Parse(text, position, element);
-            pArray[i] = element.IsEmpty() ? nDefault : (T)_wtoi(element);
+            pArray[i] = parse(element);
         }
     } else {
         CString text;
         for (int i = 0; i < nCount; ++i) {
             if (i > 0)
                 text += L",";
-            text += FormatInt((int)pArray[i]);
+            text += format(pArray[i]);
         }
         WriteText(key, text);
     }
 }
 
 template <class T>
+void CIni::SerGetIntArray(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, T nDefault)
+{
+    SerGetList(bGet, pArray, nCount, key, section,
+               [nDefault](const CString& element) { return element.IsEmpty() ? nDefault : (T)_wtoi(element); },
+               [](T value) { return FormatInt((int)value); });
+}
+
+template <class T>
 void CIni::SerGetRealArray(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, T fDefault)
 {
-    if (pArray == nullptr || nCount < 1)
-        return;
-    UseSection(section);
-    if (bGet) {
-        CString text(ReadToBuffer(key, L""));
-        CString element;
-        int position = 0;
-        for (int i = 0; i < nCount; ++i) {
-            position = Parse(text, position, element);
-            pArray[i] = element.IsEmpty() ? fDefault : (T)wcstod(element, nullptr);
-        }
-    } else {
-        CString text;
-        for (int i = 0; i < nCount; ++i) {
-            if (i > 0)
-                text += L",";
-            text += FormatReal((double)pArray[i]);
-        }
-        WriteText(key, text);
-    }
+    SerGetList(bGet, pArray, nCount, key, section,
+               [fDefault](const CString& element) { return element.IsEmpty() ? fDefault : (T)wcstod(element, nullptr); },
+               [](T value) { return FormatReal((double)value); });
 }
 
 void CIni::SerGet(BOOL bGet, BYTE* pArray, int nCount, LPCWSTR key, LPCWSTR section, BYTE nDefault)
@@ -566,50 +543,34 @@ void CIni::SerGet(BOOL bGet, double* pArray, int nCount, LPCWSTR key, LPCWSTR se
 
 void CIni::SerGet(BOOL bGet, CString* pArray, int nCount, LPCWSTR key, LPCWSTR section, LPCWSTR strDefault)
 {
-    if (pArray == nullptr || nCount < 1)
+    const CString fallback(strDefault ? strDefault : L"");
+    SerGetList(bGet, pArray, nCount, key, section,
+               [&fallback](const CString& element) { return element.IsEmpty() ? fallback : element; },
+               [](const CString& value) { return value; });
+}
+
+template <class T>
+void CIni::SerGetKeyed(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, T def,
+                       void (CIni::*serGet)(BOOL, T&, LPCWSTR, LPCWSTR, T))
+{
+    if (pArray == nullptr || nCount < 1 || key == nullptr)
         return;
     UseSection(section);
-    if (bGet) {
-        CString text(ReadToBuffer(key, L""));
-        CString element;
-        int position = 0;
-        for (int i = 0; i < nCount; ++i) {
-            position = Parse(text, position, element);
-            pArray[i] = element.IsEmpty() ? CString(strDefault ? strDefault : L"") : element;
-        }
-    } else {
-        CString text;
-        for (int i = 0; i < nCount; ++i) {
-            if (i > 0)
-                text += L",";
-            text += pArray[i];
-        }
-        WriteText(key, text);
+    for (int i = 0; i < nCount; ++i) {
+        CString elementKey;
+        elementKey.Format(L"%s_%i", key, i);
+        (this->*serGet)(bGet, pArray[i], elementKey, nullptr, def);
     }
 }
 
 void CIni::SerGet(BOOL bGet, CPoint* pArray, int nCount, LPCWSTR key, LPCWSTR section, CPoint ptDefault)
 {
-    if (pArray == nullptr || nCount < 1 || key == nullptr)
-        return;
-    UseSection(section);
-    for (int i = 0; i < nCount; ++i) {
-        CString elementKey;
-        elementKey.Format(L"%s_%i", key, i);
-        SerGetPoint(bGet, pArray[i], elementKey, nullptr, ptDefault);
-    }
+    SerGetKeyed(bGet, pArray, nCount, key, section, ptDefault, &CIni::SerGetPoint);
 }
 
 void CIni::SerGet(BOOL bGet, CRect* pArray, int nCount, LPCWSTR key, LPCWSTR section, CRect rcDefault)
 {
-    if (pArray == nullptr || nCount < 1 || key == nullptr)
-        return;
-    UseSection(section);
-    for (int i = 0; i < nCount; ++i) {
-        CString elementKey;
-        elementKey.Format(L"%s_%i", key, i);
-        SerGetRect(bGet, pArray[i], elementKey, nullptr, rcDefault);
-    }
+    SerGetKeyed(bGet, pArray, nCount, key, section, rcDefault, &CIni::SerGetRect);
 }
 
 // ---------------------------------------------------------------------------

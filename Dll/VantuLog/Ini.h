@@ -95,6 +95,18 @@ private:
     const wchar_t* ReadToBuffer(LPCWSTR key, LPCWSTR strDefault);
     BOOL WriteText(LPCWSTR key, LPCWSTR value);
 
+    // Read-or-write of one variable through its typed getter and setter.
+    template <class T, class D, class V>
+    void SerGetWith(BOOL bGet, T& value, LPCWSTR key, LPCWSTR section, D def,
+                    T (CIni::*get)(LPCWSTR, D, LPCWSTR), BOOL (CIni::*write)(LPCWSTR, V, LPCWSTR));
+    // Elements in one value separated by ","; parse turns an element's text
+    // (empty when missing) into the element, format the element into text.
+    template <class T, class ReadElement, class WriteElement>
+    void SerGetList(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, ReadElement parse, WriteElement format);
+    // One key per element ("key_0", "key_1", ...).
+    template <class T>
+    void SerGetKeyed(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, T def,
+                     void (CIni::*serGet)(BOOL, T&, LPCWSTR, LPCWSTR, T));
     template <class T> void SerGetIntArray(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, T nDefault);
     template <class T> void SerGetRealArray(BOOL bGet, T* pArray, int nCount, LPCWSTR key, LPCWSTR section, T fDefault);
 
