@@ -41,21 +41,26 @@ const Json::Value* CJsonArchive::Member(const char* key)
     return member;
 }
 
-BOOL CJsonArchive::ReadString(const char* key, std::string& value)
+template <class Read>
+bool CJsonArchive::ReadMember(const char* key, Read read)
 {
     const Json::Value* member = Member(key);
     if (!member)
-        return FALSE;
+        return false;
     try
     {
-        value = member->asString();
-        return TRUE;
+        return read(*member);
     }
     catch (const std::exception& e)
     {
         AddProblem(key, e.what());
-        return FALSE;
+        return false;
     }
+}
+
+BOOL CJsonArchive::ReadString(const char* key, std::string& value)
+{
+    return ReadMember(key, [&value](const Json::Value& member) { value = member.asString(); return true; }) ? TRUE : FALSE;
 }
 
 BOOL CJsonArchive::ReadStringByName(const std::string& key, std::string& value)
@@ -87,21 +92,9 @@ void CJsonArchive::SerializeStringByName(const std::string& key, std::string& va
 void CJsonArchive::SerializeBool(const char* key, bool& value)
 {
     if (storing)
-    {
         node[key] = Json::Value(value);
-        return;
-    }
-    const Json::Value* member = Member(key);
-    if (!member)
-        return;
-    try
-    {
-        value = member->asBool();
-    }
-    catch (const std::exception& e)
-    {
-        AddProblem(key, e.what());
-    }
+    else
+        ReadMember(key, [&value](const Json::Value& member) { value = member.asBool(); return true; });
 }
 
 void CJsonArchive::SerializeByte(const char* key, BYTE& value)
@@ -111,61 +104,32 @@ void CJsonArchive::SerializeByte(const char* key, BYTE& value)
         node[key] = Json::Value(static_cast<int>(value));
         return;
     }
-    const Json::Value* member = Member(key);
-    if (!member)
-        return;
-    try
-    {
-        const int number = member->asInt();
+    ReadMember(key, [&](const Json::Value& member) {
+        const int number = member.asInt();
         if (number < 0 || number > 255)
+        {
             AddProblem(key, "out of the range 0-255");
-        else
-            value = static_cast<BYTE>(number);
-    }
-    catch (const std::exception& e)
-    {
-        AddProblem(key, e.what());
-    }
+            return false;
+        }
+        value = static_cast<BYTE>(number);
+        return true;
+    });
 }
 
 void CJsonArchive::SerializeInt(const char* key, int& value)
 {
     if (storing)
-    {
         node[key] = Json::Value(value);
-        return;
-    }
-    const Json::Value* member = Member(key);
-    if (!member)
-        return;
-    try
-    {
-        value = member->asInt();
-    }
-    catch (const std::exception& e)
-    {
-        AddProblem(key, e.what());
-    }
+    else
+        ReadMember(key, [&value](const Json::Value& member) { value = member.asInt(); return true; });
 }
 
 void CJsonArchive::SerializeUInt(const char* key, UINT32& value)
 {
     if (storing)
-    {
         node[key] = Json::Value(static_cast<Json::UInt>(value));
-        return;
-    }
-    const Json::Value* member = Member(key);
-    if (!member)
-        return;
-    try
-    {
-        value = member->asUInt();
-    }
-    catch (const std::exception& e)
-    {
-        AddProblem(key, e.what());
-    }
+    else
+        ReadMember(key, [&value](const Json::Value& member) { value = member.asUInt(); return true; });
 }
 
 template <class T>

@@ -63,6 +63,9 @@ public:
 private:
     // The member to load from, or null when it is missing.
     const Json::Value* Member(const char* key);
+    // Runs read on the member when it is there; a jsoncpp conversion error
+    // becomes a problem. True when read says the member was taken.
+    template <class Read> bool ReadMember(const char* key, Read read);
     template <class T> void SerializeChild(const char* key, T& object);
 
     std::string m_path;     // prefix of the problem texts, e.g. "Serial."
