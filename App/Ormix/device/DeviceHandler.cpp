@@ -291,68 +291,59 @@ void CDeviceHandler::RearmReceiveTimer(HANDLE timer)
     ::SetWaitableTimer(timer, &due, 1000000, NULL, NULL, FALSE);
 }
 
-BOOL CDeviceHandler::StartSendThread(UINT periodMs)
+CDeviceHandler::Worker CDeviceHandler::SendWorker()
 {
-    m_hSendThread = NULL;
-    m_dwSendThreadId = 0;
+    return Worker{ m_hSendThread, m_dwSendThreadId, m_hSendWait, m_nSendWaitCount, m_bSendRun,
+                   m_ullSendStartTick, &CDeviceHandler::AttachSendEvent };
+}
+
+CDeviceHandler::Worker CDeviceHandler::ReceiveWorker()
+{
+    return Worker{ m_hReceiveThread, m_dwReceiveThreadId, m_hReceiveWait, m_nReceiveWaitCount, m_bReceiveRun,
+                   m_ullReceiveStartTick, &CDeviceHandler::AttachReceiveEvent };
+}
+
+BOOL CDeviceHandler::StartWorker(const Worker& worker, UINT periodMs, LPTHREAD_START_ROUTINE routine,
+                                 void (CDeviceHandler::*stop)())
+{
+    worker.thread = NULL;
+    worker.threadId = 0;
     for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
-        m_hSendWait[i] = INVALID_HANDLE_VALUE;
-    m_nSendWaitCount = 0;
-    ::InterlockedExchange(&m_bSendRun, 1);
+        worker.wait[i] = INVALID_HANDLE_VALUE;
+    worker.waitCount = 0;
+    ::InterlockedExchange(&worker.run, 1);
     m_nTimerPeriod = periodMs;
 
-    if (!AddWaitHandle(::CreateEventW(NULL, FALSE, FALSE, NULL), m_hSendWait) ||
-        !CreateTimer(periodMs, m_hSendWait))
+    if (!AddWaitHandle(::CreateEventW(NULL, FALSE, FALSE, NULL), worker.wait) ||
+        !CreateTimer(periodMs, worker.wait))
     {
-        StopSendThread();
+        (this->*stop)();
         return FALSE;
     }
-    m_ullSendStartTick = ::GetTickCount64();
-    m_hSendThread = ::CreateThread(NULL, 0, HandlerSendThread, this, CREATE_SUSPENDED, &m_dwSendThreadId);
+    worker.startTick = ::GetTickCount64();
+    worker.thread = ::CreateThread(NULL, 0, routine, this, CREATE_SUSPENDED, &worker.threadId);
     HANDLE queueEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
-    if (m_hSendThread == NULL || !AddWaitHandle(queueEvent, m_hSendWait))
+    if (worker.thread == NULL || !AddWaitHandle(queueEvent, worker.wait))
     {
-        if (queueEvent != NULL && m_nSendWaitCount <= WAIT_QUEUE)
+        if (queueEvent != NULL && worker.waitCount <= WAIT_QUEUE)
             ::CloseHandle(queueEvent);
-        StopSendThread();
+        (this->*stop)();
         return FALSE;
     }
-    AttachSendEvent(queueEvent);
-    ::SetThreadPriority(m_hSendThread, THREAD_PRIORITY_TIME_CRITICAL);
-    ::ResumeThread(m_hSendThread);
+    (this->*worker.attach)(queueEvent);
+    ::SetThreadPriority(worker.thread, THREAD_PRIORITY_TIME_CRITICAL);
+    ::ResumeThread(worker.thread);
     return TRUE;
+}
+
+BOOL CDeviceHandler::StartSendThread(UINT periodMs)
+{
+    return StartWorker(SendWorker(), periodMs, HandlerSendThread, &CDeviceHandler::StopSendThread);
 }
 
 BOOL CDeviceHandler::StartReceiveThread(UINT periodMs)
 {
-    m_hReceiveThread = NULL;
-    m_dwReceiveThreadId = 0;
-    for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
-        m_hReceiveWait[i] = INVALID_HANDLE_VALUE;
-    m_nReceiveWaitCount = 0;
-    ::InterlockedExchange(&m_bReceiveRun, 1);
-    m_nTimerPeriod = periodMs;
-
-    if (!AddWaitHandle(::CreateEventW(NULL, FALSE, FALSE, NULL), m_hReceiveWait) ||
-        !CreateTimer(periodMs, m_hReceiveWait))
-    {
-        StopReceiveThread();
-        return FALSE;
-    }
-    m_ullReceiveStartTick = ::GetTickCount64();
-    m_hReceiveThread = ::CreateThread(NULL, 0, HandlerReceiveThread, this, CREATE_SUSPENDED, &m_dwReceiveThreadId);
-    HANDLE queueEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
-    if (m_hReceiveThread == NULL || !AddWaitHandle(queueEvent, m_hReceiveWait))
-    {
-        if (queueEvent != NULL && m_nReceiveWaitCount <= WAIT_QUEUE)
-            ::CloseHandle(queueEvent);
-        StopReceiveThread();
-        return FALSE;
-    }
-    AttachReceiveEvent(queueEvent);
-    ::SetThreadPriority(m_hReceiveThread, THREAD_PRIORITY_TIME_CRITICAL);
-    ::ResumeThread(m_hReceiveThread);
-    return TRUE;
+    return StartWorker(ReceiveWorker(), periodMs, HandlerReceiveThread, &CDeviceHandler::StopReceiveThread);
 }
 
 void CDeviceHandler::CloseWaitArray(HANDLE* waitArray)
@@ -369,34 +360,29 @@ void CDeviceHandler::CloseWaitArray(HANDLE* waitArray)
     *count = 0;
 }
 
+void CDeviceHandler::StopWorker(const Worker& worker)
+{
+    if (IsUsable(worker.thread) && worker.waitCount > WAIT_STOP)
+    {
+        ::InterlockedExchange(&worker.run, 0);
+        EndThread(worker.thread, worker.wait[WAIT_STOP], STOP_WAIT_MS);
+    }
+    ::InterlockedExchange(&worker.run, 0);
+    if (IsUsable(worker.thread))
+        ::CloseHandle(worker.thread);
+    worker.thread = NULL;
+    (this->*worker.attach)(NULL);
+    CloseWaitArray(worker.wait);
+}
+
 void CDeviceHandler::StopSendThread()
 {
-    if (IsUsable(m_hSendThread) && m_nSendWaitCount > WAIT_STOP)
-    {
-        ::InterlockedExchange(&m_bSendRun, 0);
-        EndThread(m_hSendThread, m_hSendWait[WAIT_STOP], STOP_WAIT_MS);
-    }
-    ::InterlockedExchange(&m_bSendRun, 0);
-    if (IsUsable(m_hSendThread))
-        ::CloseHandle(m_hSendThread);
-    m_hSendThread = NULL;
-    AttachSendEvent(NULL);
-    CloseWaitArray(m_hSendWait);
+    StopWorker(SendWorker());
 }
 
 void CDeviceHandler::StopReceiveThread()
 {
-    if (IsUsable(m_hReceiveThread) && m_nReceiveWaitCount > WAIT_STOP)
-    {
-        ::InterlockedExchange(&m_bReceiveRun, 0);
-        EndThread(m_hReceiveThread, m_hReceiveWait[WAIT_STOP], STOP_WAIT_MS);
-    }
-    ::InterlockedExchange(&m_bReceiveRun, 0);
-    if (IsUsable(m_hReceiveThread))
-        ::CloseHandle(m_hReceiveThread);
-    m_hReceiveThread = NULL;
-    AttachReceiveEvent(NULL);
-    CloseWaitArray(m_hReceiveWait);
+    StopWorker(ReceiveWorker());
 }
 
 BOOL CDeviceHandler::IsSendThreadRunning() const
@@ -409,14 +395,12 @@ BOOL CDeviceHandler::IsReceiveThreadRunning() const
     return IsThreadAlive(m_hReceiveThread);
 }
 
-DWORD WINAPI CDeviceHandler::HandlerSendThread(LPVOID param)
+void CDeviceHandler::RunWorker(const Worker& worker, BOOL (CDeviceHandler::*onEvent)(int), LPCWSTR where,
+                               DWORD pauseMs)
 {
-    CDeviceHandler* self = static_cast<CDeviceHandler*>(param);
-    if (self == NULL)
-        return 0;
-    while (self->m_bSendRun)
+    while (worker.run)
     {
-        DWORD result = ::WaitForMultipleObjectsEx(self->m_nSendWaitCount, self->m_hSendWait, FALSE, INFINITE, TRUE);
+        DWORD result = ::WaitForMultipleObjectsEx(worker.waitCount, worker.wait, FALSE, INFINITE, TRUE);
         if (result == WAIT_FAILED)
             break;
         if (result == WAIT_IO_COMPLETION)
@@ -428,50 +412,35 @@ DWORD WINAPI CDeviceHandler::HandlerSendThread(LPVOID param)
         {
             try
             {
-                self->OnSendThreadEvent(static_cast<int>(index));
+                (this->*onEvent)(static_cast<int>(index));
             }
             catch (CException* e)
             {
-                LogDeviceException(e, L"CDeviceHandler::HandlerSendThread()");
+                LogDeviceException(e, where);
             }
-            ::Sleep(SEND_PAUSE_MS);
+            if (pauseMs > 0)
+                ::Sleep(pauseMs);
         }
-        if (!self->m_bSendRun)
+        if (!worker.run)
             break;
     }
-    ::InterlockedExchange(&self->m_bSendRun, 0);
+    ::InterlockedExchange(&worker.run, 0);
+}
+
+DWORD WINAPI CDeviceHandler::HandlerSendThread(LPVOID param)
+{
+    CDeviceHandler* self = static_cast<CDeviceHandler*>(param);
+    if (self != NULL)
+        self->RunWorker(self->SendWorker(), &CDeviceHandler::OnSendThreadEvent,
+                        L"CDeviceHandler::HandlerSendThread()", SEND_PAUSE_MS);
     return 0;
 }
 
 DWORD WINAPI CDeviceHandler::HandlerReceiveThread(LPVOID param)
 {
     CDeviceHandler* self = static_cast<CDeviceHandler*>(param);
-    if (self == NULL)
-        return 0;
-    while (self->m_bReceiveRun)
-    {
-        DWORD result = ::WaitForMultipleObjectsEx(self->m_nReceiveWaitCount, self->m_hReceiveWait, FALSE, INFINITE, TRUE);
-        if (result == WAIT_FAILED)
-            break;
-        if (result == WAIT_IO_COMPLETION)
-            continue;
-        DWORD index = result - WAIT_OBJECT_0;
-        if (index == WAIT_STOP)
-            break;
-        if (index < MAX_WAIT_HANDLES)
-        {
-            try
-            {
-                self->OnReceiveThreadEvent(static_cast<int>(index));
-            }
-            catch (CException* e)
-            {
-                LogDeviceException(e, L"CDeviceHandler::HandlerReceiveThread()");
-            }
-        }
-        if (!self->m_bReceiveRun)
-            break;
-    }
-    ::InterlockedExchange(&self->m_bReceiveRun, 0);
+    if (self != NULL)
+        self->RunWorker(self->ReceiveWorker(), &CDeviceHandler::OnReceiveThreadEvent,
+                        L"CDeviceHandler::HandlerReceiveThread()", 0);
     return 0;
 }

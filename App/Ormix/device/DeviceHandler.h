@@ -69,6 +69,25 @@ public:
     UINT m_nTimerPeriod;
 
 private:
+    // The members of one of the two threads, so that both start, run and
+    // stop by the same steps.
+    struct Worker
+    {
+        HANDLE& thread;
+        DWORD& threadId;
+        HANDLE* wait;
+        DWORD& waitCount;
+        volatile LONG& run;
+        ULONGLONG& startTick;
+        void (CDeviceHandlerBase::*attach)(HANDLE event);
+    };
+    Worker SendWorker();
+    Worker ReceiveWorker();
+    BOOL StartWorker(const Worker& worker, UINT periodMs, LPTHREAD_START_ROUTINE routine,
+                     void (CDeviceHandler::*stop)());
+    void StopWorker(const Worker& worker);
+    void RunWorker(const Worker& worker, BOOL (CDeviceHandler::*onEvent)(int), LPCWSTR where, DWORD pauseMs);
+
     static DWORD WINAPI HandlerSendThread(LPVOID param);
     static DWORD WINAPI HandlerReceiveThread(LPVOID param);
     DWORD* CountOf(HANDLE* waitArray);
