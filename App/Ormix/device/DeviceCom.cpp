@@ -8,6 +8,7 @@
 #include "DeviceException.h"
 #include "DeviceHandler.h"
 #include "DeviceMessages.h"
+#include "DeviceThread.h"
 #include "LockMgr.h"
 #include "Loggable.h"
 #include "PendingRequestList.h"
@@ -16,10 +17,7 @@
 
 namespace
 {
-BOOL IsUsable(HANDLE h)
-{
-    return h != NULL && h != INVALID_HANDLE_VALUE;
-}
+using DeviceThread::IsUsable;
 
 void CloseAndForget(HANDLE& h)
 {
@@ -276,18 +274,10 @@ void CDeviceCom::StopThread()
         return;
     }
     ::InterlockedExchange(&m_bRun, 0);
-    if (IsThreadRunning())
-    {
-        ::ResumeThread(m_hThread);
-        ::SetEvent(m_hWait[WAIT_STOP]);
-        if (::WaitForSingleObject(m_hThread, STOP_WAIT_MS) == WAIT_TIMEOUT)
-        {
-            CLoggable::AddLogLine(4, 0, L"CDeviceCom(%s): ComIOThread did not stop within %u ms; terminated",
-                                  (LPCWSTR)m_strPortName, static_cast<UINT>(STOP_WAIT_MS));
-            ::TerminateThread(m_hThread, 1);
-            ::WaitForSingleObject(m_hThread, STOP_WAIT_MS);
-        }
-    }
+    DeviceThread::End(m_hThread, m_hWait[WAIT_STOP], STOP_WAIT_MS, [this] {
+        CLoggable::AddLogLine(4, 0, L"CDeviceCom(%s): ComIOThread did not stop within %u ms; terminated",
+                              (LPCWSTR)m_strPortName, static_cast<UINT>(STOP_WAIT_MS));
+    });
     CloseAndForget(m_hThread);
     m_hThread = NULL;
     CloseAndForget(m_hWait[WAIT_STOP]);
@@ -295,7 +285,7 @@ void CDeviceCom::StopThread()
 
 BOOL CDeviceCom::IsThreadRunning() const
 {
-    return IsUsable(m_hThread) && ::WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
+    return DeviceThread::IsAlive(m_hThread);
 }
 
 // ---------------------------------------------------------------------------

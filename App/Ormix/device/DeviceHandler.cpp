@@ -8,6 +8,7 @@
 #include "DSPDeviceAgent.h"
 #include "DeviceCom.h"
 #include "DeviceException.h"
+#include "DeviceThread.h"
 #include "DeviceUdp.h"
 #include "Loggable.h"
 #include "ModelRules.h"
@@ -16,31 +17,18 @@ namespace
 {
 const wchar_t TIMER_NAME_GUID[] = L"{6B46A87A-170B-48E3-B5E4-CADF8BBFF93C}";
 
-BOOL IsUsable(HANDLE h)
-{
-    return h != NULL && h != INVALID_HANDLE_VALUE;
-}
+using DeviceThread::IsUsable;
 
 BOOL IsThreadAlive(HANDLE thread)
 {
-    return IsUsable(thread) && ::WaitForSingleObject(thread, 0) == WAIT_TIMEOUT;
+    return DeviceThread::IsAlive(thread);
 }
 
-// Ends a thread that was told to stop: resumed in case it is suspended, its
-// stop event set, then the bounded wait; terminating it is the last resort.
 void EndThread(HANDLE thread, HANDLE stopEvent, DWORD waitMs)
 {
-    if (!IsThreadAlive(thread))
-        return;
-    ::ResumeThread(thread);
-    if (IsUsable(stopEvent))
-        ::SetEvent(stopEvent);
-    if (::WaitForSingleObject(thread, waitMs) == WAIT_TIMEOUT)
-    {
+    DeviceThread::End(thread, stopEvent, waitMs, [waitMs] {
         CLoggable::AddLogLine(4, 0, L"CDeviceHandler: thread did not stop within %u ms; terminated", waitMs);
-        ::TerminateThread(thread, 1);
-        ::WaitForSingleObject(thread, waitMs);
-    }
+    });
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "DeviceException.h"
 #include "DeviceHandler.h"
 #include "DeviceMessages.h"
+#include "DeviceThread.h"
 #include "Loggable.h"
 #include "PacketMatch.h"
 #include "PendingRequestList.h"
@@ -22,10 +23,7 @@
 
 namespace
 {
-BOOL IsUsable(HANDLE h)
-{
-    return h != NULL && h != INVALID_HANDLE_VALUE;
-}
+using DeviceThread::IsUsable;
 
 std::string AddressText(const sockaddr_in& addr)
 {
@@ -302,17 +300,12 @@ BOOL CDeviceUdp::StartThread()
 void CDeviceUdp::StopThread()
 {
     ::InterlockedExchange(&m_bRun, 0);
-    if (IsUsable(m_hWait[WAIT_STOP]) && IsThreadRunning())
+    if (IsUsable(m_hWait[WAIT_STOP]))
     {
-        ::ResumeThread(m_hThread);
-        ::SetEvent(m_hWait[WAIT_STOP]);
-        if (::WaitForSingleObject(m_hThread, STOP_WAIT_MS) == WAIT_TIMEOUT)
-        {
+        DeviceThread::End(m_hThread, m_hWait[WAIT_STOP], STOP_WAIT_MS, [] {
             CLoggable::AddLogLine(4, 0, L"CDeviceUdp: receive thread did not stop within %u ms; terminated",
                                   static_cast<UINT>(STOP_WAIT_MS));
-            ::TerminateThread(m_hThread, 1);
-            ::WaitForSingleObject(m_hThread, STOP_WAIT_MS);
-        }
+        });
     }
     if (IsUsable(m_hThread))
         ::CloseHandle(m_hThread);
@@ -324,7 +317,7 @@ void CDeviceUdp::StopThread()
 
 BOOL CDeviceUdp::IsThreadRunning() const
 {
-    return IsUsable(m_hThread) && ::WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
+    return DeviceThread::IsAlive(m_hThread);
 }
 
 // ---------------------------------------------------------------------------
