@@ -266,6 +266,46 @@ namespace
         }
     }
 
+    // Reads every entry of a record file's array into a fresh record: an
+    // entry that is no object is skipped and one with members that could not
+    // be read is reported; either leaves whole false. read fills the record
+    // from its entry, take keeps it. False when the file or its array could
+    // not be loaded.
+    template <class Record, class Read, class Take>
+    bool ReadRecords(LPCWSTR fileName, const char* member, bool& whole, Read read, Take take)
+    {
+        Json::Value root;
+        if (!LoadDocument(fileName, root))
+            return false;
+        const Json::Value* records = RecordArray(fileName, root, member);
+        if (!records)
+            return false;
+
+        whole = true;
+        for (Json::ArrayIndex i = 0; i < records->size(); ++i)
+        {
+            const Json::Value& entry = (*records)[i];
+            if (!entry.isObject())
+            {
+                CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0, L"[DeviceFile] %s entry %u is not an object - skipped",
+                                      fileName, static_cast<unsigned>(i));
+                whole = false;
+                continue;
+            }
+            // A fresh record per entry: nothing of one entry leaks into the next.
+            Record record;
+            CJsonArchive archive(entry, false);
+            read(record, archive, entry);
+            if (!archive.GetProblems().empty())
+            {
+                ReportProblems(fileName, i, archive.GetProblems());
+                whole = false;
+            }
+            take(record, i);
+        }
+        return true;
+    }
+
     bool IsNilGuid(const GUID& uuid)
     {
         static const GUID nil = GUID();
@@ -398,51 +438,31 @@ BOOL LoadDeviceElements(Json::Value& elements)
 
 BOOL LoadDeviceInstances(std::vector<CDeviceInstanceEx>& list)
 {
-    Json::Value root;
-    if (!LoadDocument(DEVICE_INSTANCE_FILE, root))
-        return FALSE;
-    const Json::Value* records = RecordArray(DEVICE_INSTANCE_FILE, root, "DeviceInstance");
-    if (!records)
-        return FALSE;
-
     bool whole = true;
-    for (Json::ArrayIndex i = 0; i < records->size(); ++i)
-    {
-        const Json::Value& entry = (*records)[i];
-        if (!entry.isObject())
-        {
-            CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0, L"[DeviceFile] %s entry %u is not an object - skipped",
-                                  DEVICE_INSTANCE_FILE, static_cast<unsigned>(i));
-            whole = false;
-            continue;
-        }
-        // A fresh record per entry: nothing of one entry leaks into the next.
-        CDeviceInstanceEx instance;
-        CJsonArchive archive(entry, false);
-        instance.Serialize(archive);
-        if (!archive.GetProblems().empty())
-        {
-            ReportProblems(DEVICE_INSTANCE_FILE, i, archive.GetProblems());
-            whole = false;
-        }
-        // An identity belongs to one device only; a repeated one is dropped so
-        // that detection gives that instance an identity of its own.
-        if (!IsNilGuid(instance.Uuid))
-        {
-            const bool taken = std::any_of(list.begin(), list.end(), [&instance](const CDeviceInstanceEx& other) {
-                return memcmp(&other.Uuid, &instance.Uuid, sizeof(GUID)) == 0;
-            });
-            if (taken)
+    const bool loaded = ReadRecords<CDeviceInstanceEx>(
+        DEVICE_INSTANCE_FILE, "DeviceInstance", whole,
+        [](CDeviceInstanceEx& instance, CJsonArchive& archive, const Json::Value&) { instance.Serialize(archive); },
+        [&list](CDeviceInstanceEx& instance, Json::ArrayIndex i) {
+            // An identity belongs to one device only; a repeated one is dropped
+            // so that detection gives that instance an identity of its own.
+            if (!IsNilGuid(instance.Uuid))
             {
-                CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0,
-                                      L"[DeviceFile] %s entry %u repeats the identity {%s} - it is cleared",
-                                      DEVICE_INSTANCE_FILE, static_cast<unsigned>(i),
-                                      static_cast<LPCWSTR>(Widen(instance.GetUuidString())));
-                instance.Uuid = GUID();
+                const bool taken = std::any_of(list.begin(), list.end(), [&instance](const CDeviceInstanceEx& other) {
+                    return memcmp(&other.Uuid, &instance.Uuid, sizeof(GUID)) == 0;
+                });
+                if (taken)
+                {
+                    CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0,
+                                          L"[DeviceFile] %s entry %u repeats the identity {%s} - it is cleared",
+                                          DEVICE_INSTANCE_FILE, static_cast<unsigned>(i),
+                                          static_cast<LPCWSTR>(Widen(instance.GetUuidString())));
+                    instance.Uuid = GUID();
+                }
             }
-        }
-        list.push_back(instance);
-    }
+            list.push_back(instance);
+        });
+    if (!loaded)
+        return FALSE;
     if (!whole)
         KeepFile(DEVICE_INSTANCE_FILE, L"some entries or members could not be read");
     return TRUE;
@@ -450,35 +470,16 @@ BOOL LoadDeviceInstances(std::vector<CDeviceInstanceEx>& list)
 
 BOOL LoadDeviceContexts(std::vector<CDeviceContextEx>& list)
 {
-    Json::Value root;
-    if (!LoadDocument(DEVICE_CONTEXT_FILE, root))
-        return FALSE;
-    const Json::Value* records = RecordArray(DEVICE_CONTEXT_FILE, root, "DeviceContext");
-    if (!records)
-        return FALSE;
-
     bool whole = true;
-    for (Json::ArrayIndex i = 0; i < records->size(); ++i)
-    {
-        const Json::Value& entry = (*records)[i];
-        if (!entry.isObject())
-        {
-            CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0, L"[DeviceFile] %s entry %u is not an object - skipped",
-                                  DEVICE_CONTEXT_FILE, static_cast<unsigned>(i));
-            whole = false;
-            continue;
-        }
-        CDeviceContextEx context;
-        CJsonArchive archive(entry, false);
-        archive.SerializeString("DeviceType", context.DeviceType);
-        if (!archive.GetProblems().empty())
-        {
-            ReportProblems(DEVICE_CONTEXT_FILE, i, archive.GetProblems());
-            whole = false;
-        }
-        context.DeviceList = entry["DeviceList"];
-        list.push_back(context);
-    }
+    const bool loaded = ReadRecords<CDeviceContextEx>(
+        DEVICE_CONTEXT_FILE, "DeviceContext", whole,
+        [](CDeviceContextEx& context, CJsonArchive& archive, const Json::Value& entry) {
+            archive.SerializeString("DeviceType", context.DeviceType);
+            context.DeviceList = entry["DeviceList"];
+        },
+        [&list](CDeviceContextEx& context, Json::ArrayIndex) { list.push_back(context); });
+    if (!loaded)
+        return FALSE;
     if (!whole)
         KeepFile(DEVICE_CONTEXT_FILE, L"some entries or members could not be read");
     return TRUE;
@@ -486,36 +487,17 @@ BOOL LoadDeviceContexts(std::vector<CDeviceContextEx>& list)
 
 BOOL LoadDeviceGroups(std::vector<CDeviceGroupEx>& groups, const std::vector<CDeviceInstanceEx>& instances)
 {
-    Json::Value root;
-    if (!LoadDocument(DEVICE_GROUP_FILE, root))
-        return FALSE;
-    const Json::Value* records = RecordArray(DEVICE_GROUP_FILE, root, "DeviceGroup");
-    if (!records)
-        return FALSE;
-
     bool whole = true;
-    for (Json::ArrayIndex i = 0; i < records->size(); ++i)
-    {
-        const Json::Value& entry = (*records)[i];
-        if (!entry.isObject())
-        {
-            CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0, L"[DeviceFile] %s entry %u is not an object - skipped",
-                                  DEVICE_GROUP_FILE, static_cast<unsigned>(i));
-            whole = false;
-            continue;
-        }
-        CDeviceGroupEx group;
-        CJsonArchive archive(entry, false);
-        archive.SerializeString("GroupAlias", group.GroupAlias);
-        archive.SerializeGroup("GroupMember", group.GroupMember);
-        archive.SerializeString("GroupName", group.GroupName);
-        if (!archive.GetProblems().empty())
-        {
-            ReportProblems(DEVICE_GROUP_FILE, i, archive.GetProblems());
-            whole = false;
-        }
-        groups.push_back(group);
-    }
+    const bool loaded = ReadRecords<CDeviceGroupEx>(
+        DEVICE_GROUP_FILE, "DeviceGroup", whole,
+        [](CDeviceGroupEx& group, CJsonArchive& archive, const Json::Value&) {
+            archive.SerializeString("GroupAlias", group.GroupAlias);
+            archive.SerializeGroup("GroupMember", group.GroupMember);
+            archive.SerializeString("GroupName", group.GroupName);
+        },
+        [&groups](CDeviceGroupEx& group, Json::ArrayIndex) { groups.push_back(group); });
+    if (!loaded)
+        return FALSE;
 
     std::stable_sort(groups.begin(), groups.end(), DeviceGroupLess);
 
