@@ -35,14 +35,7 @@ TEST_F(LogFileTest, LinesReachOnlyTheFileWithoutAWindow)
 {
     Settings({{L"LogWindow", L"1"}, {L"LogFile", L"1"}, {L"TimeStamp", L"1"}});
     ASSERT_EQ(1, InitLogLibrary(0));
-    SYSTEMTIME fixed = {};
-    fixed.wYear = 2016;
-    fixed.wMonth = 4;
-    fixed.wDay = 5;
-    fixed.wHour = 13;
-    fixed.wMinute = 45;
-    fixed.wSecond = 12;
-    fixed.wMilliseconds = 87;
+    SYSTEMTIME fixed = PinnedTime();
     VantuLogSetTestClock(&fixed);
     CLoggable::AddLogLine(1, 0, L"text %d", 1);
     std::thread([] { CLoggable::AddLogLine(5, 0, L"%s", L"한글 from a worker"); }).join();

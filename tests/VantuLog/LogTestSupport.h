@@ -23,6 +23,21 @@ const UINT ID_LOG_TOPMOST = 10329;
 inline std::wstring IniPath() { return ProgramFolder() + L"\\" + ProgramName() + L".ini"; }
 inline std::wstring LogPath() { return ProgramFolder() + L"\\" + ProgramName() + L".log"; }
 
+// The clock the time-stamp tests pin: 2016-04-05 13:45:12.087, written
+// "[16/04/05 13:45:12] 0087".
+inline SYSTEMTIME PinnedTime()
+{
+    SYSTEMTIME t = {};
+    t.wYear = 2016;
+    t.wMonth = 4;
+    t.wDay = 5;
+    t.wHour = 13;
+    t.wMinute = 45;
+    t.wSecond = 12;
+    t.wMilliseconds = 87;
+    return t;
+}
+
 inline void Pump()
 {
     MSG msg;

@@ -56,14 +56,7 @@ TEST_F(LogWindowTest, LinesReachWindowAndFileInTheirLevelColours)
 TEST_F(LogWindowTest, TimeStampPrefixesEveryLine)
 {
     CreateWindowWith({{L"LogWindow", L"1"}, {L"LogFile", L"1"}, {L"TimeStamp", L"1"}});
-    SYSTEMTIME fixed = {};
-    fixed.wYear = 2016;
-    fixed.wMonth = 4;
-    fixed.wDay = 5;
-    fixed.wHour = 13;
-    fixed.wMinute = 45;
-    fixed.wSecond = 12;
-    fixed.wMilliseconds = 87;
+    SYSTEMTIME fixed = PinnedTime();
     VantuLogSetTestClock(&fixed);
     CLoggable::AddLogLine(1, 0, L"text");
     VantuLogSetTestClock(nullptr);
