@@ -169,4 +169,12 @@ std::wstring TempFolder(const wchar_t* name)
     return folder;
 }
 
+void ExpectRect(const Gdiplus::RectF& r, float x, float y, float w, float h, float tolerance)
+{
+    EXPECT_NEAR(r.X, x, tolerance);
+    EXPECT_NEAR(r.Y, y, tolerance);
+    EXPECT_NEAR(r.Width, w, tolerance);
+    EXPECT_NEAR(r.Height, h, tolerance);
+}
+
 } // namespace CtrlsTest

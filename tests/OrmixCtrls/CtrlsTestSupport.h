@@ -79,6 +79,9 @@ int Load(T& object, const Bytes& bytes, size_t* left = nullptr)
 
 std::string Hex(const Bytes& bytes);
 
+// Expects each of the rectangle's four values within tolerance of the given.
+void ExpectRect(const Gdiplus::RectF& r, float x, float y, float w, float h, float tolerance = 0.0f);
+
 // Saves a bitmap as PNG into ORMIX_SCREENSHOT_DIR (or the current folder).
 bool SaveScreenshot(Gdiplus::Bitmap& bitmap, const wchar_t* name);
 

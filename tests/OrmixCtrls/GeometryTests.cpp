@@ -13,16 +13,9 @@
 
 using namespace UXK;
 using namespace Gdiplus;
+using CtrlsTest::ExpectRect;
 
 namespace {
-
-void ExpectRect(const RectF& r, float x, float y, float w, float h, float tolerance = 0.0f)
-{
-    EXPECT_NEAR(r.X, x, tolerance);
-    EXPECT_NEAR(r.Y, y, tolerance);
-    EXPECT_NEAR(r.Width, w, tolerance);
-    EXPECT_NEAR(r.Height, h, tolerance);
-}
 
 bool PathHasPoint(GraphicsPath& path, float x, float y)
 {

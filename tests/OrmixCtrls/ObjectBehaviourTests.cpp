@@ -17,16 +17,9 @@
 
 using namespace UXK;
 using namespace Gdiplus;
+using CtrlsTest::ExpectRect;
 
 namespace {
-
-void ExpectRect(const RectF& r, float x, float y, float w, float h, float tolerance = 0.0f)
-{
-    EXPECT_NEAR(r.X, x, tolerance);
-    EXPECT_NEAR(r.Y, y, tolerance);
-    EXPECT_NEAR(r.Width, w, tolerance);
-    EXPECT_NEAR(r.Height, h, tolerance);
-}
 
 // Records which painters a draw called, as the main program's buttons would
 // paint in them.
