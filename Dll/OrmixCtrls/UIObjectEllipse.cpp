@@ -48,10 +48,7 @@ int CUIObjectEllipse::GetType()
 
 void CUIObjectEllipse::DrawContents(Graphics* graphics)
 {
-    if (graphics == nullptr || !IsVisibleOn(graphics, GetPosition(), 2.0f))
-        return;
-    Pen pen(Color(0xFF000000), 2.0f);
-    graphics->DrawEllipse(&pen, GetPosition());
+    DrawPlainEllipse(graphics, GetPosition());
 }
 
 void CUIObjectEllipse::DrawDragImage(Graphics* graphics, PointF&)

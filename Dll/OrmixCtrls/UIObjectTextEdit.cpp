@@ -43,10 +43,7 @@ int CUIObjectTextEdit::GetType()
 
 void CUIObjectTextEdit::DrawContents(Graphics* graphics)
 {
-    if (graphics == nullptr || !IsVisibleOn(graphics, GetPosition(), 2.0f))
-        return;
-    Pen pen(Color(0xFF000000), 2.0f);
-    graphics->DrawEllipse(&pen, GetPosition());
+    DrawPlainEllipse(graphics, GetPosition());
 }
 
 void CUIObjectTextEdit::DrawDragImage(Graphics*, PointF&)

@@ -64,6 +64,14 @@ bool IsVisibleOn(Graphics* graphics, const RectF& shape, float margin)
            bottom >= visible.Y;
 }
 
+void DrawPlainEllipse(Graphics* graphics, const RectF& rect)
+{
+    if (graphics == nullptr || !IsVisibleOn(graphics, rect, 2.0f))
+        return;
+    Pen pen(Color(0xFF000000), 2.0f);
+    graphics->DrawEllipse(&pen, rect);
+}
+
 bool IsLocalImagePath(const CString& path)
 {
     if (path.IsEmpty())

@@ -18,6 +18,10 @@ bool IsFinitePoint(const Gdiplus::PointF& point);
 // curves at device coordinates beyond about 10000.
 bool IsVisibleOn(Gdiplus::Graphics* graphics, const Gdiplus::RectF& shape, float margin);
 
+// The plain contents of the elliptic objects: a black two-pixel ellipse in
+// the rectangle, skipped where it cannot be seen.
+void DrawPlainEllipse(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect);
+
 // An image path from a record names a local file: paths of the network or
 // device namespaces (beginning with two slashes) are not opened.
 bool IsLocalImagePath(const CString& path);
