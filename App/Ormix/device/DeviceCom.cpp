@@ -253,15 +253,12 @@ BOOL CDeviceCom::StartThread()
     if (!CreateEvents())
         return TRUE;
     ::InterlockedExchange(&m_bRun, 1);
-    m_hThread = ::CreateThread(NULL, 0, ComIOThread, this, CREATE_SUSPENDED, &m_dwThreadId);
-    if (m_hThread == NULL)
+    if (!DeviceThread::StartTimeCritical(m_hThread, m_dwThreadId, ComIOThread, this))
     {
         ::InterlockedExchange(&m_bRun, 0);
         CloseEvents();
         return TRUE;
     }
-    ::SetThreadPriority(m_hThread, THREAD_PRIORITY_TIME_CRITICAL);
-    ::ResumeThread(m_hThread);
     return TRUE;
 }
 

@@ -17,6 +17,18 @@ inline BOOL IsAlive(HANDLE thread)
     return IsUsable(thread) && ::WaitForSingleObject(thread, 0) == WAIT_TIMEOUT;
 }
 
+// Starts routine(param) on a time-critical thread; thread holds its handle
+// before it runs. FALSE (thread NULL) when no thread could be made.
+inline BOOL StartTimeCritical(HANDLE& thread, DWORD& threadId, LPTHREAD_START_ROUTINE routine, LPVOID param)
+{
+    thread = ::CreateThread(NULL, 0, routine, param, CREATE_SUSPENDED, &threadId);
+    if (thread == NULL)
+        return FALSE;
+    ::SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
+    ::ResumeThread(thread);
+    return TRUE;
+}
+
 // Ends a thread that was told to stop: resumed in case it is suspended, its
 // stop event set, then the bounded wait; terminating it is the last resort,
 // announced by onTimeout first.

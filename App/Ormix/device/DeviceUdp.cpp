@@ -285,15 +285,12 @@ BOOL CDeviceUdp::StartThread()
     if (!CreateEvents())
         return FALSE;
     ::InterlockedExchange(&m_bRun, 1);
-    m_hThread = ::CreateThread(NULL, 0, UdpReceiveThread, this, CREATE_SUSPENDED, &m_dwThreadId);
-    if (m_hThread == NULL)
+    if (!DeviceThread::StartTimeCritical(m_hThread, m_dwThreadId, UdpReceiveThread, this))
     {
         ::InterlockedExchange(&m_bRun, 0);
         CloseEvents();
         return FALSE;
     }
-    ::SetThreadPriority(m_hThread, THREAD_PRIORITY_TIME_CRITICAL);
-    ::ResumeThread(m_hThread);
     return TRUE;
 }
 
