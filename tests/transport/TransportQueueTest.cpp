@@ -454,9 +454,37 @@ TEST(SerialFraming, FramesAreFoundInTheByteStream)
         {"a frame and a half, then the rest", {frame(8) + frame(9).substr(0, 20), frame(9).substr(20)}, {8, 9}},
     };
     const std::string runt = frame(10).substr(0, 32);
+    auto withValue = [&](BYTE code, size_t at, const char* bytes) {
+        std::string f = frame(code);
+        f.replace(at, std::strlen(bytes), bytes);
+        return f;
+    };
+    auto byteByByte = [](const std::string& f) {
+        std::vector<std::string> chunks;
+        for (char c : f)
+            chunks.push_back(std::string(1, c));
+        return chunks;
+    };
     const Row streamed[] = {
         {"a runt, then a whole frame", {runt, frame(11)}, {11}},
         {"a frame's start, then the rest", {frame(12).substr(0, 8), frame(12).substr(8)}, {12}},
+        // Value bytes that look like the start of a frame go on the frame.
+        {"the rest begins with the family's high byte",
+         {withValue(14, 40, "\x28").substr(0, 40), withValue(14, 40, "\x28").substr(40, 1),
+          withValue(14, 40, "\x28").substr(41)},
+         {14}},
+        {"the rest begins with the family id",
+         {withValue(15, 40, "\x28\x37").substr(0, 40), withValue(15, 40, "\x28\x37").substr(40, 2),
+          withValue(15, 40, "\x28\x37").substr(42)},
+         {15}},
+        {"the last short piece begins with the family's high byte",
+         {withValue(17, 60, "\x28").substr(0, 60), withValue(17, 60, "\x28").substr(60)}, {17}},
+        {"a frame byte by byte, a value byte like the family's", byteByByte(withValue(16, 30, "\x28")), {16}},
+        {"a runt, then a frame byte by byte", [&] {
+             std::vector<std::string> chunks = byteByByte(frame(13));
+             chunks.insert(chunks.begin(), runt);
+             return chunks;
+         }(), {13}},
     };
     for (const Row& r : streamed)
     {

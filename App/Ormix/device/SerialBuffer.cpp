@@ -4,7 +4,8 @@
 
 #include "LockMgr.h"
 
-CSerialBuffer::CSerialBuffer() : m_nFlag(1), m_nPosition(0), m_nUnread(0), m_ullLastAdd(0)
+CSerialBuffer::CSerialBuffer()
+    : m_nFlag(1), m_nPosition(0), m_nUnread(0), m_ullLastAdd(0), m_nPossibleStart(std::string::npos)
 {
 }
 
@@ -23,19 +24,52 @@ void CSerialBuffer::Flush()
     m_data.clear();
     m_nPosition = 0;
     m_nUnread = 0;
+    m_nPossibleStart = std::string::npos;
 }
 
 void CSerialBuffer::AddChunk(const BYTE* data, UINT count, BYTE hi, BYTE lo, size_t& dropped)
 {
     if (data == NULL || count == 0)
         return;
-    const BOOL beginsFrame = data[0] == hi && (count < 2 || data[1] == lo) && (count < 8 || data[7] == 0x02);
-    if (beginsFrame && !m_data.empty())
+    // An emptied buffer has nothing left to decide.
+    if (m_data.empty() || m_nPossibleStart > m_data.size())
+        m_nPossibleStart = std::string::npos;
+    if (!m_data.empty() && data[0] == hi)
     {
-        dropped += m_data.size();
-        m_data.clear();
+        if (count >= 8)
+        {
+            if (data[1] == lo && data[7] == 0x02)
+            {
+                dropped += m_data.size();
+                m_data.clear();
+                m_nPossibleStart = std::string::npos;
+            }
+        }
+        else if (m_nPossibleStart == std::string::npos)
+        {
+            m_nPossibleStart = m_data.size();
+        }
     }
     AddData(data, count);
+    ResolvePossibleStart(lo, dropped);
+}
+
+void CSerialBuffer::ResolvePossibleStart(BYTE lo, size_t& dropped)
+{
+    if (m_nPossibleStart == std::string::npos || m_nPossibleStart > m_data.size())
+    {
+        m_nPossibleStart = std::string::npos;
+        return;
+    }
+    const size_t at = m_nPossibleStart;
+    if (m_data.size() < at + 8)
+        return;
+    m_nPossibleStart = std::string::npos;
+    if (static_cast<BYTE>(m_data[at + 1]) == lo && static_cast<BYTE>(m_data[at + 7]) == 0x02)
+    {
+        dropped += at;
+        m_data.erase(0, at);
+    }
 }
 
 DWORD CSerialBuffer::GetIdleMs() const
@@ -47,6 +81,19 @@ DWORD CSerialBuffer::GetIdleMs() const
 
 BOOL CSerialBuffer::TakeFrame(BYTE hi, BYTE lo, BYTE out[64], size_t& dropped)
 {
+    if (m_nPossibleStart != std::string::npos && m_nPossibleStart > m_data.size())
+        m_nPossibleStart = std::string::npos;
+    // Which bytes belong to the frame is open until the possible start is
+    // decided; a whole frame from the front holds it as one of its values.
+    if (m_nPossibleStart != std::string::npos)
+    {
+        if (m_data.size() < 64)
+        {
+            m_nUnread = m_data.size();
+            return FALSE;
+        }
+        m_nPossibleStart = std::string::npos;
+    }
     for (;;)
     {
         const size_t n = m_data.size();

@@ -20,9 +20,11 @@ public:
     size_t GetLength() const { return m_data.size(); }
 
     // Appends a chunk read from the port. A chunk that itself begins a frame
-    // (the family id, and 0x02 in its byte 7 when it reaches that far) while
-    // the buffer still holds the first part of another means that part's rest
-    // was lost: it is dropped and counted in dropped. The caller holds m_cs.
+    // (the family id and 0x02 in byte 7) while the buffer still holds the
+    // first part of another means that part's rest was lost: it is dropped
+    // and counted in dropped. A chunk too short to show byte 7 is no proof:
+    // a frame's rest may begin with the family's bytes, so the question waits
+    // for the bytes that follow it. The caller holds m_cs.
     void AddChunk(const BYTE* data, UINT count, BYTE hi, BYTE lo, size_t& dropped);
 
     // Takes the first complete frame that begins with the family id (hi, lo)
@@ -41,5 +43,11 @@ public:
     size_t m_nUnread;
 
 private:
+    // Decides a possible frame start once 8 bytes from it are in.
+    void ResolvePossibleStart(BYTE lo, size_t& dropped);
+
     ULONGLONG m_ullLastAdd;
+    // Where a short chunk that may begin a new frame was appended; npos when
+    // there is none to decide.
+    size_t m_nPossibleStart;
 };
