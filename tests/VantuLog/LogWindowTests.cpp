@@ -285,6 +285,62 @@ TEST_F(LogWindowTest, ContextMenuCommandsActOnTheView)
     EXPECT_GT(::SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
+namespace {
+
+std::wstring ClipboardText(HWND owner)
+{
+    std::wstring text;
+    if (!::OpenClipboard(owner))
+        return text;
+    HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+    if (data != nullptr) {
+        const wchar_t* p = (const wchar_t*)::GlobalLock(data);
+        if (p != nullptr)
+            text = p;
+        ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+void SetControlKey(bool down)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    keys[VK_LCONTROL] = down ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
+} // namespace
+
+// Ctrl+A selects all and Ctrl+C (like the menu's copy) puts the selection on the clipboard.
+TEST_F(LogWindowTest, KeysAndCopyReachTheClipboard)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}});
+    HWND view = LogView();
+    CLoggable::AddLogLine(1, 0, L"first");
+    CLoggable::AddLogLine(2, 0, L"second");
+
+    CHARRANGE part = {0, 5};
+    ::SendMessageW(view, EM_EXSETSEL, 0, (LPARAM)&part);
+    ASSERT_TRUE(::OpenClipboard(view) && ::EmptyClipboard() && ::CloseClipboard());
+    ::SendMessageW(view, WM_COMMAND, 10326, 0);   // "복사"
+    EXPECT_EQ(L"first", ClipboardText(view));
+
+    SetControlKey(true);
+    ::SendMessageW(view, WM_KEYDOWN, 'A', 0);
+    ::SendMessageW(view, WM_KEYDOWN, 'C', 0);
+    SetControlKey(false);
+    CHARRANGE selection = {};
+    ::SendMessageW(view, EM_EXGETSEL, 0, (LPARAM)&selection);
+    EXPECT_EQ(0, selection.cpMin);
+    EXPECT_GE(selection.cpMax, 12);
+    std::wstring copied = ClipboardText(view);
+    EXPECT_EQ(0u, copied.find(L"first"));
+    EXPECT_NE(std::wstring::npos, copied.find(L"second"));
+}
+
 // What the open context menu shows, read while its menu loop runs.
 struct MenuStates
 {
