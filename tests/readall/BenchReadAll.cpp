@@ -64,7 +64,7 @@ int main()
 
         const double readFloor = readPlan.size() * kPagePauseMs;
         const double writeFloor = writePlan.size() * kPagePauseMs;
-        std::printf("%-14s %5u %10.0f %10.0f %6.2f   %5u %10.0f %10.0f %6.2f%s\n", rig.m_devices[i].text.c_str(),
+        std::printf("%-14s %5u %10.0f %10.0f %6.2f   %5u %10.0f %10.0f %6.2f%s\n", rig.m_devices[i].familyText.c_str(),
                     static_cast<unsigned>(readPlan.size()), readFloor, readMs, readMs / readFloor,
                     static_cast<unsigned>(writePlan.size()), writeFloor, writeMs, writeMs / writeFloor,
                     read && wrote ? "" : "  (incomplete)");

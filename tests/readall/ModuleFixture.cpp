@@ -1,8 +1,8 @@
 #include "ModuleFixture.h"
 
-#include <rpc.h>
-
 #include <cfloat>
+
+#include "DetectSemaphore.h"
 
 namespace
 {
@@ -40,54 +40,6 @@ void SetBoxAnswer(INT_PTR answer) { g_answer = answer; }
 void SetChosenPath(const std::wstring& path) { g_chosen = path; }
 std::vector<std::wstring>& DialogFileNames() { return g_dialogNames; }
 
-std::wstring MakeTempFolder(const wchar_t* prefix)
-{
-    wchar_t temp[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, temp);
-    UUID id;
-    ::UuidCreate(&id);
-    RPC_WSTR text = NULL;
-    ::UuidToStringW(&id, &text);
-    std::wstring folder = std::wstring(temp) + prefix + reinterpret_cast<wchar_t*>(text) + L"\\";
-    ::RpcStringFreeW(&text);
-    ::CreateDirectoryW(folder.c_str(), NULL);
-    return folder;
-}
-
-void RemoveFolder(const std::wstring& folder)
-{
-    WIN32_FIND_DATAW found;
-    HANDLE find = ::FindFirstFileW((folder + L"*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            {
-                const std::wstring file = folder + found.cFileName;
-                ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileW(file.c_str());
-            }
-        } while (::FindNextFileW(find, &found));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryW(folder.c_str());
-}
-
-std::string ReadFileText(const std::wstring& path)
-{
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE)
-        return std::string();
-    std::string text;
-    char buffer[4096];
-    DWORD got = 0;
-    while (::ReadFile(file, buffer, sizeof(buffer), &got, NULL) && got > 0)
-        text.append(buffer, got);
-    ::CloseHandle(file);
-    return text;
-}
-
 void WriteFileText(const std::wstring& path, const std::string& text)
 {
     HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
@@ -107,9 +59,7 @@ CModuleRig::CModuleRig() : m_agent(new CDSPDeviceAgent()), m_folder(MakeTempFold
     SetLayeredMessageBoxHandler(RecordBox);
     SetDspModuleFileDialog(ChooseFile);
     SetAdminMode(0);
-    CString name;
-    name.Format(L"DeviceInfo_Semaphore_DeviceDetect-module-%lu", ::GetCurrentProcessId());
-    SetDetectSemaphoreName(name);
+    NameDetectSemaphore(L"module");
     g_boxes.clear();
     g_dialogNames.clear();
     g_answer = 1;

@@ -13,6 +13,7 @@
 #include "DSPDeviceAgent.h"
 #include "DeviceDataManager.h"
 #include "DspModuleFile.h"
+#include "TestFiles.h"
 
 struct RecordedBox
 {
@@ -29,9 +30,7 @@ void SetBoxAnswer(INT_PTR answer);
 void SetChosenPath(const std::wstring& path);
 std::vector<std::wstring>& DialogFileNames();
 
-std::wstring MakeTempFolder(const wchar_t* prefix);
-void RemoveFolder(const std::wstring& folder);
-std::string ReadFileText(const std::wstring& path);
+// Writes the file whole, and has the profile functions read it afresh.
 void WriteFileText(const std::wstring& path, const std::string& text);
 
 // The device manager of a module-file test: devices are added to its list

@@ -26,7 +26,7 @@ TEST(SerialPasses, DefaultFamilyReadsAndWritesThroughItsPort)
     const int id = rig.m_devices[0].peerId;
     rig.m_peer.FillPages(id, 42);
     rig.Start();
-    const std::string& family = rig.m_devices[0].text;
+    const std::string& family = rig.m_devices[0].familyText;
 
     rig.Agent()->ReadAllDSP(rig.Instance(0));
     const std::vector<PageRef> plan = ReadPlan(peer::Family::XeXu9x9, false);

@@ -34,7 +34,7 @@ LPARAM ReadAllDone(int channel, int number)
 // Every page of every channel byte of the image from the peer's pattern of seed.
 void FillImageFromPattern(CPassRig& rig, int device, std::uint32_t seed)
 {
-    const std::string& family = rig.m_devices[device].text;
+    const std::string& family = rig.m_devices[device].familyText;
     const int last = peer::LastPage(rig.m_devices[device].family);
     for (int channel = 0; channel < 4; ++channel)
     {
@@ -95,7 +95,7 @@ TEST(ReadAll, EveryFamilyFillsTheImageFromThePeer)
     for (size_t i = 0; i < rig.m_devices.size(); ++i)
     {
         const int d = static_cast<int>(i);
-        SCOPED_TRACE(rig.m_devices[i].text);
+        SCOPED_TRACE(rig.m_devices[i].familyText);
         const std::vector<PageRef> plan = ReadPlan(rig.m_devices[i].family, true);
         ASSERT_TRUE(PumpUntil([&] { return rig.PagesDecoded(d) >= plan.size(); }, 60000));
         ASSERT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_READ_ALL_SENT, ReadAllDone(2, rig.Number(d))) == 1; },
@@ -107,12 +107,12 @@ TEST(ReadAll, EveryFamilyFillsTheImageFromThePeer)
         for (const PageRef& page : plan)
         {
             const peer::Value stored = rig.m_peer.GetPage(rig.m_devices[i].peerId, page.first, page.second);
-            DecodePage(rig.m_devices[i].text, page.first, page.second, stored.data(), &expected);
+            DecodePage(rig.m_devices[i].familyText, page.first, page.second, stored.data(), &expected);
         }
         for (const PageRef& page : plan)
         {
-            EXPECT_EQ(ImagePage(rig.m_devices[i].text, page.first, page.second, &expected),
-                      ImagePage(rig.m_devices[i].text, page.first, page.second, rig.Image(d)))
+            EXPECT_EQ(ImagePage(rig.m_devices[i].familyText, page.first, page.second, &expected),
+                      ImagePage(rig.m_devices[i].familyText, page.first, page.second, rig.Image(d)))
                 << page.first << "," << page.second;
         }
     }
@@ -180,15 +180,15 @@ TEST(WriteAll, EveryFamilyLeavesThePeerEqualToTheImage)
     {
         const int d = static_cast<int>(i);
         const int id = rig.m_devices[i].peerId;
-        SCOPED_TRACE(rig.m_devices[i].text);
+        SCOPED_TRACE(rig.m_devices[i].familyText);
         ASSERT_TRUE(PumpUntil([&] { return rig.m_peer.StoreCount(id, CODE_PAGE) >= 1; }, 60000));
         const std::vector<PageRef> plan = WritePlan(rig.m_devices[i].family, true);
         EXPECT_EQ(plan, rig.Requests(d, PACKET_WRITE, CODE_PAGE));
         for (const PageRef& page : plan)
         {
             const peer::Value stored = rig.m_peer.GetPage(id, page.first, page.second);
-            EXPECT_EQ(CarriedPage(rig.m_devices[i].text, page.first, page.second, stored.data()),
-                      ImagePage(rig.m_devices[i].text, page.first, page.second, rig.Image(d)))
+            EXPECT_EQ(CarriedPage(rig.m_devices[i].familyText, page.first, page.second, stored.data()),
+                      ImagePage(rig.m_devices[i].familyText, page.first, page.second, rig.Image(d)))
                 << page.first << "," << page.second;
         }
         const std::vector<std::array<int, 4>> frames = Frames(rig, d);

@@ -245,7 +245,7 @@ TEST(DeviceManagerLifecycle, StartAndStopLeaveNoThreadAndTheSameFiles)
     std::vector<std::string> loaded;
     for (const wchar_t* f : files)
     {
-        loaded.push_back(ReadWholeFile(rig.FilePath(f)));
+        loaded.push_back(ReadFileText(rig.FilePath(f)));
         EXPECT_FALSE(loaded.back().empty());
     }
 
@@ -269,5 +269,5 @@ TEST(DeviceManagerLifecycle, StartAndStopLeaveNoThreadAndTheSameFiles)
 
     EXPECT_LE(CountProcessThreads(), threadsBefore);
     for (size_t i = 0; i < loaded.size(); ++i)
-        EXPECT_EQ(loaded[i], ReadWholeFile(rig.FilePath(files[i]))) << "file " << i;
+        EXPECT_EQ(loaded[i], ReadFileText(rig.FilePath(files[i]))) << "file " << i;
 }
