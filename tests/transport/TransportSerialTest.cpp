@@ -130,6 +130,7 @@ TEST_F(SerialTransport, ASilentDeviceTimesOut)
     m_rig.MarkConnected(m_dev);
     m_rig.m_peer.SetBehaviour(PeerId(), Behaviour::Of(Mode::Silent));
     const LPARAM number = m_rig.Number(m_dev);
+    const size_t framesBefore = m_rig.m_peer.ReceivedCount(PeerId());
     const ULONGLONG sent = ::GetTickCount64();
     m_rig.Send(m_rig.Request(m_dev, 'R', 0x01));
     ASSERT_TRUE(m_rig.WaitForIo(DEVICE_IO_DISCONNECTED, 1, 12000, number));
@@ -144,8 +145,12 @@ TEST_F(SerialTransport, ASilentDeviceTimesOut)
     EXPECT_TRUE(m_rig.Com(m_dev)->IsThreadRunning());
 
     // Disarmed: without another write no second time-out takes the device.
+    // The automatic detection that the time-out restarts may probe the port
+    // before the device is marked connected again; only such a write may
+    // arm the time-out once more.
     m_rig.MarkConnected(m_dev);
-    EXPECT_FALSE(m_rig.WaitForIo(DEVICE_IO_DISCONNECTED, 2, 7000, number));
+    if (m_rig.WaitForIo(DEVICE_IO_DISCONNECTED, 2, 7000, number))
+        EXPECT_GT(m_rig.m_peer.ReceivedCount(PeerId()), framesBefore + 1) << "a second time-out without a write";
 }
 
 // Bytes on the wire that are no frame, frames split and joined, late and
