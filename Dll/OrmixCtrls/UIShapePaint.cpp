@@ -22,6 +22,17 @@ void FillWith(Graphics* graphics, const Brush* brush, const RectF& rect, bool el
         graphics->FillRectangle(brush, rect);
 }
 
+// Outlining an ellipse makes the platform's GDI+ flatten its curves
+// recursively, to a depth that grows with the ellipse's size: one much
+// larger than any canvas (a size read from a damaged record) overflows the
+// stack. No canvas is anywhere near this large.
+const float kMaxEllipseOutline = 32767.0f;
+
+bool IsOutlinableEllipse(const RectF& rect)
+{
+    return std::fabs(rect.Width) <= kMaxEllipseOutline && std::fabs(rect.Height) <= kMaxEllipseOutline;
+}
+
 std::unique_ptr<Image> LoadImageFile(const CString& path)
 {
     if (!IsLocalImagePath(path))
@@ -66,7 +77,7 @@ bool IsVisibleOn(Graphics* graphics, const RectF& shape, float margin)
 
 void DrawPlainEllipse(Graphics* graphics, const RectF& rect)
 {
-    if (graphics == nullptr || !IsVisibleOn(graphics, rect, 2.0f))
+    if (graphics == nullptr || !IsVisibleOn(graphics, rect, 2.0f) || !IsOutlinableEllipse(rect))
         return;
     Pen pen(Color(0xFF000000), 2.0f);
     graphics->DrawEllipse(&pen, rect);
@@ -102,7 +113,7 @@ void OutlineShape(Graphics* graphics, const CUICoordinate& coordinate, const Rec
     Color color;
     if (graphics == nullptr || !IsFiniteRect(rect) || !IsFiniteValue(penWidth) || !LineColorOf(coordinate, &color))
         return;
-    if (!IsVisibleOn(graphics, rect, penWidth))
+    if (!IsVisibleOn(graphics, rect, penWidth) || (ellipse && !IsOutlinableEllipse(rect)))
         return;
     const GraphicsState state = graphics->Save();
     Pen pen(color, penWidth);

@@ -516,6 +516,21 @@ TEST(Drawing, ValuesFromOutsideNeverCrashTheDrawing)
         o->HitTest(p, 1);
     }
     EXPECT_TRUE(Near(sheet.At(160, 40), 0, 0, 255, 3)) << Describe(sheet.At(160, 40));
+
+    // Ellipses far larger than any canvas, as a damaged record may give:
+    // their outlines are left out (GDI+ would overflow the stack flattening
+    // them), what else they draw stays.
+    CUIObjectEllipse tall(RectF(1, 2, 30, -2.1e38f), DrawShape::Ellipse);
+    CUIObjectEllipse wide(RectF(0, 0, 1e5f, 1e5f), DrawShape::Ellipse);
+    CUIObjectTextEdit text(RectF(-5e8f, -5e8f, 1e9f, 1e9f), DrawShape::TextEdit);
+    PointF offset(0, 0);
+    for (CUIObjectEllipse* e : {&tall, &wide}) {
+        e->Draw(sheet.g());
+        e->DrawDragImage(sheet.g(), offset);
+        e->DrawContents(sheet.g());
+    }
+    text.DrawContents(sheet.g());
+
     PointF inside(0, 0);
     EXPECT_EQ(huge.HitTest(inside, 0), 8);
 
