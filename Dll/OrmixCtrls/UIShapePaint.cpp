@@ -23,10 +23,10 @@ void FillWith(Graphics* graphics, const Brush* brush, const RectF& rect, bool el
 }
 
 // Outlining an ellipse makes the platform's GDI+ flatten its curves
-// recursively, to a depth that grows with the ellipse's size: one much
-// larger than any canvas (a size read from a damaged record) overflows the
-// stack. No canvas is anywhere near this large.
-const float kMaxEllipseOutline = 32767.0f;
+// recursively, to a depth that grows with the ellipse's size: one of some
+// 25000 pixels or more (a size read from a damaged record) overflows the
+// stack. No canvas is anywhere near the limit below.
+const float kMaxEllipseOutline = 16384.0f;
 
 bool IsOutlinableEllipse(const RectF& rect)
 {

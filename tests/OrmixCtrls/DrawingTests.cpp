@@ -521,7 +521,7 @@ TEST(Drawing, ValuesFromOutsideNeverCrashTheDrawing)
     // their outlines are left out (GDI+ would overflow the stack flattening
     // them), what else they draw stays.
     CUIObjectEllipse tall(RectF(1, 2, 30, -2.1e38f), DrawShape::Ellipse);
-    CUIObjectEllipse wide(RectF(0, 0, 1e5f, 1e5f), DrawShape::Ellipse);
+    CUIObjectEllipse wide(RectF(0, 0, 32767.0f, 32767.0f), DrawShape::Ellipse);
     CUIObjectTextEdit text(RectF(-5e8f, -5e8f, 1e9f, 1e9f), DrawShape::TextEdit);
     PointF offset(0, 0);
     for (CUIObjectEllipse* e : {&tall, &wide}) {
