@@ -250,14 +250,21 @@ void CDeviceCom::CloseEvents()
 
 BOOL CDeviceCom::StartThread()
 {
+    // The caller goes on either way, but a port without its reader must not look served.
     if (!CreateEvents())
-        return TRUE;
+    {
+        CLoggable::AddLogLine(5, 0, L"CDeviceCom(%s): events could not be created; the port is not read",
+                              (LPCWSTR)m_strPortName);
+        return FALSE;
+    }
     ::InterlockedExchange(&m_bRun, 1);
     if (!DeviceThread::StartTimeCritical(m_hThread, m_dwThreadId, ComIOThread, this))
     {
         ::InterlockedExchange(&m_bRun, 0);
         CloseEvents();
-        return TRUE;
+        CLoggable::AddLogLine(5, 0, L"CDeviceCom(%s): ComIOThread could not be started; the port is not read",
+                              (LPCWSTR)m_strPortName);
+        return FALSE;
     }
     return TRUE;
 }
