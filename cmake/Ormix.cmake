@@ -58,7 +58,11 @@ function(ormix_add_test)
   if(T_GUI)
     list(APPEND labels gui)
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+  # Judged by GoogleTest's own summary, not by the exit code alone: a process that dies
+  # under Wine's debugger can end with a code that looks like success.
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${labels}"
+                       PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+                       FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 endfunction()
 
 # ormix_add_benchmark(NAME n SOURCES ... [LIBS ...]): built with everything, never run as a test.
