@@ -11,6 +11,7 @@
 #include "DeviceFiles.h"
 #include "DeviceHandler.h"
 #include "DeviceMessages.h"
+#include "DeviceThread.h"
 #include "LockMgr.h"
 #include "Loggable.h"
 #include "PacketMatch.h"
@@ -454,85 +455,60 @@ BOOL CDSPDeviceAgent::CreateTimer(LONG periodMs, HANDLE* waitArray)
     return TRUE;
 }
 
-BOOL CDSPDeviceAgent::StartSendThread()
+// Both queue threads: stop event and timer first, the thread made suspended, then the
+// queue event, set at once when packets were queued before the thread existed.
+BOOL CDSPDeviceAgent::StartQueueThread(HANDLE& thread, DWORD& threadId, HANDLE* waitArray, volatile LONG& run,
+                                       LPTHREAD_START_ROUTINE routine, CCSWrapper& queueLock,
+                                       const std::deque<CDevicePacket>& queue)
 {
-    m_dwSendThreadId = 0;
-    m_hSendThread = NULL;
+    threadId = 0;
+    thread = NULL;
     for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
-        m_hSendWait[i] = NULL;
-    m_nSendWaitCount = 0;
-    ::InterlockedExchange(&m_bSendRun, 1);
+        waitArray[i] = NULL;
+    *CountOf(waitArray) = 0;
+    ::InterlockedExchange(&run, 1);
 
-    if (!AddWaitHandle(::CreateEventW(NULL, FALSE, FALSE, NULL), m_hSendWait) ||
-        !CreateTimer(THREAD_TIMER_PERIOD_MS, m_hSendWait))
+    if (!AddWaitHandle(::CreateEventW(NULL, FALSE, FALSE, NULL), waitArray) ||
+        !CreateTimer(THREAD_TIMER_PERIOD_MS, waitArray))
     {
-        StopSendThread();
+        StopThread(thread, run, waitArray);
         return FALSE;
     }
-    m_hSendThread = ::CreateThread(NULL, 0, AgentSendThread, this, CREATE_SUSPENDED, &m_dwSendThreadId);
-    if (m_hSendThread == NULL)
+    thread = ::CreateThread(NULL, 0, routine, this, CREATE_SUSPENDED, &threadId);
+    if (thread == NULL)
     {
-        StopSendThread();
+        StopThread(thread, run, waitArray);
         return FALSE;
     }
     HANDLE queueEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
-    const BOOL added = AddWaitHandle(queueEvent, m_hSendWait);
-    if (!added)
+    if (!AddWaitHandle(queueEvent, waitArray))
     {
         if (queueEvent != NULL)
             ::CloseHandle(queueEvent);
         // Never resumed: it ends with its run flag clear.
-        StopSendThread();
+        StopThread(thread, run, waitArray);
         return FALSE;
     }
     {
-        CLock lock(g_csDeviceSendQueue, TRUE);
-        if (!m_sendQueue.empty())
+        CLock lock(queueLock, TRUE);
+        if (!queue.empty())
             ::SetEvent(queueEvent);
     }
-    ::SetThreadPriority(m_hSendThread, THREAD_PRIORITY_TIME_CRITICAL);
-    ::ResumeThread(m_hSendThread);
+    ::SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
+    ::ResumeThread(thread);
     return TRUE;
+}
+
+BOOL CDSPDeviceAgent::StartSendThread()
+{
+    return StartQueueThread(m_hSendThread, m_dwSendThreadId, m_hSendWait, m_bSendRun, AgentSendThread,
+                            g_csDeviceSendQueue, m_sendQueue);
 }
 
 BOOL CDSPDeviceAgent::StartReceiveThread()
 {
-    m_dwReceiveThreadId = 0;
-    m_hReceiveThread = NULL;
-    for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
-        m_hReceiveWait[i] = NULL;
-    m_nReceiveWaitCount = 0;
-    ::InterlockedExchange(&m_bReceiveRun, 1);
-
-    if (!AddWaitHandle(::CreateEventW(NULL, FALSE, FALSE, NULL), m_hReceiveWait) ||
-        !CreateTimer(THREAD_TIMER_PERIOD_MS, m_hReceiveWait))
-    {
-        StopReceiveThread();
-        return FALSE;
-    }
-    m_hReceiveThread = ::CreateThread(NULL, 0, AgentReceiveThread, this, CREATE_SUSPENDED, &m_dwReceiveThreadId);
-    if (m_hReceiveThread == NULL)
-    {
-        StopReceiveThread();
-        return FALSE;
-    }
-    HANDLE queueEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
-    const BOOL added = AddWaitHandle(queueEvent, m_hReceiveWait);
-    if (!added)
-    {
-        if (queueEvent != NULL)
-            ::CloseHandle(queueEvent);
-        StopReceiveThread();
-        return FALSE;
-    }
-    {
-        CLock lock(g_csDeviceReceiveQueue, TRUE);
-        if (!m_receiveQueue.empty())
-            ::SetEvent(queueEvent);
-    }
-    ::SetThreadPriority(m_hReceiveThread, THREAD_PRIORITY_TIME_CRITICAL);
-    ::ResumeThread(m_hReceiveThread);
-    return TRUE;
+    return StartQueueThread(m_hReceiveThread, m_dwReceiveThreadId, m_hReceiveWait, m_bReceiveRun,
+                            AgentReceiveThread, g_csDeviceReceiveQueue, m_receiveQueue);
 }
 
 void CDSPDeviceAgent::CloseWaitArray(HANDLE* waitArray)
@@ -554,23 +530,14 @@ void CDSPDeviceAgent::CloseWaitArray(HANDLE* waitArray)
 void CDSPDeviceAgent::StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray)
 {
     DWORD* count = CountOf(waitArray);
+    ::InterlockedExchange(&run, 0);
     if (IsUsable(thread) && *count > WAIT_STOP && IsUsable(waitArray[WAIT_STOP]))
     {
-        ::InterlockedExchange(&run, 0);
-        if (IsThreadAlive(thread))
-        {
-            ::ResumeThread(thread);
-            ::SetEvent(waitArray[WAIT_STOP]);
-            if (::WaitForSingleObject(thread, STOP_WAIT_MS) == WAIT_TIMEOUT)
-            {
-                CLoggable::AddLogLine(4, 0, L"CDSPDeviceAgent: thread did not stop within %u ms; terminated",
-                                      static_cast<UINT>(STOP_WAIT_MS));
-                ::TerminateThread(thread, 1);
-                ::WaitForSingleObject(thread, STOP_WAIT_MS);
-            }
-        }
+        DeviceThread::End(thread, waitArray[WAIT_STOP], STOP_WAIT_MS, [] {
+            CLoggable::AddLogLine(4, 0, L"CDSPDeviceAgent: thread did not stop within %u ms; terminated",
+                                  static_cast<UINT>(STOP_WAIT_MS));
+        });
     }
-    ::InterlockedExchange(&run, 0);
     if (IsUsable(thread))
         ::CloseHandle(thread);
     thread = NULL;

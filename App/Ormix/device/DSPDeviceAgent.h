@@ -300,6 +300,9 @@ private:
     DWORD* CountOf(HANDLE* waitArray);
     void CloseWaitArray(HANDLE* waitArray);
     void StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray);
+    BOOL StartQueueThread(HANDLE& thread, DWORD& threadId, HANDLE* waitArray, volatile LONG& run,
+                          LPTHREAD_START_ROUTINE routine, CCSWrapper& queueLock,
+                          const std::deque<CDevicePacket>& queue);
     // Waits out the owed pause; FALSE when the thread was told to stop meanwhile.
     BOOL PayPendingPause();
 
