@@ -576,14 +576,14 @@ void CDSPDeviceAgent::OnReceiveThreadEvent(int index)
         ReceiveStep();
 }
 
-DWORD WINAPI CDSPDeviceAgent::AgentSendThread(LPVOID param)
+// The body of both queue threads: wait on the stop event, the timer and the queue event,
+// hand every other wake-up to the thread's handler, and end on the stop event or the run flag.
+void CDSPDeviceAgent::RunQueueThread(volatile LONG& run, const DWORD& count, HANDLE* waitArray,
+                                     void (CDSPDeviceAgent::*onEvent)(int), const wchar_t* place)
 {
-    CDSPDeviceAgent* self = static_cast<CDSPDeviceAgent*>(param);
-    if (self == NULL)
-        return 0;
-    while (self->m_bSendRun)
+    while (run)
     {
-        DWORD result = ::WaitForMultipleObjectsEx(self->m_nSendWaitCount, self->m_hSendWait, FALSE, INFINITE, TRUE);
+        DWORD result = ::WaitForMultipleObjectsEx(count, waitArray, FALSE, INFINITE, TRUE);
         if (result == WAIT_FAILED)
             break;
         if (result == WAIT_IO_COMPLETION)
@@ -595,50 +595,34 @@ DWORD WINAPI CDSPDeviceAgent::AgentSendThread(LPVOID param)
         {
             try
             {
-                self->OnSendThreadEvent(static_cast<int>(index));
+                (this->*onEvent)(static_cast<int>(index));
             }
             catch (CException* e)
             {
-                LogDeviceException(e, L"CDSPDeviceAgent::AgentSendThread()");
+                LogDeviceException(e, place);
             }
         }
-        if (!self->m_bSendRun)
+        if (!run)
             break;
     }
-    ::InterlockedExchange(&self->m_bSendRun, 0);
+    ::InterlockedExchange(&run, 0);
+}
+
+DWORD WINAPI CDSPDeviceAgent::AgentSendThread(LPVOID param)
+{
+    CDSPDeviceAgent* self = static_cast<CDSPDeviceAgent*>(param);
+    if (self != NULL)
+        self->RunQueueThread(self->m_bSendRun, self->m_nSendWaitCount, self->m_hSendWait,
+                             &CDSPDeviceAgent::OnSendThreadEvent, L"CDSPDeviceAgent::AgentSendThread()");
     return 0;
 }
 
 DWORD WINAPI CDSPDeviceAgent::AgentReceiveThread(LPVOID param)
 {
     CDSPDeviceAgent* self = static_cast<CDSPDeviceAgent*>(param);
-    if (self == NULL)
-        return 0;
-    while (self->m_bReceiveRun)
-    {
-        DWORD result = ::WaitForMultipleObjectsEx(self->m_nReceiveWaitCount, self->m_hReceiveWait, FALSE, INFINITE, TRUE);
-        if (result == WAIT_FAILED)
-            break;
-        if (result == WAIT_IO_COMPLETION)
-            continue;
-        const DWORD index = result - WAIT_OBJECT_0;
-        if (index == WAIT_STOP)
-            break;
-        if (index < MAX_WAIT_HANDLES)
-        {
-            try
-            {
-                self->OnReceiveThreadEvent(static_cast<int>(index));
-            }
-            catch (CException* e)
-            {
-                LogDeviceException(e, L"CDSPDeviceAgent::AgentReceiveThread()");
-            }
-        }
-        if (!self->m_bReceiveRun)
-            break;
-    }
-    ::InterlockedExchange(&self->m_bReceiveRun, 0);
+    if (self != NULL)
+        self->RunQueueThread(self->m_bReceiveRun, self->m_nReceiveWaitCount, self->m_hReceiveWait,
+                             &CDSPDeviceAgent::OnReceiveThreadEvent, L"CDSPDeviceAgent::AgentReceiveThread()");
     return 0;
 }
 

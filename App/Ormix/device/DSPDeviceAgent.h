@@ -300,6 +300,8 @@ private:
     DWORD* CountOf(HANDLE* waitArray);
     void CloseWaitArray(HANDLE* waitArray);
     void StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray);
+    void RunQueueThread(volatile LONG& run, const DWORD& count, HANDLE* waitArray,
+                        void (CDSPDeviceAgent::*onEvent)(int), const wchar_t* place);
     BOOL StartQueueThread(HANDLE& thread, DWORD& threadId, HANDLE* waitArray, volatile LONG& run,
                           LPTHREAD_START_ROUTINE routine, CCSWrapper& queueLock,
                           const std::deque<CDevicePacket>& queue);
