@@ -84,6 +84,36 @@ BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     return TRUE;
 }
 
+namespace
+{
+// List and combo boxes answer the owner-draw messages reflected to them through their own
+// overridable item operations; FALSE for every other message.
+template <class Box>
+BOOL OwnerDrawChildNotify(Box* box, UINT message, LPARAM lParam, LRESULT* pResult)
+{
+    switch (message)
+    {
+    case WM_DRAWITEM:
+        box->DrawItem((LPDRAWITEMSTRUCT)lParam);
+        *pResult = TRUE;
+        return TRUE;
+    case WM_MEASUREITEM:
+        box->MeasureItem((LPMEASUREITEMSTRUCT)lParam);
+        *pResult = TRUE;
+        return TRUE;
+    case WM_COMPAREITEM:
+        *pResult = box->CompareItem((LPCOMPAREITEMSTRUCT)lParam);
+        return TRUE;
+    case WM_DELETEITEM:
+        box->DeleteItem((LPDELETEITEMSTRUCT)lParam);
+        *pResult = TRUE;
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+}  // namespace
+
 // CListBox
 
 CListBox::CListBox() {}
@@ -123,26 +153,9 @@ BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     LRESULT lDummy = 0;
     if (pResult == NULL)
         pResult = &lDummy;
-    switch (message)
-    {
-    case WM_DRAWITEM:
-        DrawItem((LPDRAWITEMSTRUCT)lParam);
-        *pResult = TRUE;
+    if (OwnerDrawChildNotify(this, message, lParam, pResult))
         return TRUE;
-    case WM_MEASUREITEM:
-        MeasureItem((LPMEASUREITEMSTRUCT)lParam);
-        *pResult = TRUE;
-        return TRUE;
-    case WM_COMPAREITEM:
-        *pResult = CompareItem((LPCOMPAREITEMSTRUCT)lParam);
-        return TRUE;
-    case WM_DELETEITEM:
-        DeleteItem((LPDELETEITEMSTRUCT)lParam);
-        *pResult = TRUE;
-        return TRUE;
-    default:
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // CComboBox
@@ -177,26 +190,9 @@ BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     LRESULT lDummy = 0;
     if (pResult == NULL)
         pResult = &lDummy;
-    switch (message)
-    {
-    case WM_DRAWITEM:
-        DrawItem((LPDRAWITEMSTRUCT)lParam);
-        *pResult = TRUE;
+    if (OwnerDrawChildNotify(this, message, lParam, pResult))
         return TRUE;
-    case WM_MEASUREITEM:
-        MeasureItem((LPMEASUREITEMSTRUCT)lParam);
-        *pResult = TRUE;
-        return TRUE;
-    case WM_COMPAREITEM:
-        *pResult = CompareItem((LPCOMPAREITEMSTRUCT)lParam);
-        return TRUE;
-    case WM_DELETEITEM:
-        DeleteItem((LPDELETEITEMSTRUCT)lParam);
-        *pResult = TRUE;
-        return TRUE;
-    default:
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // CScrollBar
