@@ -82,18 +82,20 @@ void CObList::Serialize(CArchive& ar)
     }
 }
 
-AFX_COLLECTION_COMMON(CMapStringToOb, AfxMapStringToObBase, AFX_LIST_BLOCK)
-void CMapStringToOb::Serialize(CArchive& ar)
+namespace
 {
-    CObject::Serialize(ar);
+// The maps of keys to objects store a count, then each key followed by its object.
+template <class Key, class Map>
+void SerializeKeyedObjects(Map& map, CArchive& ar)
+{
     if (ar.IsStoring())
     {
-        ar.WriteCount((DWORD_PTR)GetCount());
-        for (POSITION pos = GetStartPosition(); pos;)
+        ar.WriteCount((DWORD_PTR)map.GetCount());
+        for (POSITION pos = map.GetStartPosition(); pos;)
         {
-            CString key;
+            Key key;
             CObject* pOb;
-            GetNextAssoc(pos, key, pOb);
+            map.GetNextAssoc(pos, key, pOb);
             ar << key;
             ar << pOb;
         }
@@ -103,41 +105,26 @@ void CMapStringToOb::Serialize(CArchive& ar)
         DWORD_PTR nCount = ar.ReadCount();
         while (nCount--)
         {
-            CString key;
+            Key key;
             CObject* pOb;
             ar >> key;
             ar >> pOb;
-            SetAt(key, pOb);
+            map.SetAt(key, pOb);
         }
     }
+}
+}  // namespace
+
+AFX_COLLECTION_COMMON(CMapStringToOb, AfxMapStringToObBase, AFX_LIST_BLOCK)
+void CMapStringToOb::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    SerializeKeyedObjects<CString>(*this, ar);
 }
 
 AFX_COLLECTION_COMMON(CMapWordToOb, AfxMapWordToObBase, AFX_LIST_BLOCK)
 void CMapWordToOb::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar.WriteCount((DWORD_PTR)GetCount());
-        for (POSITION pos = GetStartPosition(); pos;)
-        {
-            WORD key;
-            CObject* pOb;
-            GetNextAssoc(pos, key, pOb);
-            ar << key;
-            ar << pOb;
-        }
-    }
-    else
-    {
-        DWORD_PTR nCount = ar.ReadCount();
-        while (nCount--)
-        {
-            WORD key;
-            CObject* pOb;
-            ar >> key;
-            ar >> pOb;
-            SetAt(key, pOb);
-        }
-    }
+    SerializeKeyedObjects<WORD>(*this, ar);
 }
