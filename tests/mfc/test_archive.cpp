@@ -1,5 +1,6 @@
 // CArchive and CFile: the record format (golden bytes), objects by class, damaged input.
 #include <afx.h>
+#include <afxcoll.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -182,6 +183,44 @@ TEST(CArchive, ObjectsByClassNameWithBackReferences)
     EXPECT_TRUE(pA->IsKindOf(RUNTIME_CLASS(CTestShape)));
     delete pA->m_pPeer;
     delete pA;
+}
+
+TEST(CArchive, MapsOfKeysToObjectsRoundTrip)
+{
+    CTestShape one, two;
+    one.m_n = 1;
+    two.m_n = 2;
+    CMapStringToOb byName;
+    byName.SetAt(L"one", &one);
+    byName.SetAt(L"two", &two);
+    CMapWordToOb byWord;
+    byWord.SetAt(10, &one);
+    byWord.SetAt(20, &two);
+    std::vector<BYTE> bytes = Store([&](CArchive& ar) {
+        byName.Serialize(ar);
+        byWord.Serialize(ar);
+    });
+
+    CMapStringToOb names;
+    CMapWordToOb words;
+    Load(bytes, [&](CArchive& ar) {
+        names.Serialize(ar);
+        words.Serialize(ar);
+    });
+    ASSERT_EQ(2, names.GetCount());
+    ASSERT_EQ(2, words.GetCount());
+    CObject* pOne = nullptr;
+    CObject* pTwo = nullptr;
+    CObject* pTen = nullptr;
+    ASSERT_TRUE(names.Lookup(L"one", pOne));
+    ASSERT_TRUE(names.Lookup(L"two", pTwo));
+    ASSERT_TRUE(words.Lookup(10, pTen));
+    EXPECT_EQ(1, static_cast<CTestShape*>(pOne)->m_n);
+    EXPECT_EQ(2, static_cast<CTestShape*>(pTwo)->m_n);
+    // One archive: the word map's objects are back references to the ones the name map read.
+    EXPECT_EQ(pOne, pTen);
+    delete pOne;
+    delete pTwo;
 }
 
 TEST(CArchive, DamagedInputIsRefusedWithArchiveExceptions)
