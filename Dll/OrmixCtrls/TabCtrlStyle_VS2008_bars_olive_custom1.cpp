@@ -1,0 +1,6 @@
+#include "TabCtrlStyle_VS2008_bars_olive_custom1.h"
+
+const TabCtrlPalette& TabCtrlStyle_VS2008_bars_olive_custom1::GetPalette()
+{
+    return TabCtrlStyle_VS2008_bars_olive::GetPalette();
+}
