@@ -267,6 +267,8 @@ void TabCtrl::SetTabTooltipText(HTAB handle, LPCTSTR text)
     SyncTooltips();
 }
 
+HWND TabCtrl::GetToolTips() const { return m_tooltip; }
+
 void TabCtrl::CopyFont(CFont& target, CFont* source)
 {
     LOGFONTW lf = {};

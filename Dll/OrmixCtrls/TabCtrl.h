@@ -75,6 +75,7 @@ public:
     void SetTabTextAlias(HTAB tab, LPCTSTR alias);
     CString GetTabTooltipText(HTAB tab) const;
     void SetTabTooltipText(HTAB tab, LPCTSTR text);  // empty: no tooltip
+    HWND GetToolTips() const;  // the tooltip window (one tool per tab with a tooltip)
 
     // Look. The fonts are copied; NULL restores the default GUI font.
     void SetFont(CFont* font);
