@@ -134,6 +134,8 @@ protected:
     struct Tab;
 
     Tab* Find(HTAB tab) const;
+    CString GetText(HTAB tab, CString Tab::*field) const;
+    bool SetText(HTAB tab, CString Tab::*field, LPCTSTR text);
     void Recalc();
     void PlaceWindows();
     void SyncTooltips();

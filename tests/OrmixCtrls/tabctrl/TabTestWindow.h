@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PumpUntil.h"
 #include "TabCtrl.h"
 
 namespace TabTest {
@@ -51,26 +52,6 @@ public:
     std::vector<Notified> m_calls;
 };
 
-// Runs the thread's messages until done() or 5 s; done()'s last answer.
-template <class Done>
-bool Pump(Done done)
-{
-    const ULONGLONG end = ::GetTickCount64() + 5000;
-    for (;;)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (::GetTickCount64() >= end)
-            return done();
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
-    }
-}
 // Dispatches what is queued now, and the paints that follow.
 void Flush();
 
