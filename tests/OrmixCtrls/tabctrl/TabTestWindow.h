@@ -71,6 +71,8 @@ public:
     bool Holds(const CRect& rect, COLORREF color) const;
     // Saves it as build/screenshots/<name>.png; false when that failed.
     bool Save(const wchar_t* name) const;
+    // Puts rows [top, top + height) of it at (x, y) of dc.
+    void CopyTo(HDC dc, int x, int y, int top, int height) const;
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
@@ -81,6 +83,9 @@ private:
     int m_width = 0;
     int m_height = 0;
 };
+
+// Saves a bitmap as build/screenshots/<name>.png; false when that failed.
+bool SavePng(HBITMAP bitmap, const wchar_t* name);
 
 std::string Rgb(COLORREF color);
 
