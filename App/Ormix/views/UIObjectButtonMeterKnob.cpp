@@ -29,7 +29,10 @@ CUIObjectButtonMeterKnob::~CUIObjectButtonMeterKnob()
 
 void CUIObjectButtonMeterKnob::Init(DrawShape shape, RectF& rect)
 {
+    // The object model's Init names an object after its kind; the knob keeps its own name.
+    const CString name = GetShapeName();
     CUIObjectButtonEllipse::Init(shape, rect);
+    SetShapeName(name);
     SetPosition(rect);
     SetTextFontSize(16.0f);
     delete m_image;
