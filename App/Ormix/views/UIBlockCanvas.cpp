@@ -96,6 +96,14 @@ bool CUIBlockCanvas::IsPageReload(WPARAM wParam, LPARAM lParam)
            && ((packed >> 24) & 0xFF) == 12;
 }
 
+CUIObjectChartMeter* CUIBlockCanvas::LayOut(CUIObjectChartMeter* chart, RectF& rect)
+{
+    PointF offset(0, 40);
+    SizeF labelSize(42, 45);
+    chart->SetLayout(DrawShape::Symbol, rect, offset, labelSize, 12, 5);
+    return chart;
+}
+
 void CUIBlockCanvas::ShapeWindow()
 {
     if (m_backgroundImage == NULL)

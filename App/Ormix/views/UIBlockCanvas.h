@@ -65,6 +65,9 @@ protected:
     LPARAM CursorParam();
     // A data manager link still valid for the device of that instance.
     static CDeviceInstanceEx FindDevice(int instance);
+    // Lays a one-knob chart out as every block canvas does (label offset
+    // (0, 40), label size (42, 45), 12 steps of 5) and hands it back.
+    static CUIObjectChartMeter* LayOut(CUIObjectChartMeter* chart, Gdiplus::RectF& rect);
     // Places the window at its parent's top-left corner at the picture's size.
     void ShapeWindow();
 

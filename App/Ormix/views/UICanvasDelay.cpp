@@ -19,12 +19,7 @@ CUICanvasDelay::CUICanvasDelay()
 
 CUIObjectChartMeter* CUICanvasDelay::CreateChart(Gdiplus::RectF& rect)
 {
-    CUIObjectChartDelayMeter* chart =
-        new CUIObjectChartDelayMeter(rect, DrawShape::Symbol, 0, 10, 0, 4800, 22, this);
-    Gdiplus::PointF offset(0, 40);
-    Gdiplus::SizeF labelSize(42, 45);
-    chart->SetLayout(DrawShape::Symbol, rect, offset, labelSize, 12, 5);
-    return chart;
+    return LayOut(new CUIObjectChartDelayMeter(rect, DrawShape::Symbol, 0, 10, 0, 4800, 22, this), rect);
 }
 
 short CUICanvasDelay::ChartDelay()

@@ -24,12 +24,7 @@ CUICanvasLevel::CUICanvasLevel()
 
 CUIObjectChartMeter* CUICanvasLevel::CreateChart(Gdiplus::RectF& rect)
 {
-    CUIObjectChartSeroMeter* chart =
-        new CUIObjectChartSeroMeter(rect, DrawShape::Symbol, 0, -10, -80, LevelMaximumOf(m_modelText), 22, this);
-    Gdiplus::PointF offset(0, 40);
-    Gdiplus::SizeF labelSize(42, 45);
-    chart->SetLayout(DrawShape::Symbol, rect, offset, labelSize, 12, 5);
-    return chart;
+    return LayOut(new CUIObjectChartSeroMeter(rect, DrawShape::Symbol, 0, -10, -80, LevelMaximumOf(m_modelText), 22, this), rect);
 }
 
 float CUICanvasLevel::LevelMaximumOf(const CString& family)

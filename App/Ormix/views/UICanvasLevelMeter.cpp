@@ -11,12 +11,7 @@ CUIObjectChartMeter* CUICanvasLevelMeter::CreateChart(Gdiplus::RectF& rect)
     float maximum = 20;
     float minimum = -40;
     GetLevelMeterRange(family, maximum, minimum);
-    CUIObjectChartLevelMeter* chart =
-        new CUIObjectChartLevelMeter(rect, DrawShape::Symbol, 0, minimum, minimum, maximum, 22, this);
-    Gdiplus::PointF offset(0, 40);
-    Gdiplus::SizeF labelSize(42, 45);
-    chart->SetLayout(DrawShape::Symbol, rect, offset, labelSize, 12, 5);
-    return chart;
+    return LayOut(new CUIObjectChartLevelMeter(rect, DrawShape::Symbol, 0, minimum, minimum, maximum, 22, this), rect);
 }
 
 } // namespace UXK

@@ -23,12 +23,7 @@ CUICanvasMixer::CUICanvasMixer()
 
 CUIObjectChartMeter* CUICanvasMixer::CreateChart(Gdiplus::RectF& rect)
 {
-    CUIObjectChartSeroMeter* chart =
-        new CUIObjectChartSeroMeter(rect, DrawShape::Symbol, 0, -10, -80, 0, 4, this);
-    Gdiplus::PointF offset(0, 40);
-    Gdiplus::SizeF labelSize(42, 45);
-    chart->SetLayout(DrawShape::Symbol, rect, offset, labelSize, 12, 5);
-    return chart;
+    return LayOut(new CUIObjectChartSeroMeter(rect, DrawShape::Symbol, 0, -10, -80, 0, 4, this), rect);
 }
 
 } // namespace UXK

@@ -20,12 +20,7 @@ CUICanvasTreble::CUICanvasTreble()
 
 CUIObjectChartMeter* CUICanvasTreble::CreateChart(Gdiplus::RectF& rect)
 {
-    CUIObjectChartSeroMeter* chart =
-        new CUIObjectChartSeroMeter(rect, DrawShape::Symbol, 0, 0, -10, 10, 22, this);
-    Gdiplus::PointF offset(0, 40);
-    Gdiplus::SizeF labelSize(42, 45);
-    chart->SetLayout(DrawShape::Symbol, rect, offset, labelSize, 12, 5);
-    return chart;
+    return LayOut(new CUIObjectChartSeroMeter(rect, DrawShape::Symbol, 0, 0, -10, 10, 22, this), rect);
 }
 
 } // namespace UXK

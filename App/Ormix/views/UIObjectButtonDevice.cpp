@@ -1,6 +1,7 @@
 #include "UIObjectButtonDevice.h"
 
 #include "AppServices.h"
+#include "ButtonPainting.h"
 #include "UIGeometry.h"
 
 using namespace Gdiplus;
@@ -224,19 +225,9 @@ void CUIObjectButtonDevice::DrawOver(Graphics* graphics)
 
 void CUIObjectButtonDevice::DrawFocus(Graphics* graphics)
 {
-    graphics->SetCompositingQuality(CompositingQualityDefault);
-    graphics->SetSmoothingMode(SmoothingModeHighQuality);
     const RectF r = GetPosition();
-    GraphicsPath path;
-    path.AddEllipse(r);
-    PathGradientBrush brush(&path);
-    brush.SetCenterColor(Color(GetFillColor()));
-    Color surround(GetFillBackColor());
-    INT count = 1;
-    brush.SetSurroundColors(&surround, &count);
-    brush.SetGammaCorrection(FALSE);
-    graphics->FillPath(&brush, &path);
-    DrawTileText(graphics, r, true, false);
+    FillGradientEllipse(graphics, r, GetFillColor(), GetFillBackColor());
+    DrawCentredText(graphics, *this, r);
 }
 
 } // namespace UXK

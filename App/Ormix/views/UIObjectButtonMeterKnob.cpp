@@ -1,5 +1,6 @@
 #include "UIObjectButtonMeterKnob.h"
 
+#include "ButtonPainting.h"
 #include "UIGeometry.h"
 
 using namespace Gdiplus;
@@ -99,35 +100,8 @@ void CUIObjectButtonMeterKnob::DrawPicture(Graphics* graphics)
 void CUIObjectButtonMeterKnob::DrawShaded(Graphics* graphics)
 {
     const RectF r = GetPosition();
-    GraphicsPath path;
-    path.AddEllipse(r);
-    PathGradientBrush brush(&path);
-    brush.SetCenterColor(Color(GetFillColor()));
-    Color surround(GetFillBackColor());
-    INT count = 1;
-    brush.SetSurroundColors(&surround, &count);
-    brush.SetGammaCorrection(FALSE);
-    graphics->SetCompositingQuality(CompositingQualityDefault);
-    graphics->SetSmoothingMode(SmoothingModeHighQuality);
-    graphics->FillPath(&brush, &path);
-
-    const CString text = GetText();
-    if (text.IsEmpty())
-        return;
-    FontFamily family(GetTextFontName());
-    Font font(&family, GetTextFontSize(), GetTextFontStyle(), static_cast<Unit>(GetTextUnit()));
-    SolidBrush textBrush{Color(GetTextColor())};
-    graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(GetTextRenderHint()));
-    RectF box;
-    graphics->MeasureString(text, text.GetLength(), &font, PointF(0, 0), &box);
-    // A text wider than the knob is left out rather than cut.
-    if (box.Width > r.Width)
-        return;
-    graphics->SetSmoothingMode(SmoothingModeAntiAlias);
-    graphics->SetCompositingQuality(CompositingQualityDefault);
-    graphics->SetInterpolationMode(InterpolationModeDefault);
-    graphics->DrawString(text, text.GetLength(), &font,
-                         PointF(r.X + r.Width / 2 - box.Width / 2, r.Y + r.Height / 2 - box.Height / 2), &textBrush);
+    FillGradientEllipse(graphics, r, GetFillColor(), GetFillBackColor());
+    DrawCentredText(graphics, *this, r);
 }
 
 void CUIObjectButtonMeterKnob::DrawNormal(Graphics* graphics) { DrawPicture(graphics); }

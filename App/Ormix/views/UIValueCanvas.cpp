@@ -75,6 +75,26 @@ std::vector<GroupMember> CUIValueCanvas::SnapshotMembers() const
     return members;
 }
 
+bool CUIValueCanvas::WriteMembers(CDSPDeviceAgent* agent, const std::vector<GroupMember>& members, int k,
+                                  int& lastInstance)
+{
+    for (const GroupMember& m : members) {
+        if (SkipsSide(m.side))
+            continue;
+        CDSPDataBase* image = ImageOf(agent, m.device);
+        if (image == NULL)
+            continue;
+        (image->*m_block.set)(static_cast<UINT>(m.channel), static_cast<UINT>(m_block.inputAddressed ? k : m.side),
+                              m_value);
+        agent->SendValueTo(m.device, image, m_block.block, m.channel, m_block.inputAddressed ? 0 : m.side,
+                           IndexFor(k), kSendClassGroup, lastInstance);
+        // A pump ran between members: the canvas may be gone.
+        if (!Alive())
+            return false;
+    }
+    return true;
+}
+
 void CUIValueCanvas::OnValueChanging(int k)
 {
     if (m_chart != NULL)
@@ -87,19 +107,7 @@ void CUIValueCanvas::OnValueChanging(int k)
             return;
         m_lastSent = m_value;
         int lastInstance = -1;
-        for (const GroupMember& m : SnapshotMembers()) {
-            const int side = m_block.inputAddressed ? k : m.side;
-            if (SkipsSide(m.side))
-                continue;
-            CDSPDataBase* image = ImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            (image->*m_block.set)(static_cast<UINT>(m.channel), static_cast<UINT>(side), m_value);
-            agent->SendValueTo(m.device, image, m_block.block, m.channel, m_block.inputAddressed ? 0 : m.side,
-                               IndexFor(k), kSendClassGroup, lastInstance);
-            if (!Alive())
-                return;
-        }
+        WriteMembers(agent, SnapshotMembers(), k, lastInstance);
         return;
     }
     if (SkipsSide(k))
@@ -125,19 +133,8 @@ void CUIValueCanvas::OnValueChanged(int k)
     if (IsGroupSelected()) {
         const std::vector<GroupMember> members = SnapshotMembers();
         int lastInstance = -1;
-        for (const GroupMember& m : members) {
-            if (SkipsSide(m.side))
-                continue;
-            CDSPDataBase* image = ImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            (image->*m_block.set)(static_cast<UINT>(m.channel),
-                                  static_cast<UINT>(m_block.inputAddressed ? k : m.side), m_value);
-            agent->SendValueTo(m.device, image, m_block.block, m.channel, m_block.inputAddressed ? 0 : m.side,
-                               IndexFor(k), kSendClassGroup, lastInstance);
-            if (!Alive())
-                return;
-        }
+        if (!WriteMembers(agent, members, k, lastInstance))
+            return;
         ::SwitchToThread();
         WaitOrPump(4, FALSE, kGroupStoreDelayMs);
         if (!Alive() || GetDeviceAgent() != agent)

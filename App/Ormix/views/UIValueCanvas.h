@@ -63,6 +63,9 @@ protected:
     int IndexFor(int k) const { return m_block.inputAddressed ? k : 0; }
     // Still able to go on after a pump: the window and its chart live.
     bool Alive() const;
+    // Writes the value into every member's image and sends it; false when the
+    // canvas went away during the pass.
+    bool WriteMembers(CDSPDeviceAgent* agent, const std::vector<GroupMember>& members, int k, int& lastInstance);
 
     ValueBlock m_block;
     float m_value;

@@ -91,8 +91,6 @@ TEST_F(CanvasWindowTest, APressWithTheFocusSelectsTheKnobAndTheWheelStepsIt)
     auto canvas = Make<CUICanvasBass>(L"Bass(dB)");
     auto* chart = static_cast<CUIObjectChartSeroMeter*>(canvas->GetChart());
     chart->SetValue(0);
-    int changing = 0;
-    // The chart posts to its canvas; count what the canvas takes.
     canvas->SetFocus();
     canvastest::PumpPending();
     canvas->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 300));
@@ -103,7 +101,6 @@ TEST_F(CanvasWindowTest, APressWithTheFocusSelectsTheKnobAndTheWheelStepsIt)
     ASSERT_TRUE(canvastest::PumpUntil([&] { return chart->GetValue() == 2; }, 5000));
     canvas->PostMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), MAKELPARAM(100, 300));
     ASSERT_TRUE(canvastest::PumpUntil([&] { return chart->GetValue() == 1; }, 5000));
-    (void)changing;
     // Away from the value box a double click only deselects.
     canvas->PostMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 500));
     canvastest::PumpPending();
