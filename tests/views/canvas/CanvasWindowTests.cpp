@@ -1,0 +1,150 @@
+// The block canvases as real windows under Xvfb: their size and place on a
+// page, the knob stepped by real wheel messages, and pictures of each canvas
+// focused and unfocused, of the faders at their ends and of the meter.
+#include <memory>
+#include <string>
+
+#include "CanvasTestSupport.h"
+#include "ProgressCtrlX.h"
+#include "UICanvasBass.h"
+#include "UICanvasDelay.h"
+#include "UICanvasLevel.h"
+#include "UICanvasLevelMeter.h"
+#include "UICanvasMixer.h"
+#include "UICanvasTreble.h"
+#include "UIObjectButtonMeterKnob.h"
+#include "UIObjectChartSeroMeter.h"
+#include "ViewMessages.h"
+
+using namespace Gdiplus;
+using namespace UXK;
+
+namespace {
+
+LPCWSTR CanvasClass()
+{
+    return AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
+}
+
+// The canvas as it paints itself, with the meter's bar window drawn in.
+void Picture(CUIBlockCanvas& canvas, const std::wstring& name)
+{
+    CRect client;
+    canvas.GetClientRect(&client);
+    Bitmap bitmap(client.Width(), client.Height(), PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&bitmap);
+        canvas.DrawCanvas(&graphics, client.Width(), client.Height());
+        CWnd* bar = canvas.GetDlgItem(1000);
+        if (bar != nullptr) {
+            CRect r;
+            bar->GetWindowRect(&r);
+            canvas.ScreenToClient(&r);
+            HDC dc = graphics.GetHDC();
+            ::SetViewportOrgEx(dc, r.left, r.top, nullptr);
+            static_cast<CProgressCtrlX*>(bar)->Paint(dc, CRect(0, 0, r.Width(), r.Height()));
+            graphics.ReleaseHDC(dc);
+        }
+    }
+    EXPECT_TRUE(canvastest::SaveScreenshot(bitmap, (L"canvas_" + name + L".png").c_str())) << "screenshot";
+}
+
+class CanvasWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_host.reset(new canvastest::CHostWindow(true)); }
+    template <class Canvas>
+    std::unique_ptr<Canvas> Make(const wchar_t* caption, CRect rect = CRect(30, 30, 200, 200))
+    {
+        std::unique_ptr<Canvas> canvas(new Canvas());
+        EXPECT_TRUE(canvas->Create(CanvasClass(), caption, WS_CHILD | WS_VISIBLE, rect, m_host->Wnd(), 4200));
+        canvastest::PumpPending();
+        return canvas;
+    }
+    std::unique_ptr<canvastest::CHostWindow> m_host;
+};
+
+CRect PlaceInParent(CWnd& wnd)
+{
+    CRect r;
+    wnd.GetWindowRect(&r);
+    wnd.GetParent()->ScreenToClient(&r);
+    return r;
+}
+
+} // namespace
+
+TEST_F(CanvasWindowTest, TakesThePicturesSizeAtItsParentsCornerAndKeepsAPureMove)
+{
+    auto canvas = Make<CUICanvasBass>(L"Bass(dB)");
+    EXPECT_EQ(PlaceInParent(*canvas), CRect(0, 0, 80, 540));
+    canvas->SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOMOVE);
+    canvastest::PumpPending();
+    EXPECT_EQ(PlaceInParent(*canvas), CRect(0, 0, 80, 540));
+    canvas->SetWindowPos(nullptr, 120, 10, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    canvastest::PumpPending();
+    EXPECT_EQ(PlaceInParent(*canvas), CRect(120, 10, 200, 550));
+    EXPECT_EQ(::GetWindowLongW(canvas->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED, WS_EX_LAYERED);
+}
+
+TEST_F(CanvasWindowTest, APressWithTheFocusSelectsTheKnobAndTheWheelStepsIt)
+{
+    auto canvas = Make<CUICanvasBass>(L"Bass(dB)");
+    auto* chart = static_cast<CUIObjectChartSeroMeter*>(canvas->GetChart());
+    chart->SetValue(0);
+    canvas->SetFocus();
+    canvastest::PumpPending();
+    canvas->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 300));
+    canvas->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 300));
+    canvastest::PumpPending();
+    ASSERT_EQ(chart->GetKnob()->GetButtonState(), 1u);
+    canvas->PostMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), MAKELPARAM(100, 300));
+    ASSERT_TRUE(canvastest::PumpUntil([&] { return chart->GetValue() == 2; }, 5000));
+    canvas->PostMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), MAKELPARAM(100, 300));
+    ASSERT_TRUE(canvastest::PumpUntil([&] { return chart->GetValue() == 1; }, 5000));
+    // Away from the value box a double click only deselects.
+    canvas->PostMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 500));
+    canvastest::PumpPending();
+    EXPECT_EQ(chart->GetKnob()->GetButtonState(), 0u);
+}
+
+TEST_F(CanvasWindowTest, PicturesOfEachCanvasFocusedAndUnfocused)
+{
+    auto bass = Make<CUICanvasBass>(L"Bass(dB)");
+    auto treble = Make<CUICanvasTreble>(L"Treble(dB)");
+    auto level = Make<CUICanvasLevel>(L"Level(dB)");
+    auto mixer = Make<CUICanvasMixer>(L"Mixer(dB)");
+    auto delay = Make<CUICanvasDelay>(L"Delay(ms)");
+    auto meter = Make<CUICanvasLevelMeter>(L"Meter(dB)");
+    struct Shot { CUIBlockCanvas* canvas; const wchar_t* name; } shots[] = {
+        {bass.get(), L"bass"}, {treble.get(), L"treble"}, {level.get(), L"level"},
+        {mixer.get(), L"mixer"}, {delay.get(), L"delay"}, {meter.get(), L"meter"}};
+    for (const Shot& s : shots) {
+        ASSERT_NE(s.canvas->GetChart(), nullptr) << s.name;
+        s.canvas->SetFocus();
+        canvastest::PumpPending();
+        ASSERT_EQ(::GetFocus(), s.canvas->GetSafeHwnd());
+        Picture(*s.canvas, std::wstring(s.name) + L"_focused");
+        m_host->Wnd()->SetFocus();
+        canvastest::PumpPending();
+        Picture(*s.canvas, std::wstring(s.name) + L"_unfocused");
+    }
+    // The faders at their ends, the delay at its longest.
+    auto* chart = static_cast<CUIObjectChartSeroMeter*>(bass->GetChart());
+    chart->SetValue(10);
+    Picture(*bass, L"bass_top");
+    chart->SetValue(-10);
+    Picture(*bass, L"bass_bottom");
+    static_cast<CUIObjectChartSeroMeter*>(delay->GetChart())->SetValue(4800);
+    Picture(*delay, L"delay_longest");
+    static_cast<CUIObjectChartSeroMeter*>(level->GetChart())->SetValue(10);
+    Picture(*level, L"level_top");
+    // The meter at a few levels.
+    for (float dB : {-40.0f, -10.0f, 0.0f, 20.0f}) {
+        meter->GetMeter()->SetLevel(dB);
+        canvastest::PumpPending();
+        CProgressCtrlX* bar = meter->GetMeter()->GetBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetPos(), meter->GetMeter()->BarPosition(dB));
+        Picture(*meter, L"meter_" + std::to_wstring(static_cast<int>(dB)));
+    }
+}

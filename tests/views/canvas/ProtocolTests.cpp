@@ -1,0 +1,245 @@
+// The value-change protocol of the block canvases against the real device
+// manager, over UDP on 127.0.0.x to the device test peer: hidden canvases, a
+// real message pump through the framework's pre-translation.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CanvasTestSupport.h"
+#include "DSPDataBase.h"
+#include "DeviceDataManager.h"
+#include "DeviceTestRig.h"
+#include "ModelRules.h"
+#include "UICanvasBass.h"
+#include "UIObjectButtonDevice.h"
+#include "UIObjectChartSeroMeter.h"
+#include "ViewMessages.h"
+
+using namespace UXK;
+
+namespace {
+
+class CCanvasRig : public CDeviceTestRig {
+public:
+    CCanvasRig()
+        : CDeviceTestRig(L"ormix-canvas-", L"canvas test main window",
+                         {UWM_DEVICE_WRITE_ACK, UWM_DEVICE_STORE_ACK, UWM_DEVICE_DATA})
+    {
+        NameDetectSemaphore(L"canvas");
+    }
+
+    void Start(const std::vector<std::string>& addresses)
+    {
+        std::vector<CDeviceInstanceEx> instances;
+        for (size_t i = 0; i < addresses.size(); ++i) {
+            m_played.push_back(PlayUdp(peer::Family::XeXu9x9, addresses[i]));
+            instances.push_back(ListedInstance(m_played.back(), "M" + std::to_string(i), i));
+        }
+        ASSERT_TRUE(WriteDeviceFiles(instances, std::vector<CDeviceGroupEx>()));
+        StartAgent();
+        for (size_t i = 0; i < addresses.size(); ++i)
+            MarkConnected(static_cast<int>(i), false);
+    }
+
+    int PeerId(int device) const { return m_played[static_cast<size_t>(device)].peerId; }
+    // The writes and stores the device took, in order of arrival.
+    std::vector<peer::ReceivedFrame> Frames(int device) const
+    {
+        std::vector<peer::ReceivedFrame> frames;
+        for (const peer::ReceivedFrame& f : m_peer.Received(PeerId(device)))
+            if (f.accepted && f.bytes.size() >= 8 && (f.bytes[2] == 'W' || f.bytes[2] == 'S'))
+                frames.push_back(f);
+        return frames;
+    }
+    bool WaitFrames(int device, size_t count)
+    {
+        return canvastest::PumpUntil([&] { return Frames(device).size() >= count; }, 10000);
+    }
+    std::string Letters(int device) const
+    {
+        std::string letters;
+        for (const peer::ReceivedFrame& f : Frames(device))
+            letters += static_cast<char>(f.bytes[2]);
+        return letters;
+    }
+    CDSPDataBase* Image(int device) { return Agent()->GetDataManager(Number(device))->GetDSPDataBase(); }
+
+    std::vector<PlayedDevice> m_played;
+};
+
+class ProtocolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentTabAlias(L"Main");
+        m_rig.reset(new CCanvasRig());
+        m_rig->Start({"127.0.0.1", "127.0.0.1"});
+        m_host.reset(new canvastest::CHostWindow(false));
+        m_canvas.reset(new CUICanvasBass());
+        LPCWSTR cls = AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
+        ASSERT_TRUE(m_canvas->Create(cls, L"Bass(dB)", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_host->Wnd(),
+                                     4100));
+        ASSERT_NE(m_canvas->GetChart(), nullptr);
+    }
+    void TearDown() override
+    {
+        SetCurrentTabAlias(L"Main");
+        for (CUIObjectButtonDevice* tile : m_tiles)
+            tile->Release();
+        if (m_canvas && m_canvas->GetSafeHwnd() != nullptr)
+            m_canvas->DestroyWindow();
+        m_canvas.reset();
+        m_host.reset();
+        m_rig.reset();
+    }
+
+    CUIObjectChartSeroMeter* Chart() { return static_cast<CUIObjectChartSeroMeter*>(m_canvas->GetChart()); }
+    void Post(UINT message, WPARAM wParam, LPARAM lParam) { m_canvas->PostMessage(message, wParam, lParam); }
+    void Show(int device, int channel, int side)
+    {
+        Post(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(m_rig->Number(device)), MAKELPARAM(channel, side));
+        canvastest::PumpPending();
+        ASSERT_EQ(m_canvas->GetDevice().Instance, m_rig->Number(device));
+    }
+    CUIObjectButtonDevice* Tile(const CDeviceInstanceEx& device, int channel)
+    {
+        Gdiplus::PointF at(0, 0);
+        Gdiplus::SizeF size(10, 10);
+        m_tiles.push_back(new CUIObjectButtonDevice(device, channel, 0, at, size, DrawShape::ButtonDevice));
+        return m_tiles.back();
+    }
+    float Bass(int device, int channel)
+    {
+        float value = -99;
+        m_rig->Image(device)->GetBass(static_cast<UINT>(channel), 0, value);
+        return value;
+    }
+
+    std::unique_ptr<CCanvasRig> m_rig;
+    std::unique_ptr<canvastest::CHostWindow> m_host;
+    std::unique_ptr<CUICanvasBass> m_canvas;
+    std::vector<CUIObjectButtonDevice*> m_tiles;
+};
+
+} // namespace
+
+TEST_F(ProtocolTest, EqualChangingValuesSendOneFrame)
+{
+    Show(0, 1, 0);
+    Chart()->SetValue(3);
+    Post(UWM_VALUE_CHANGING, 0, 3);
+    Post(UWM_VALUE_CHANGING, 0, 3);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 1));
+    Chart()->SetValue(4);
+    Post(UWM_VALUE_CHANGING, 0, 4);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 2));
+    EXPECT_EQ(m_rig->Letters(0), "WW");
+    EXPECT_FLOAT_EQ(Bass(0, 1), 4);
+    EXPECT_EQ(m_rig->Frames(0)[0].bytes[5], 1);   // the channel shown
+    // A refresh forgets what was sent: the same value goes out again.
+    Show(0, 1, 0);
+    Chart()->SetValue(4);
+    Post(UWM_VALUE_CHANGING, 0, 4);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 3));
+}
+
+TEST_F(ProtocolTest, ACommitWritesThenStoresAtLeast100MsLater)
+{
+    Show(0, 0, 0);
+    Chart()->SetValue(-6);
+    Post(UWM_VALUE_CHANGED, 0, -6);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 2));
+    const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
+    EXPECT_EQ(m_rig->Letters(0), "WS");
+    EXPECT_GE(frames[1].atMs - frames[0].atMs, 95.0);
+    EXPECT_EQ(frames[0].bytes[3], frames[1].bytes[3]);   // the same parameter
+    EXPECT_FLOAT_EQ(Bass(0, 0), -6);
+}
+
+TEST_F(ProtocolTest, BassOnTheOutputSideSendsNothing)
+{
+    Show(0, 0, 1);
+    Chart()->SetValue(5);
+    Post(UWM_VALUE_CHANGING, 1, 5);
+    Post(UWM_VALUE_CHANGED, 1, 5);
+    canvastest::PumpPending();
+    // Then a change on side 0, which must be the first frame the device sees.
+    Show(0, 0, 0);
+    Chart()->SetValue(2);
+    Post(UWM_VALUE_CHANGING, 0, 2);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 1));
+    EXPECT_EQ(m_rig->Letters(0), "W");
+    EXPECT_FLOAT_EQ(Bass(0, 0), 2);
+}
+
+TEST_F(ProtocolTest, GroupCommitWritesMembersWithImagesStoresAllAndPacesOneDevice)
+{
+    SetCurrentTabAlias(L"Group_canvas_test");
+    CDeviceInstanceEx first = m_rig->Instance(0);
+    CDeviceInstanceEx second = m_rig->Instance(1);
+    second.DataManager = nullptr;    // a member the device manager has no data for
+    m_canvas->SetGroupMembers({Tile(first, 0), Tile(first, 1), Tile(first, 4), Tile(second, 2)});
+    Chart()->SetValue(7);
+    Post(UWM_VALUE_CHANGED, 0, 7);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 4));
+    ASSERT_TRUE(m_rig->WaitFrames(1, 1));
+    canvastest::PumpPending();
+    EXPECT_EQ(m_rig->Letters(0), "WWSS");   // channel 4 is an output: no bass there
+    EXPECT_EQ(m_rig->Letters(1), "S");
+    const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 79.0) << i;
+    EXPECT_FLOAT_EQ(Bass(0, 0), 7);
+    EXPECT_FLOAT_EQ(Bass(0, 1), 7);
+}
+
+TEST_F(ProtocolTest, DeviceDataReloadsOnlyOnThePageOfTheDeviceShown)
+{
+    Show(0, 2, 0);
+    m_rig->Image(0)->SetBass(2, 0, 6.0f);
+    const WPARAM shown = static_cast<WPARAM>(m_rig->Number(0));
+    const WPARAM other = static_cast<WPARAM>(m_rig->Number(1));
+    struct Case { WPARAM wParam; DWORD lParam; bool reloads; } cases[] = {
+        {shown, 0x0C0003F0, true},         // page, channel byte 3, index byte 12
+        {shown, 0x0C0103F0, true},         // the side byte does not matter
+        {shown, 0x0C0002F0, false},        // channel byte 2
+        {shown, 0x0B0003F0, false},        // index byte 11
+        {shown, 0x0C000310, false},        // a single parameter of the bass block
+        {static_cast<WPARAM>(-1), 0x0C0003F0, false},
+        {other, 0x0C0003F0, false},        // another device's page
+    };
+    for (const Case& c : cases) {
+        Chart()->SetValue(0);
+        Post(UWM_DEVICE_DATA, c.wParam, static_cast<LPARAM>(c.lParam));
+        canvastest::PumpPending();
+        EXPECT_FLOAT_EQ(Chart()->GetStoredValue(), c.reloads ? 6.0f : 0.0f) << std::hex << c.lParam;
+    }
+}
+
+TEST_F(ProtocolTest, EscapeIsSwallowedAndOtherKeysGoOn)
+{
+    MSG escape = {m_canvas->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+    EXPECT_TRUE(m_canvas->PreTranslateMessage(&escape));
+    MSG key = {m_canvas->GetSafeHwnd(), WM_KEYDOWN, 'A', 0, 0, {0, 0}};
+    EXPECT_FALSE(m_canvas->PreTranslateMessage(&key));
+    MSG close = {m_canvas->GetSafeHwnd(), WM_CLOSE, 0, 0, 0, {0, 0}};
+    EXPECT_FALSE(m_canvas->PreTranslateMessage(&close));
+    EXPECT_TRUE(::IsWindow(m_canvas->GetSafeHwnd()));
+}
+
+TEST_F(ProtocolTest, AChangePostedDuringACommitsPumpRunsAfterIt)
+{
+    Show(0, 3, 0);
+    m_host->m_onMessage = [this](UINT message, WPARAM, LPARAM) {
+        if (message != WM_APP + 1)
+            return;
+        Chart()->SetValue(5);
+        Post(UWM_VALUE_CHANGING, 0, 5);
+    };
+    Chart()->SetValue(3);
+    Post(UWM_VALUE_CHANGED, 0, 3);
+    ::PostMessageW(m_host->Hwnd(), WM_APP + 1, 0, 0);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 3));
+    EXPECT_EQ(m_rig->Letters(0), "WSW");
+    EXPECT_FLOAT_EQ(Bass(0, 3), 5);
+}
