@@ -128,6 +128,7 @@ BOOL COrmixDlg::OnInitDialog()
     if (agent != NULL && agent->GetDeviceWatcher() != NULL)
         agent->GetDeviceWatcher()->Initialize(m_hWnd);
     SetDeviceViewHost(&m_viewHost);
+    RegisterKeypads();
 
     for (const MenuButtonRecord& button : MENU_PAGE_0)
     {

@@ -50,6 +50,19 @@ public:
     // stored device groups). The pages themselves come with the tab pages.
     void CreateTabWindow(int id);
 
+    // The keypads (their owner is the foreground window of this thread, else
+    // the main window). The number pad shows *value after the mask and, on 1,
+    // replaces it by the typed number when that reads as one; the text pad
+    // replaces text on 1. Both answer 1 (OK) or 2 (cancel).
+    static INT_PTR ShowNumberPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, float* value);
+    static INT_PTR ShowAlphaPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, CString& text);
+    // The display format of a number pad mask ("&##.#" -> "%3.1f", "#####" -> "%4.0f").
+    static CString NumberPadFormat(LPCWSTR mask);
+    // FALSE, *value unchanged, when the text holds no finite number.
+    static BOOL ParsePadNumber(const CString& text, float* value);
+    // Makes the number pad the one the views open through the services.
+    static void RegisterKeypads();
+
     CMainTabStrip& ClientTabs() { return m_tabClient; }
     CMainTabStrip& TaskbarTabs() { return m_tabTaskbar; }
     CWait* GetWaitWindow() const { return m_pWait; }
