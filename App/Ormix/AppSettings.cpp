@@ -157,10 +157,13 @@ CString DetectLocalIp()
     return PickLocalAddress(addresses);
 }
 
-void CreateProgramFolders()
+void CreateProgramFolders(const CString& programFile)
 {
     wchar_t module[MAX_PATH + 1] = {};
-    ::GetModuleFileNameW(NULL, module, MAX_PATH);
+    if (programFile.IsEmpty())
+        ::GetModuleFileNameW(NULL, module, MAX_PATH);
+    else
+        wcsncpy(module, programFile, MAX_PATH);
     CFileSpec spec(module);
     gProgramFolder = spec.GetFullDir();
 

@@ -36,11 +36,12 @@ CString PickLocalAddress(const std::vector<std::string>& dotted);
 // The host's addresses through the sockets library, chosen by PickLocalAddress.
 CString DetectLocalIp();
 
-// Program folders: gProgramFolder from the module's path, the four folders
-// below it (created when missing), gStartDirectory the current directory found
-// here; the program folder becomes the current directory.
+// Program folders: gProgramFolder from the program file's path (this
+// program's own when none is given), the four folders below it (created when
+// missing), gStartDirectory the current directory found here; the program
+// folder becomes the current directory.
 extern CString gStartDirectory;
-void CreateProgramFolders();
+void CreateProgramFolders(const CString& programFile = CString());
 // The current directory found at start-up is made current again.
 void RestoreStartDirectory();
 

@@ -4,6 +4,7 @@
 
 #include "AppServices.h"
 #include "ModalRun.h"
+#include "UiFont.h"
 #include "resource.h"
 
 using namespace Gdiplus;
@@ -12,16 +13,6 @@ namespace
 {
 const Color ACCENT(0xD0, 0x48, 0x76, 0xFF);
 const int CORNER = 28;
-
-// "Arial" as asked for; the generic sans-serif face where the system has no such font.
-std::unique_ptr<Font> MakeFont(REAL pixels)
-{
-    FontFamily arial(L"Arial");
-    if (arial.GetLastStatus() == Ok)
-        return std::unique_ptr<Font>(new Font(&arial, pixels, FontStyleRegular, UnitPixel));
-    std::unique_ptr<FontFamily> generic(FontFamily::GenericSansSerif()->Clone());
-    return std::unique_ptr<Font>(new Font(generic.get(), pixels, FontStyleRegular, UnitPixel));
-}
 
 void AddRoundRect(GraphicsPath& path, REAL left, REAL top, REAL right, REAL bottom, REAL corner)
 {
@@ -128,12 +119,17 @@ int CDialogLayered::OnCreate(LPCREATESTRUCT create)
     return 0;
 }
 
+void CDialogLayered::DoDataExchange(CDataExchange* pDX)
+{
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_LAYERED_OK, m_btnOk);
+    DDX_Control(pDX, IDC_LAYERED_CANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_LAYERED_CHANNEL, m_btnChannel);
+}
+
 BOOL CDialogLayered::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
-    m_btnOk.Bind(IDC_LAYERED_OK, this);
-    m_btnCancel.Bind(IDC_LAYERED_CANCEL, this);
-    m_btnChannel.Bind(IDC_LAYERED_CHANNEL, this);
     m_btnOk.ShowWindow(SW_HIDE);
     m_btnCancel.ShowWindow(SW_HIDE);
     m_btnChannel.ShowWindow(SW_HIDE);
@@ -160,14 +156,16 @@ BOOL CDialogLayered::OnInitDialog()
     if (!error)
         m_btnOk.ShowWindow(SW_SHOW);
     if (three)
-    {
         m_btnChannel.ShowWindow(SW_SHOW);
-        m_strKind = L"Information";
-    }
-    if (one)
-        m_strKind = L"Information";
-    else
+    if (!one)
         m_btnCancel.ShowWindow(SW_SHOW);
+    // The title drawn is the kind's own name, however the caller wrote it.
+    if (three || one || m_strKind.CompareNoCase(L"Information") == 0)
+        m_strKind = L"Information";
+    else if (m_strKind.CompareNoCase(L"Warning") == 0)
+        m_strKind = L"Warning";
+    else if (error)
+        m_strKind = L"Error";
     ShowWindow(SW_SHOW);
     return TRUE;
 }
@@ -227,6 +225,7 @@ void CDialogLayered::OnPaint()
     if (W <= 0 || H <= 0)
         return;
     Bitmap canvas(W, H, PixelFormat32bppPARGB);
+
     {
         Graphics g(&canvas);
         g.SetCompositingQuality(CompositingQualityDefault);
@@ -248,17 +247,17 @@ void CDialogLayered::OnPaint()
 
         g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
         REAL top = 9;
-        if (!m_strKind.IsEmpty())
+        const std::unique_ptr<Font> title = MakeUiFont(L"Arial", 36, m_strKind);
+        if (!m_strKind.IsEmpty() && title)
         {
-            const std::unique_ptr<Font> title = MakeFont(36);
             RectF box;
             g.MeasureString(m_strKind, m_strKind.GetLength(), title.get(), PointF(0, 0), &box);
             g.DrawString(m_strKind, m_strKind.GetLength(), title.get(), PointF(W / 2.0f - box.Width / 2, 5), &accent);
             top += box.Height;
         }
-        if (!m_strMessage.IsEmpty())
+        const std::unique_ptr<Font> text = MakeUiFont(L"Arial", 16, m_strMessage);
+        if (!m_strMessage.IsEmpty() && text)
         {
-            const std::unique_ptr<Font> text = MakeFont(16);
             SolidBrush white(Color(255, 255, 255, 255));
             RectF box;
             g.MeasureString(m_strMessage, m_strMessage.GetLength(), text.get(), PointF(0, 0), &box);

@@ -8,8 +8,8 @@
 #include <afxwin.h>
 #include <gdiplus.h>
 
-#include "BoxButton.h"
 #include "EnBitmap.h"
+#include "xSkinButton.h"
 #include "UINotifyHandler.h"
 
 class CDialogLayered : public CDialogEx, public UXK::CUINotifyHandler
@@ -41,11 +41,12 @@ public:
     BOOL m_bInitialized;
     CString m_strKind;
     CString m_strMessage;
-    CBoxButton m_btnOk;
-    CBoxButton m_btnCancel;
-    CBoxButton m_btnChannel;
+    CxSkinButton m_btnOk;
+    CxSkinButton m_btnCancel;
+    CxSkinButton m_btnChannel;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;

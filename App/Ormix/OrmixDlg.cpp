@@ -89,9 +89,9 @@ int COrmixDlg::OnCreate(LPCREATESTRUCT create)
     CRect client;
     GetClientRect(&client);
     const int w = client.Width();
-    if (!m_tabClient.Create(CMainTabStrip::LOOK_CLIENT, CRect(0, 10, w, 0), this, IDC_TAB_CLIENT))
+    if (!m_tabClient.Create(this, WS_CHILD | WS_VISIBLE, CRect(0, 10, w, 0), IDC_TAB_CLIENT))
         return -1;
-    if (!m_tabTaskbar.Create(CMainTabStrip::LOOK_TASKBAR, CRect(0, 0, w, 80), this, IDC_TAB_TASKBAR))
+    if (!m_tabTaskbar.Create(this, WS_CHILD | WS_VISIBLE, CRect(0, 0, w, 80), IDC_TAB_TASKBAR))
         return -1;
     try
     {
@@ -99,7 +99,7 @@ int COrmixDlg::OnCreate(LPCREATESTRUCT create)
         {
             static const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
             m_wndStatusBar.SetIndicators(panes, 3);
-            // The tab control places the window its tabs show; the bar does not dock itself.
+            // The task bar places the window its tabs show; the bar does not dock itself.
             m_wndStatusBar.ModifyStyle(0, CCS_NOPARENTALIGN | CCS_NORESIZE);
         }
     }
@@ -132,28 +132,52 @@ BOOL COrmixDlg::OnInitDialog()
 
     for (const MenuButtonRecord& button : MENU_PAGE_0)
     {
-        const int tab = m_tabTaskbar.AddTab(m_wndStatusBar.GetSafeHwnd(), button.label, button.key, -1);
+        HTAB tab = m_tabTaskbar.Add(m_wndStatusBar.GetSafeHwnd(), button.label, button.key, -1);
         if (CString(button.label) == L".")
-            m_tabTaskbar.EnableTab(tab, FALSE);
+            m_tabTaskbar.Disable(tab, true);
     }
 
-    m_tabClient.SetPointFont(175, L"Arial");
-    m_tabTaskbar.SetPointFont(122, L"Arial");
+    CFont clientFont, taskbarFont;
+    clientFont.CreatePointFont(175, L"Arial");
+    taskbarFont.CreatePointFont(122, L"Arial");
+    m_tabClient.SetFont(&clientFont);
+    m_tabClient.SetFontSelect(&clientFont);
+    m_tabTaskbar.SetFont(&taskbarFont);
+    m_tabTaskbar.SetFontSelect(&taskbarFont);
+    m_tabClient.RemoveTabEnable(true);
+    m_tabTaskbar.RemoveTabEnable(false);
+    m_tabClient.SetNotifyManager(this);
+    m_tabTaskbar.SetNotifyManager(this);
+    // One style object of the client control's serves each control.
+    m_tabClient.InstallStyle(&m_tabClient.m_style_Ormix_client_gold);
+    m_tabTaskbar.InstallStyle(&m_tabClient.m_style_Ormix_taskbar_gold);
+    m_tabClient.SetLayout(TabCtrl::LayoutTop);
+    m_tabTaskbar.SetLayout(TabCtrl::LayoutBottom);
+    m_tabClient.SetBehavior(TabCtrl::BehaviorScroll);
+    m_tabTaskbar.SetBehavior(TabCtrl::BehaviorScroll);
+    m_tabClient.EqualTabsSize(false);
+    m_tabTaskbar.EqualTabsSize(true);
+    m_tabClient.ShowBorder(false);
+    m_tabTaskbar.ShowBorder(false);
+    m_tabClient.ShowCloseButton(true);
+    m_tabClient.ShowMenuButton(true);
+    m_tabClient.ShowScrollButtons(true);
+    m_tabTaskbar.ShowCloseButton(false);
+    m_tabTaskbar.ShowMenuButton(false);
+    m_tabTaskbar.ShowScrollButtons(false);
+    m_tabClient.WatchActivityCtrl(true);
+    m_tabTaskbar.WatchActivityCtrl(false);
 
     CRect r;
     GetClientRect(&r);
     r.DeflateRect(3, 3);
     m_tabClient.MoveWindow(r.left, 10, r.Width(), r.bottom - 78, TRUE);
-    m_tabClient.Update(TRUE);
     m_tabTaskbar.MoveWindow(r.left, r.bottom - 70, r.Width(), 70, TRUE);
-    if (m_wndStatusBar.GetSafeHwnd() != NULL)
-    {
-        CRect area;
-        m_tabTaskbar.GetClientRect(&area);
-        area.bottom = m_tabTaskbar.GetTabsArea().top;
-        m_wndStatusBar.MoveWindow(&area);
-    }
-    m_tabTaskbar.Update(TRUE);
+    m_tabClient.Update(true);
+    m_tabTaskbar.Update(true);
+    // The tab controls made their own copies of the fonts.
+    clientFont.DeleteObject();
+    taskbarFont.DeleteObject();
 
     m_pWait = new CWait(this);
     m_pWait->Create(IDD_WAIT, this);
@@ -162,8 +186,7 @@ BOOL COrmixDlg::OnInitDialog()
         CreateTabWindow(id);
     // The first page set: the "Main" page of the device list.
     SetCurrentTabAlias(L"Main");
-    if (m_tabClient.GetCount() > 0)
-        m_tabClient.SetSel(0);
+    m_tabbarList.SelectByAlias(L"Main", &m_tabClient);
 
     SetTimer(TIMER_KEEP_AWAKE, 3000, NULL);
     SetTimer(TIMER_START_DETECTION, 3000, NULL);
@@ -174,7 +197,10 @@ BOOL COrmixDlg::OnInitDialog()
 void COrmixDlg::CreateTabWindow(int id)
 {
     if (id >= 0 && id < static_cast<int>(sizeof(PAGE_NAMES) / sizeof(PAGE_NAMES[0])))
-        m_tabClient.AddTab(NULL, PAGE_NAMES[id], PAGE_NAMES[id], -1);
+    {
+        HTAB tab = m_tabClient.Add(NULL, PAGE_NAMES[id], PAGE_NAMES[id], -1);
+        m_tabbarList.Add(PAGE_NAMES[id], PAGE_NAMES[id], PAGE_NAMES[id], id, NULL, tab);
+    }
     // id 10, the tabs of the stored device groups, comes with the group pages.
 }
 

@@ -9,8 +9,9 @@
 #include <afxext.h>
 
 #include "DeviceInstanceEx.h"
-#include "MainTabStrip.h"
 #include "MainViewHost.h"
+#include "TabCtrlComplex.h"
+#include "TabbarList.h"
 
 class CWait;
 
@@ -35,7 +36,9 @@ struct MenuButtonRecord
 };
 extern const MenuButtonRecord MENU_PAGE_0[10];
 
-class COrmixDlg : public CDialogEx
+// CDialogEx stays the first base: the device layer reads the window handle
+// through it.
+class COrmixDlg : public CDialogEx, public TabCtrlNotify
 {
 public:
     explicit COrmixDlg(CWnd* parent = NULL);
@@ -63,12 +66,11 @@ public:
     // Makes the number pad the one the views open through the services.
     static void RegisterKeypads();
 
-    CMainTabStrip& ClientTabs() { return m_tabClient; }
-    CMainTabStrip& TaskbarTabs() { return m_tabTaskbar; }
     CWait* GetWaitWindow() const { return m_pWait; }
 
-    CMainTabStrip m_tabClient;
-    CMainTabStrip m_tabTaskbar;
+    CTabbarList m_tabbarList;
+    TabCtrlComplex m_tabClient;
+    TabCtrlComplex m_tabTaskbar;
     CWait* m_pWait;
     CStatusBar m_wndStatusBar;
     CDeviceInstanceEx m_curDevice;

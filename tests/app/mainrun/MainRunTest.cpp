@@ -66,7 +66,7 @@ TEST(MainRun, SplashMainWindowDetectionReadAllAndCleanExit)
     EXPECT_EQ(rc.right - rc.left, ::GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(rc.bottom - rc.top, ::GetSystemMetrics(SM_CYSCREEN));
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(splash) || !::IsWindowVisible(splash); }, 5000));
-    ::Sleep(300);  // let it paint before the picture is taken
+    ::Sleep(2500);  // the display shows the full-screen window a moment after it is made visible
     SaveScreenshot(L"app_mainrun_2_main_window");
 
     // Detection starts by itself and asks whether to read the devices found.
@@ -96,4 +96,39 @@ TEST(MainRun, SplashMainWindowDetectionReadAllAndCleanExit)
     EXPECT_NE(instancesAfter, instancesBefore) << "the device files were not saved by the program";
     const std::string log = run.ReadFile(L"Ormix.log");
     EXPECT_NE(log.find("COrmixApp::ExitInstance() 0 thread(s) of the program still running"), std::string::npos) << log.substr(log.size() > 600 ? log.size() - 600 : 0);
+}
+
+TEST(MainRun, TwoCopiesStartedAtTheSameMomentRunAsOne)
+{
+    CProgramRun run(L"OrmixTwoCopies");
+    run.WriteSettings(peer::CDevicePeer::FreeUdpPort("127.0.0.1"));
+    PROCESS_INFORMATION second = {};
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(StartProgram(run.Folder(), second));
+
+    // One of the two ends by itself; the other runs with its window shown.
+    HANDLE both[2] = {run.Process(), second.hProcess};
+    const DWORD first = ::WaitForMultipleObjects(2, both, FALSE, 60000);
+    ASSERT_TRUE(first == WAIT_OBJECT_0 || first == WAIT_OBJECT_0 + 1) << "neither copy ended";
+    HANDLE ended = both[first - WAIT_OBJECT_0];
+    HANDLE running = both[1 - (first - WAIT_OBJECT_0)];
+    const DWORD runningId = ::GetProcessId(running);
+    EXPECT_EQ(::WaitForSingleObject(running, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "both copies ended";
+
+    HWND main = run.WaitForMainWindow(true, 30000);
+    ASSERT_NE(main, nullptr);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(main, &owner);
+    EXPECT_EQ(owner, runningId);
+    DWORD endedCode = STILL_ACTIVE;
+    ::GetExitCodeProcess(ended, &endedCode);
+    EXPECT_NE(endedCode, STILL_ACTIVE);
+
+    ::PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(::WaitForSingleObject(running, 60000), static_cast<DWORD>(WAIT_OBJECT_0));
+    DWORD code = STILL_ACTIVE;
+    ::GetExitCodeProcess(running, &code);
+    EXPECT_EQ(code, 0u);
+    ::CloseHandle(second.hProcess);
+    ::CloseHandle(second.hThread);
 }

@@ -271,6 +271,49 @@ std::string CProgramRun::ReadFile(const wchar_t* relative) const
     return o.str();
 }
 
+namespace
+{
+LONGLONG FileSize(const std::wstring& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return -1;
+    return (static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// The X display's own picture of the screen (ImageMagick's import, a Unix
+// program that Wine runs natively): it shows every program's windows as the
+// display has them, layered ones included.
+bool CaptureWithImport(const std::wstring& path)
+{
+    if (path.size() < 3 || path[1] != L':' || ::GetFileAttributesW(L"Z:\\usr\\bin\\import") == INVALID_FILE_ATTRIBUTES)
+        return false;
+    std::wstring unixPath = path.substr(2);
+    for (wchar_t& c : unixPath)
+        if (c == L'\\')
+            c = L'/';
+    std::wstring command = L"/usr/bin/import -window root \"" + unixPath + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info = {};
+    ::DeleteFileW(path.c_str());
+    if (!::CreateProcessW(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &info))
+        return false;
+    ::CloseHandle(info.hThread);
+    ::CloseHandle(info.hProcess);
+    // The file is complete once its size stays put.
+    LONGLONG last = -1;
+    return WaitUntil(
+        [&] {
+            const LONGLONG size = FileSize(path);
+            const bool steady = size > 0 && size == last;
+            last = size;
+            return steady;
+        },
+        15000);
+}
+}  // namespace
+
 bool SaveScreenshot(const wchar_t* name)
 {
     static GdiplusSession gdiplus;
@@ -278,6 +321,8 @@ bool SaveScreenshot(const wchar_t* name)
     if (folder.empty())
         return false;
     ::CreateDirectoryW(folder.c_str(), NULL);
+    if (CaptureWithImport(folder + name + L".png"))
+        return true;
     const int width = ::GetSystemMetrics(SM_CXSCREEN);
     const int height = ::GetSystemMetrics(SM_CYSCREEN);
     HDC screen = ::GetDC(NULL);
