@@ -6,6 +6,7 @@
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "DeviceViewRouting.h"
+#include "FormsResource.h"
 #include "ModelRules.h"
 #include "ViewMessages.h"
 
@@ -27,6 +28,15 @@ CBlockPage::CBlockPage(const PageTraits& traits, CWnd* parent)
 }
 
 CBlockPage::~CBlockPage() {}
+
+const CBlockPage::PageTraits& CBlockPage::StandInLevelTraits(int side)
+{
+    static const PageTraits input = {IDD_FORM_LEVEL_INPUT, 1000, L"Level(dB)", true, true, SideAsShown, FitOwnSize,
+                                     0, RelayData, 0};
+    static const PageTraits output = {IDD_FORM_LEVEL_OUTPUT, 1000, L"Level(dB)", true, true, SideAsShown, FitOwnSize,
+                                      0, RelayData, 0};
+    return side == 0 ? input : output;
+}
 
 BOOL CBlockPage::OnInitDialog()
 {

@@ -37,6 +37,8 @@ public:
     };
 
     CBlockPage(const PageTraits& traits, CWnd* parent);
+    // A page with a recording canvas in the place of a level page of that side.
+    static const PageTraits& StandInLevelTraits(int side);
     ~CBlockPage() override;
 
     // Creates the page's window from its template as a child of parent.

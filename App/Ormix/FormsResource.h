@@ -10,6 +10,8 @@
 #define IDD_FORM_GEQ1 167
 #define IDD_NUMBER_PAD 168
 #define IDD_ALPHA_PAD 195
+#define IDD_FORM_LEVEL_INPUT 234
+#define IDD_FORM_LEVEL_OUTPUT 235
 
 // Number pad keys and field.
 #define IDC_PAD_0 1107

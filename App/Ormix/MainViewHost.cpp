@@ -2,21 +2,28 @@
 
 #include "DeviceCaptions.h"
 #include "DeviceInstanceEx.h"
+#include "OrmixDlg.h"
 
 void CMainViewHost::GetTileDeviceInstance(UXK::CUIObjectButtonDevice*, CDeviceInstanceEx&, int&, int&) {}
-DeviceTileList CMainViewHost::GetGroupTiles(const CString&) { return DeviceTileList(); }
+DeviceTileList CMainViewHost::GetGroupTiles(const CString& alias) { return m_pOwner->GetGroupTiles(alias); }
 void CMainViewHost::AddChannelTiles(DeviceTileLayout, const CDeviceInstanceEx&, int) {}
-void CMainViewHost::OnPageSelected(int) {}
-void CMainViewHost::OnPageSelectedSpeaker(int) {}
-void CMainViewHost::OnMenuButton(int) {}
-void CMainViewHost::OnMenuButtonSpeaker(int) {}
-void CMainViewHost::ShowChannelPages(int, const CDeviceInstanceEx&, int, int) {}
-void CMainViewHost::ShowSpeakerChannelPages(int, const CDeviceInstanceEx&, int, int) {}
-void CMainViewHost::LoadMenuPage(int) {}
+void CMainViewHost::OnPageSelected(int page) { m_pOwner->OnPageSelected(page); }
+void CMainViewHost::OnPageSelectedSpeaker(int page) { m_pOwner->OnPageSelectedSpeaker(page); }
+void CMainViewHost::OnMenuButton(int button) { m_pOwner->OnMenuButton(button); }
+void CMainViewHost::OnMenuButtonSpeaker(int button) { m_pOwner->OnMenuButtonSpeaker(button); }
+void CMainViewHost::ShowChannelPages(int side, const CDeviceInstanceEx& device, int channel, int dbIndex)
+{
+    m_pOwner->ShowChannelPages(side, device, channel, dbIndex);
+}
+void CMainViewHost::ShowSpeakerChannelPages(int mode, const CDeviceInstanceEx& device, int channel, int dbIndex)
+{
+    m_pOwner->ShowSpeakerChannelPages(mode, device, channel, dbIndex);
+}
+void CMainViewHost::LoadMenuPage(int page) { m_pOwner->LoadMenuPage(page); }
 void CMainViewHost::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx&, int, int, CString) {}
 void CMainViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx&, int, int, CString) {}
 void CMainViewHost::AddModelBitmap(const CString&, UINT, UINT) {}
-HWND CMainViewHost::GetPageWindow(LPCWSTR) { return NULL; }
+HWND CMainViewHost::GetPageWindow(LPCWSTR name) { return m_pOwner->GetPageWindow(name); }
 
 CString CMainViewHost::GetChannelNameText(const CDeviceInstanceEx& device, int channel)
 {

@@ -24,10 +24,6 @@ const MenuButtonRecord MENU_PAGE_0[10] = {
 
 namespace
 {
-// The captions of the fixed client tabs, by page id.
-const wchar_t* const PAGE_NAMES[] = {L"Main", L"Preset", L"Input / Level", L"Output / Level", L"Crossover",
-                                     L"Limiter", L"Geq", L"Input Peq", L"Output Peq"};
-
 CString ExceptionText(CException* e)
 {
     wchar_t text[1025] = {};
@@ -57,6 +53,8 @@ END_MESSAGE_MAP()
 
 COrmixDlg::COrmixDlg(CWnd* parent)
     : CDialogEx(IDD_ORMIX_DIALOG, parent),
+      m_formLevelInput(CBlockPage::StandInLevelTraits(0), NULL),
+      m_formLevelOutput(CBlockPage::StandInLevelTraits(1), NULL),
       m_pWait(NULL),
       m_nMenuPage(0),
       m_hMeterWnd(NULL),
@@ -187,21 +185,12 @@ BOOL COrmixDlg::OnInitDialog()
     // The first page set: the "Main" page of the device list.
     SetCurrentTabAlias(L"Main");
     m_tabbarList.SelectByAlias(L"Main", &m_tabClient);
+    SwitchTabSet(0);
 
     SetTimer(TIMER_KEEP_AWAKE, 3000, NULL);
     SetTimer(TIMER_START_DETECTION, 3000, NULL);
     SetForegroundWindow();
     return TRUE;
-}
-
-void COrmixDlg::CreateTabWindow(int id)
-{
-    if (id >= 0 && id < static_cast<int>(sizeof(PAGE_NAMES) / sizeof(PAGE_NAMES[0])))
-    {
-        HTAB tab = m_tabClient.Add(NULL, PAGE_NAMES[id], PAGE_NAMES[id], -1);
-        m_tabbarList.Add(PAGE_NAMES[id], PAGE_NAMES[id], PAGE_NAMES[id], id, NULL, tab);
-    }
-    // id 10, the tabs of the stored device groups, comes with the group pages.
 }
 
 void COrmixDlg::OnOK() { CDialogEx::OnOK(); }

@@ -8,12 +8,24 @@
 #include <afxwin.h>
 #include <afxext.h>
 
+#include <string>
+#include <vector>
+
 #include "DeviceInstanceEx.h"
+#include "DeviceViewHooks.h"
 #include "MainViewHost.h"
+#include "OrmixFormCrossover.h"
+#include "OrmixFormGeq1.h"
+#include "OrmixFormLimiter.h"
+#include "OrmixFormMain.h"
+#include "OrmixFormPeq1.h"
+#include "OrmixFormPeq2.h"
+#include "OrmixFormPreset.h"
 #include "TabCtrlComplex.h"
 #include "TabbarList.h"
 
 class CWait;
+struct MenuPageButton;
 
 enum
 {
@@ -68,6 +80,57 @@ public:
 
     CWait* GetWaitWindow() const { return m_pWait; }
 
+    // Client tabs: the nine fixed pages and one tab per device group, kept in
+    // step with the tab list (OrmixDlgTabs.cpp).
+    void NewGroupAlias(CString& alias, CString& text);
+    void CloseSelectedTab();
+    void CloseGroupTabs(const std::vector<std::string>& aliases);
+    void RenameSelectedTab(CString text);
+    CString UpdateCurrentTabAlias();
+    CWnd* GetSelectedTabWindow();
+    CString GetSelectedTabText();
+    void GetGroupTabs(std::vector<HTAB>& out);
+    CString GetTabAlias(HTAB tab);
+    CString GetTabText(HTAB tab);
+    void SelectTabByAlias(CString alias);
+    void DisableAllTabs();
+    void EnableTab(LPCWSTR alias);
+    void EnableTabAndRefresh(LPCWSTR alias, const CDeviceInstanceEx& device, int channel, int dbIndex);
+    void OnTabSelected(TabCtrl* ctrl, HTAB tab) override;
+    // The page window of a fixed page's alias, NULL when there is none.
+    HWND GetPageWindow(LPCWSTR alias);
+    // The member tiles of the group with that alias; empty for none.
+    DeviceTileList GetGroupTiles(const CString& alias) const;
+
+    // The task-bar menu (OrmixDlgMenu.cpp).
+    void LoadMenuPage(int page);
+    void ShowGroupMenu(BOOL keep);
+    void OnMenuButton(int button);
+    void OnMenuButtonSpeaker(int button);
+    void DispatchMenuCommand(int page, int button);
+
+    // Which pages a selection opens (OrmixDlgPages.cpp).
+    void OnPageSelected(int page);
+    void OnPageSelectedSpeaker(int page);
+    void SwitchTabSet(int set);
+    void ShowChannelPages(int side, const CDeviceInstanceEx& device, int channel, int dbIndex);
+    void ShowSpeakerChannelPages(int mode, const CDeviceInstanceEx& device, int channel, int dbIndex);
+    // The page of a fixed page id, NULL outside 0 to 8.
+    CBlockPage* PageOf(int id);
+
+    COrmixFormMain m_formMain;
+    COrmixFormPreset m_formPreset;
+    // The level pages' places, held by stand-ins until the level pages land.
+    CBlockPage m_formLevelInput;
+    CBlockPage m_formLevelOutput;
+    COrmixFormCrossover m_formCrossover;
+    COrmixFormLimiter m_formLimiter;
+    COrmixFormGeq1 m_formGeq;
+    COrmixFormPeq1 m_formInputPeq;
+    COrmixFormPeq2 m_formOutputPeq;
+    // The device groups' member tiles by alias, until the device list keeps them.
+    DeviceGroupTileMap m_groupTiles;
+
     CTabbarList m_tabbarList;
     TabCtrlComplex m_tabClient;
     TabCtrlComplex m_tabTaskbar;
@@ -101,6 +164,10 @@ private:
     void OnDetectFinished();
     void SweepPendingRequests();
     void OnWaitWindowRequest(DWORD ms);
+    // The reports that reach the pages, popups and the device list (OrmixDlgReports.cpp).
+    void RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnPageChange(const MenuPageButton& record, int target, bool speaker);
+    void PressMenuButton(int button, bool speaker);
     // Closes the modeless popups before the window goes; empty until there are any.
     void DestroyModelessPopups();
 

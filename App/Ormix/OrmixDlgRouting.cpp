@@ -47,14 +47,24 @@ LRESULT COrmixDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == UWM_DEVICE_IO)
     {
-        // wParam 1, 2 and 10 refresh the pages; they come with the pages.
         if (wParam == DEVICE_IO_PENDING && GetDeviceAgent() != NULL)
             SweepPendingRequests();
+        else
+            RouteDeviceReport(message, wParam, lParam);
     }
     else if (message == UWM_DETECT_FINISHED)
     {
         if (GetDeviceAgent() != NULL)
+        {
+            if (m_formMain.GetSafeHwnd() != NULL)
+                m_formMain.SendMessage(message, wParam, lParam);
             OnDetectFinished();
+        }
+    }
+    else if (message == UWM_DEVICE_DATA || message == UWM_DEVICE_WRITE_ACK || message == UWM_DEVICE_STORE_ACK ||
+             message == UWM_SWITCH_TAB_WINDOW || message == UWM_SELECT_MENU_BUTTON)
+    {
+        RouteDeviceReport(message, wParam, lParam);
     }
     else if (message == UWM_DEVICE_WAIT_WINDOW)
     {
