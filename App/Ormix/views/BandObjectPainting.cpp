@@ -6,6 +6,15 @@ using namespace Gdiplus;
 
 namespace UXK {
 
+void NameBandObject(CUIObject& object, int index)
+{
+    CString text;
+    text.Format(L"ButtonBand%d", index + 1);
+    object.SetShapeName(text);
+    text.Format(L"%d", index + 1);
+    object.SetText(text);
+}
+
 void InitBandPanel(CUIObjectButton& panel, DrawShape kind, RectF& rect)
 {
     panel.CUIObjectButton::Init(kind, rect);

@@ -10,6 +10,9 @@
 
 namespace UXK {
 
+// Object name "ButtonBand%d" and text "%d", both with index + 1.
+void NameBandObject(CUIObject& object, int index);
+
 // The button's own Init, then the rectangle, then font size 16.
 void InitBandPanel(CUIObjectButton& panel, DrawShape kind, Gdiplus::RectF& rect);
 

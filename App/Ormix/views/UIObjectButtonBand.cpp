@@ -10,11 +10,7 @@ namespace UXK {
 CUIObjectButtonBand::CUIObjectButtonBand(int index, PointF& pos, SizeF& size, DrawShape shape)
     : CUIObjectButtonEllipse(RectF(pos, size), shape), m_nIndex(index), m_ptPosition(pos), m_szSize(size)
 {
-    CString text;
-    text.Format(L"ButtonBand%d", index + 1);
-    SetShapeName(text);
-    text.Format(L"%d", index + 1);
-    SetText(text);
+    NameBandObject(*this, index);
 }
 
 CUIObjectButtonBand::~CUIObjectButtonBand()

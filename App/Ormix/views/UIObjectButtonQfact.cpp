@@ -49,11 +49,7 @@ CUIObjectButtonQfact::CUIObjectButtonQfact(int index, PointF& pos, SizeF& size, 
     : CUIObjectButtonRect(RectF(pos, size), shape), m_nIndex(index), m_ptCentre(pos), m_szSize(size),
       m_values{0.0f, 0.0f, 0.0f}
 {
-    CString text;
-    text.Format(L"ButtonBand%d", index + 1);
-    SetShapeName(text);
-    text.Format(L"%d", index + 1);
-    SetText(text);
+    NameBandObject(*this, index);
 }
 
 CUIObjectButtonQfact::~CUIObjectButtonQfact()

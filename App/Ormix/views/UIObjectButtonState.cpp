@@ -13,11 +13,7 @@ CUIObjectButtonState::CUIObjectButtonState(int index, PointF& pos, SizeF& size, 
     : CUIObjectButtonRect(RectF(pos, size), shape), m_nIndex(index), m_ptPosition(pos), m_szSize(size),
       m_values{100.0f, 6.0f, 1.4f}, m_nBypass(-1)
 {
-    CString text;
-    text.Format(L"ButtonBand%d", index + 1);
-    SetShapeName(text);
-    text.Format(L"%d", index + 1);
-    SetText(text);
+    NameBandObject(*this, index);
 }
 
 CUIObjectButtonState::~CUIObjectButtonState()

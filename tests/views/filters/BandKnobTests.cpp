@@ -15,26 +15,27 @@ using viewstest::PaintWindow;
 
 namespace {
 
-std::unique_ptr<CUIObjectButtonBand> MakeKnob(int index, RectF rect, ARGB fill = 0x9B4F5E80)
+// A band object as the charts make it: constructed small, then Init on its rectangle.
+template <typename Object>
+std::unique_ptr<Object> MakeBandObject(int index, RectF rect, DrawShape shape, ARGB fill)
 {
     PointF pos(rect.X, rect.Y);
     SizeF size(10.0f, 10.0f);
-    std::unique_ptr<CUIObjectButtonBand> knob(new CUIObjectButtonBand(index, pos, size, DrawShape::ButtonBand));
-    knob->Init(DrawShape::ButtonBand, rect);
-    knob->SetFillColor(fill);
-    knob->SetTextFontName(viewstest::kTestFont);
-    return knob;
+    std::unique_ptr<Object> object(new Object(index, pos, size, shape));
+    object->Init(shape, rect);
+    object->SetFillColor(fill);
+    object->SetTextFontName(viewstest::kTestFont);
+    return object;
+}
+
+std::unique_ptr<CUIObjectButtonBand> MakeKnob(int index, RectF rect, ARGB fill = 0x9B4F5E80)
+{
+    return MakeBandObject<CUIObjectButtonBand>(index, rect, DrawShape::ButtonBand, fill);
 }
 
 std::unique_ptr<CUIObjectButtonState> MakeLabel(int index, RectF rect, ARGB fill = 0x7D2E5A96)
 {
-    PointF pos(rect.X, rect.Y);
-    SizeF size(10.0f, 10.0f);
-    std::unique_ptr<CUIObjectButtonState> label(new CUIObjectButtonState(index, pos, size, DrawShape::StatePeq));
-    label->Init(DrawShape::StatePeq, rect);
-    label->SetFillColor(fill);
-    label->SetTextFontName(viewstest::kTestFont);
-    return label;
+    return MakeBandObject<CUIObjectButtonState>(index, rect, DrawShape::StatePeq, fill);
 }
 
 std::string Narrow(const CString& text)
