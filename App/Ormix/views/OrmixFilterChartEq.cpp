@@ -148,6 +148,7 @@ void OrmixFilterChart::ExchangeEqPoint(PointF& pt, BOOL store, BandRecord& own)
         own.Freq = XToFrequency(pt.X);
         own.Gain = YToGain(UXK::TruncToInt(pt.Y));
     } else {
-        pt = PointF(FrequencyToX(own.Freq, nullptr), GainToY(own.Gain));
+        // The knob is drawn there: a frequency from the image is kept on the axis.
+        pt = PointF(FrequencyToX(ClampFrequency(own.Freq), nullptr), GainToY(own.Gain));
     }
 }

@@ -211,6 +211,11 @@ TEST(ExchangePoint, StoresAndReadsThePointOfTheBand)
     chart->ExchangeBand(&band, FALSE);
     EXPECT_NEAR(band.Freq, 100, 0.01f);
     EXPECT_NEAR(band.Gain, -3.0f, 1e-5);   // the row is taken whole
+    BandRecord distant = band;
+    distant.Freq = 1e30f;
+    chart->ExchangeBand(&distant, TRUE);
+    chart->ExchangePoint(pt, FALSE);
+    EXPECT_EQ(pt.X, kPlotLeft + kPlotWidth);
     PointF hostile(kNaN, kInf);
     chart->ExchangePoint(hostile, TRUE);
     chart->ExchangeBand(&band, FALSE);
