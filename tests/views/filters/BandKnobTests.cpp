@@ -178,8 +178,7 @@ RectF Cell(int column, int row, float size = 30.0f)
 
 TEST(BandKnobDrawing, EachStateDrawsItsOwnKnob)
 {
-    // Row 0: states 0 to 5 of a numbered knob; row 1: a knob too small for its
-    // number, once with a long text and once with none.
+    // States 0 to 5 of a numbered knob, on a dark page so the white ring of state 1 shows.
     std::unique_ptr<CUIObjectButtonBand> knobs[6];
     for (int s = 0; s < 6; ++s) {
         knobs[s] = MakeKnob(s, Cell(s, 0));
@@ -188,37 +187,39 @@ TEST(BandKnobDrawing, EachStateDrawsItsOwnKnob)
         knobs[s]->m_coordinate.m_fill.m_crGradientColor = 0xFFFFFF00;
         knobs[s]->SetTextColor(0xFFFFFFFF);
     }
-    PaintWindow window(480, 160, [&](Graphics& g) {
+    PaintWindow window(480, 80, [&](Graphics& g) {
+        g.Clear(Color(0xFF303030));
         for (auto& knob : knobs)
             knob->Draw(&g);
     });
     auto shot = window.Capture();
     EXPECT_TRUE(window.Screenshot(L"views_band_knob_states"));
+    auto at = [&](const RectF& r, float dx, float dy) {
+        return viewstest::PixelAt(*shot, static_cast<int>(r.X + dx), static_cast<int>(r.Y + dy));
+    };
 
-    // State 0 and 1 fill with the colour made opaque; 1 adds a white ring outside.
+    // States 0 and 1 fill with the colour made opaque; 1 adds a white ring outside the knob.
     for (int s : {0, 1}) {
-        const RectF r = Cell(s, 0);
-        const Color c = viewstest::PixelAt(*shot, static_cast<int>(r.X + 4), static_cast<int>(r.Y + 15));
+        const Color c = at(Cell(s, 0), 4, 15);
         EXPECT_TRUE(viewstest::Near(c, 0x4F, 0x5E, 0x80)) << s << " " << c.GetValue();
     }
+    EXPECT_TRUE(viewstest::Near(at(Cell(0, 0), -3, 15), 0x30, 0x30, 0x30));
+    EXPECT_TRUE(viewstest::IsWhite(at(Cell(1, 0), -3, 15)));
     // States 2 to 4: a gradient from the fill colour (alpha kept) to the gradient colour.
     for (int s : {2, 3, 4}) {
-        const RectF r = Cell(s, 0);
-        const Color edge = viewstest::PixelAt(*shot, static_cast<int>(r.X + 2), static_cast<int>(r.Y + 15));
+        const Color edge = at(Cell(s, 0), 2, 15);
         EXPECT_GT(edge.GetR(), 200) << s;
         EXPECT_GT(edge.GetG(), 200) << s;
         EXPECT_LT(edge.GetB(), 120) << s;
     }
     // State 5 draws nothing.
-    const RectF r5 = Cell(5, 0);
-    EXPECT_TRUE(viewstest::IsWhite(viewstest::PixelAt(*shot, static_cast<int>(r5.X + 15), static_cast<int>(r5.Y + 15))));
-    EXPECT_TRUE(viewstest::IsWhite(viewstest::PixelAt(*shot, static_cast<int>(r5.X + 4), static_cast<int>(r5.Y + 15))));
+    EXPECT_TRUE(viewstest::Near(at(Cell(5, 0), 15, 15), 0x30, 0x30, 0x30));
+    EXPECT_TRUE(viewstest::Near(at(Cell(5, 0), 4, 15), 0x30, 0x30, 0x30));
     // The number is drawn on a knob wide enough for it.
     int light = 0;
-    const RectF r0 = Cell(0, 0);
     for (int y = 8; y < 22; ++y)
         for (int x = 10; x < 20; ++x)
-            if (viewstest::PixelAt(*shot, static_cast<int>(r0.X) + x, static_cast<int>(r0.Y) + y).GetR() > 200)
+            if (at(Cell(0, 0), static_cast<float>(x), static_cast<float>(y)).GetR() > 200)
                 ++light;
     EXPECT_GT(light, 5);
 }
