@@ -1,13 +1,10 @@
 // Building and drawing the response curves of one parametric EQ chart (its
 // seventeen bands on a 1000-pixel plot), and of the crossover's two curves,
 // in microseconds per curve.
-#include <windows.h>
-#include <gdiplus.h>
+#include "ChartRig.h"
 
 #include <cstdio>
 #include <vector>
-
-#include "ChartRig.h"
 
 using namespace Gdiplus;
 using namespace viewstest;

@@ -4,8 +4,6 @@
 // pointers never own (the chart that made the objects does).
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
 
 class OrmixFilterChart;
@@ -21,7 +19,7 @@ struct BandRecord {
     float Qfact;
     float AltGain;       // dB; carried along with the record, read by no chart
     float Gain;          // dB
-    BYTE Bypass;         // 1 bypassed (drawn flat, not summed)
+    uint8_t Bypass;      // 1 bypassed (drawn flat, not summed)
     float FreqMin, FreqMax;
     float QfactMin, QfactMax;
     float AltGainMin, AltGainMax;

@@ -3,7 +3,7 @@
 namespace {
 
 // Every default row has the same limits, AltGain equal to Gain and no objects.
-constexpr BandRecord Row(int32_t index, float freq, float q, float gain, BYTE bypass, uint32_t color,
+constexpr BandRecord Row(int32_t index, float freq, float q, float gain, uint8_t bypass, uint32_t color,
                          int32_t type, int32_t kind)
 {
     return BandRecord{index, freq, q, gain, gain, bypass,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "BandTables.h"
 #include "DSPFilters.h"
@@ -76,6 +77,17 @@ inline ChartPtr<CFilterChartCrossover> MakeCrossoverChart(int row, float freq, f
     chart->SetFrequencyGain(freq, gain);
     chart->BuildResponse();
     return chart;
+}
+
+// The points of the chart's curve path.
+inline std::vector<Gdiplus::PointF> PathPoints(OrmixFilterChart& chart)
+{
+    Gdiplus::GraphicsPath* path = chart.GetPath();
+    const INT n = path->GetPointCount();
+    std::vector<Gdiplus::PointF> points(n > 0 ? n : 0);
+    if (n > 0)
+        path->GetPathPoints(points.data(), n);
+    return points;
 }
 
 } // namespace viewstest
