@@ -12,9 +12,6 @@ using namespace viewstest;
 
 namespace {
 
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
-
 struct AxisCase {
     float hz;
     float x;   // relative to the plot's left edge

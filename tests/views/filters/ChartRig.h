@@ -3,6 +3,7 @@
 // of their band's design and the band's record.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "FilterChartPEQ.h"
 
 namespace viewstest {
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
 
 // rect width - (margin.x + 15) = 1000, height - (margin.y + 30) = 300;
 // the plot starts at offset + margin.

@@ -14,9 +14,6 @@ using namespace viewstest;
 
 namespace {
 
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
-
 
 struct ExchangeCase {
     float freq, gain, q;
