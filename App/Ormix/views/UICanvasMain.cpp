@@ -604,7 +604,7 @@ void CUICanvasMain::EditChannelLabel()
     CDSPDeviceAgent* agent = GetDeviceAgent();
     CString label;
     BOOL output = FALSE;
-    int channel = GetSelectedChannel();
+    int channel = agent->m_nSelectedChannel;
     CDeviceDataManager* manager = agent->GetDataManager(m_device.Instance);
     if (manager != NULL)
         output = LookupChannelName(m_device.DeviceName, manager, channel, label);

@@ -547,15 +547,12 @@ void CUIObjectChartDeviceListEx::OnKeyDown(CWnd* window, UINT, UINT, LPARAM lPar
 {
     if (m_dragMode != 2 || LOWORD(lParam) != VK_ESCAPE || m_selection.empty())
         return;
-    // Every tile the move touched goes back, on screen and in the device
-    // instances, not only the selected ones.
+    // The move in progress is undone: every tile it touched goes back to
+    // where the move found it, on screen and in the device instances (a
+    // rectangle taken at selection time may predate earlier, finished moves).
     for (const std::pair<CUIObjectButtonDevice*, RectF>& start : m_moveStart) {
         start.first->SetPosition(start.second);
         StoreTilePlace(start.first);
-    }
-    for (size_t i = 0; i < m_selection.size(); ++i) {
-        m_selection[i]->SetPosition(m_selectionRects[i]);
-        StoreTilePlace(m_selection[i]);
     }
     m_moveStart.clear();
     m_selection.clear();

@@ -21,7 +21,7 @@ std::vector<CDeviceInstanceEx> CPageCanvasRig::MakeInstances(const std::vector<P
     std::vector<CDeviceInstanceEx> instances;
     for (size_t i = 0; i < models.size(); ++i) {
         m_played.push_back(PlayUdp(models[i].family, "127.0.0.1"));
-        instances.push_back(ListedInstance(m_played.back(), "M" + std::to_string(i), i));
+        instances.push_back(ListedInstance(m_played.back(), "XE7699", i));   // a model with pages
     }
     return instances;
 }
