@@ -13,6 +13,7 @@
 #include "UICanvasMixer.h"
 #include "UICanvasTreble.h"
 #include "UIObjectButtonMeterKnob.h"
+#include "UIObjectChartGaroMeter.h"
 #include "UIObjectChartSeroMeter.h"
 #include "ViewMessages.h"
 
@@ -147,4 +148,31 @@ TEST_F(CanvasWindowTest, PicturesOfEachCanvasFocusedAndUnfocused)
         EXPECT_EQ(bar->GetPos(), meter->GetMeter()->BarPosition(dB));
         Picture(*meter, L"meter_" + std::to_wstring(static_cast<int>(dB)));
     }
+}
+
+TEST_F(CanvasWindowTest, PicturesOfTheHorizontalFaderAtItsEnds)
+{
+    // The limiter canvas puts three of these under its curve; drawn here on
+    // their own, as that canvas draws them.
+    RectF rect(0, 0, 500, 40);
+    auto* chart = new CUIObjectChartGaroMeter(rect, DrawShape::Symbol, 1, 0, -20, 20, 22, nullptr);
+    chart->SetShapeName(L"THRESHOLD (dB)");
+    PointF offset(0, 10);
+    SizeF label(0, 0);
+    chart->SetLayout(DrawShape::Symbol, rect, offset, label, 12, 5);
+    struct End { float value; const wchar_t* name; } ends[] = {{-20, L"garo_minimum"}, {20, L"garo_maximum"},
+                                                               {0, L"garo_middle"}};
+    for (const End& e : ends) {
+        chart->SetValue(e.value);
+        Bitmap bitmap(520, 60, PixelFormat32bppPARGB);
+        {
+            Graphics graphics(&bitmap);
+            graphics.Clear(Color(0xFF1D2029));
+            chart->Draw(&graphics);
+        }
+        EXPECT_TRUE(canvastest::SaveScreenshot(bitmap, (std::wstring(L"canvas_") + e.name + L".png").c_str()));
+        const RectF knob = chart->GetKnob()->GetPosition();
+        EXPECT_NEAR(knob.X + knob.Width / 2, chart->ValueToPoint(e.value).X, 1e-3) << e.value;
+    }
+    chart->Release();
 }

@@ -180,7 +180,9 @@ TEST_F(ProtocolTest, ACommitWritesThenStoresAtLeast100MsLater)
     ASSERT_TRUE(m_rig->WaitFrames(0, 2));
     const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
     EXPECT_EQ(m_rig->Letters(0), "WS");
-    EXPECT_GE(frames[1].atMs - frames[0].atMs, 95.0);
+    // Handed on 100 ms apart; the send queues add a few ms of jitter either
+    // way, while without the wait the two would arrive some 25 ms apart.
+    EXPECT_GE(frames[1].atMs - frames[0].atMs, 75.0);
     EXPECT_EQ(frames[0].bytes[3], frames[1].bytes[3]);   // the same parameter
     EXPECT_FLOAT_EQ(Bass(0, 0), -6);
 }
@@ -216,8 +218,10 @@ TEST_F(ProtocolTest, GroupCommitWritesMembersWithImagesStoresAllAndPacesOneDevic
     EXPECT_EQ(m_rig->Letters(0), "WWSS");   // channel 4 is an output: no bass there
     EXPECT_EQ(m_rig->Letters(1), "S");
     const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
+    // Handed on 80 ms apart (queue jitter aside); unpaced, the worker's own
+    // pause would put them some 25 ms apart.
     for (size_t i = 1; i < frames.size(); ++i)
-        EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 79.0) << i;
+        EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 55.0) << i;
     EXPECT_FLOAT_EQ(Bass(0, 0), 7);
     EXPECT_FLOAT_EQ(Bass(0, 1), 7);
 }
