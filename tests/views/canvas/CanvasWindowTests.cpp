@@ -176,3 +176,58 @@ TEST_F(CanvasWindowTest, PicturesOfTheHorizontalFaderAtItsEnds)
     }
     chart->Release();
 }
+
+namespace {
+// Removes and counts this thread's waiting messages of that number for the window.
+int TakePosted(HWND hwnd, UINT message)
+{
+    int count = 0;
+    MSG msg;
+    while (::PeekMessageW(&msg, hwnd, message, message, PM_REMOVE))
+        ++count;
+    return count;
+}
+} // namespace
+
+TEST_F(CanvasWindowTest, ADragFromTheKnobFollowsTheCursorWithinTheScaleAndCommitsOnce)
+{
+    auto canvas = Make<CUICanvasBass>(L"Bass(dB)");
+    auto* chart = static_cast<CUIObjectChartSeroMeter*>(canvas->GetChart());
+    chart->SetValue(0);
+    canvastest::PumpPending();
+    const HWND hwnd = canvas->GetSafeHwnd();
+    auto screen = [&](float x, float y) {
+        POINT p = {static_cast<LONG>(x), static_cast<LONG>(y)};
+        ::ClientToScreen(hwnd, &p);
+        return p;
+    };
+    const RectF knob = chart->GetKnob()->GetPosition();
+    const POINT onKnob = screen(knob.X + knob.Width / 2, knob.Y + knob.Height / 2);
+
+    // A drag that starts beside the knob moves nothing.
+    chart->m_ptDown = screen(knob.X + knob.Width / 2, knob.Y - 60);
+    chart->OnDragEnter(canvas.get(), 0, CPoint(chart->m_ptDown));
+    chart->m_ptLast = screen(58, 100);
+    chart->OnDrag(canvas.get(), 0, CPoint(0, 0));
+    EXPECT_FLOAT_EQ(chart->GetValue(), 0);
+    chart->OnDragLeave(canvas.get(), 0, CPoint(0, 0));
+    EXPECT_EQ(TakePosted(hwnd, UWM_VALUE_CHANGED), 0);
+
+    // From the knob: above the top tick it stops at the maximum, below the
+    // bottom one at the minimum; sideways movement does not count.
+    chart->m_ptDown = onKnob;
+    chart->OnDragEnter(canvas.get(), 0, CPoint(onKnob));
+    struct Step { float x, y; float value; } steps[] = {{58, 190.75f, 5}, {10, 20, 10}, {70, 600, -10}, {58, 296.5f, 0}};
+    for (const Step& s : steps) {
+        chart->m_ptLast = screen(s.x, s.y);
+        chart->OnDrag(canvas.get(), 0, CPoint(0, 0));
+        EXPECT_NEAR(chart->GetValue(), s.value, 0.51f) << s.y;
+    }
+    EXPECT_EQ(TakePosted(hwnd, UWM_VALUE_CHANGING), 4);
+    chart->OnDragLeave(canvas.get(), 0, CPoint(0, 0));
+    EXPECT_EQ(TakePosted(hwnd, UWM_VALUE_CHANGED), 1);
+    // The drag is over: a further move changes nothing.
+    chart->m_ptLast = screen(58, 100);
+    chart->OnDrag(canvas.get(), 0, CPoint(0, 0));
+    EXPECT_FLOAT_EQ(chart->GetValue(), 0);
+}
