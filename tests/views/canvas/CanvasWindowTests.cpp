@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "AppServices.h"
 #include "CanvasTestSupport.h"
 #include "ProgressCtrlX.h"
 #include "UICanvasBass.h"
@@ -230,4 +231,67 @@ TEST_F(CanvasWindowTest, ADragFromTheKnobFollowsTheCursorWithinTheScaleAndCommit
     chart->m_ptLast = screen(58, 100);
     chart->OnDrag(canvas.get(), 0, CPoint(0, 0));
     EXPECT_FLOAT_EQ(chart->GetValue(), 0);
+}
+
+namespace {
+// The main window's keypad as the tests play it: what it was shown, and the
+// answer and number it gives back.
+struct FakeKeypad {
+    static INT_PTR Answer(LPCWSTR caption, LPCWSTR label, const CString& mask, float* value)
+    {
+        s_caption = caption;
+        s_label = label;
+        s_mask = mask;
+        s_shown = *value;
+        if (s_result == IDOK)
+            *value = s_typed;
+        return s_result;
+    }
+    static CString s_caption, s_label, s_mask;
+    static float s_shown, s_typed;
+    static INT_PTR s_result;
+};
+CString FakeKeypad::s_caption, FakeKeypad::s_label, FakeKeypad::s_mask;
+float FakeKeypad::s_shown = 0, FakeKeypad::s_typed = 0;
+INT_PTR FakeKeypad::s_result = IDCANCEL;
+} // namespace
+
+TEST_F(CanvasWindowTest, TheKeypadShowsTheValueInTheChartsUnitAndCommitsWhatWasTyped)
+{
+    SetNumberPadHandler(&FakeKeypad::Answer);
+    auto bass = Make<CUICanvasBass>(L"Bass(dB)");
+    auto delay = Make<CUICanvasDelay>(L"Delay(ms)", CRect(0, 0, 80, 540));
+    struct Case {
+        CUIBlockCanvas* canvas;
+        float start, typed;
+        INT_PTR result;
+        const wchar_t* mask;
+        float shown, stored;
+        LPARAM posted;   // -1: nothing posted
+    } cases[] = {
+        {bass.get(), 2, 15, IDOK, L"&##", 2, 10, 15},            // clamped, the post carries what was typed
+        {bass.get(), 2, 7, IDCANCEL, L"&##", 2, 2, -1},
+        {delay.get(), 10, 99.84f, IDOK, L"###.##", 0.2f, 4800, 4800},
+        {delay.get(), 10, 0.01f, IDOK, L"###.##", 0.2f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        auto* chart = static_cast<CUIObjectChartSeroMeter*>(c.canvas->GetChart());
+        chart->SetValue(c.start);
+        canvastest::PumpPending();
+        FakeKeypad::s_result = c.result;
+        FakeKeypad::s_typed = c.typed;
+        const RectF box = chart->EntryBox();
+        chart->OnLButtonDblClk(c.canvas, WM_LBUTTONDBLCLK, 0,
+                               MAKELPARAM(static_cast<int>(box.X) + 2, static_cast<int>(box.Y) + 2));
+        EXPECT_STREQ(FakeKeypad::s_mask, c.mask);
+        EXPECT_STREQ(FakeKeypad::s_caption, L"");
+        EXPECT_NEAR(FakeKeypad::s_shown, c.shown, 1e-4) << c.typed;
+        EXPECT_FLOAT_EQ(chart->GetStoredValue(), c.stored) << c.typed;
+        MSG msg;
+        const BOOL posted = ::PeekMessageW(&msg, c.canvas->GetSafeHwnd(), UWM_VALUE_CHANGED, UWM_VALUE_CHANGED, PM_REMOVE);
+        EXPECT_EQ(posted != FALSE, c.posted != -1) << c.typed;
+        if (posted)
+            EXPECT_EQ(msg.lParam, c.posted) << c.typed;
+    }
+    SetNumberPadHandler(nullptr);
 }
