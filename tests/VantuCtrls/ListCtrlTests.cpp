@@ -354,6 +354,24 @@ TEST_F(ListCtrlTest, ColumnDragRefusals)
     EXPECT_TRUE(drop(2, 1, true)) << "position 1 minus one hidden is 0";
 }
 
+TEST_F(ListCtrlTest, DividerDoubleClickFitsAnOwnerDrawnColumn)
+{
+    for (DWORD style : {(DWORD)0, (DWORD)LVS_OWNERDRAWFIXED}) {
+        CountingList& l = Make(style);
+        Add(0, L"a rather long first cell text", &keys[0]);
+        l.SetColumnWidth(0, 10);
+        NMHEADERW n = {};
+        n.hdr.hwndFrom = l.GetHeaderCtrl()->m_hWnd;
+        n.hdr.code = HDN_DIVIDERDBLCLICKW;
+        n.iItem = 0;
+        l.SendMessage(WM_NOTIFY, 0, (LPARAM)&n);
+        if (style) {
+            EXPECT_GT(l.CListCtrl::GetColumnWidth(0), 10) << "owner-drawn: fitted to header and cells";
+        }
+        list.reset();
+    }
+}
+
 TEST_F(ListCtrlTest, ColumnMenuListsAndTogglesColumns)
 {
     CountingList& l = Make(0, 4);
