@@ -394,6 +394,30 @@ TEST_F(ListCtrlTest, ColumnMenuListsAndTogglesColumns)
     EXPECT_TRUE(l.IsColumnHidden(1));
 }
 
+// Keys for the popup menu that a right click on the header opens, sent once it is up.
+void CALLBACK ChooseFirstMenuEntry(HWND, UINT, UINT_PTR id, DWORD)
+{
+    static int rounds = 0;
+    if (::FindWindowW(L"#32768", nullptr) == nullptr && ++rounds < 300)
+        return;
+    ::KillTimer(nullptr, id);
+    rounds = 0;
+    HWND target = ::GetFocus() ? ::GetFocus() : HostWindow::Shared().m_hWnd;
+    ::PostMessageW(target, WM_KEYDOWN, VK_DOWN, 1);
+    ::PostMessageW(target, WM_KEYDOWN, VK_RETURN, 1);
+}
+
+TEST_F(ListCtrlTest, RightClickOnTheHeaderOpensTheColumnMenu)
+{
+    CountingList& l = Make(0, 3);
+    l.SetFocus();
+    NMHDR click = {l.GetHeaderCtrl()->m_hWnd, 0, (UINT)NM_RCLICK};
+    ::SetTimer(nullptr, 0, 10, ChooseFirstMenuEntry);
+    EXPECT_TRUE(l.SendMessage(WM_NOTIFY, 0, (LPARAM)&click));
+    PumpPending();
+    EXPECT_TRUE(l.IsColumnHidden(1)) << "the first entry toggles column 1";
+}
+
 TEST_F(ListCtrlTest, SortArrowMovesWithTheSortColumn)
 {
     CountingList& l = Make();
