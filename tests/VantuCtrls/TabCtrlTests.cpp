@@ -134,6 +134,24 @@ TEST_F(TabCtrlTest, IndexesOutsideTheTabsAreRefused)
     EXPECT_EQ(2, t.GetTabPageCount());
 }
 
+TEST_F(TabCtrlTest, TablesOutOfStepWithTheTabsAreRefused)
+{
+    RecordingTab& t = Make();
+    t.AddTabPage(L"a", 1, IDD_TEST_PAGE_A);
+    t.AddTabPage(L"b", 2, IDD_TEST_PAGE_B);
+    // A tab item taken away behind the control's back: two records, one tab.
+    t.CTabCtrl::DeleteItem(1);
+    ASSERT_EQ(1, t.GetTabPageCount());
+    EXPECT_EQ(nullptr, t.GetTabPage(1));
+    EXPECT_FALSE(t.ActivateTabPage(1));
+    EXPECT_FALSE(t.RemoveTabPage(1));
+    EXPECT_EQ(-1, t.GetTabPageID(1));
+    EXPECT_EQ(-1, t.AddTabPage(L"c", 3, IDD_TEST_PAGE_A)) << "no tab is added over tables that do not match";
+    EXPECT_EQ(1, t.GetTabPageCount());
+    EXPECT_NE(nullptr, t.GetTabPage(0)) << "what still matches keeps working";
+    EXPECT_TRUE(t.ActivateTabPage(0));
+}
+
 TEST_F(TabCtrlTest, RemovingTheSelectedTabSelectsItsNeighbour)
 {
     struct Case { int selected, removed, expectedSelection; };
