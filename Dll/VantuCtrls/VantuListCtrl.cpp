@@ -6,16 +6,6 @@
 
 namespace {
 
-// A cache entry whose item data must be read from the control again.
-const DWORD_PTR kStale = 0xFEEBDEEF;
-
-struct ResourceSwitch
-{
-    HINSTANCE hOld;
-    explicit ResourceSwitch(HINSTANCE hNew) : hOld(AfxGetResourceHandle()) { AfxSetResourceHandle(hNew); }
-    ~ResourceSwitch() { AfxSetResourceHandle(hOld); }
-};
-
 int Mix(int highlight, int window, int parts)
 {
     // highlight + (parts - 1) * window, rounded, over parts
@@ -128,7 +118,7 @@ DWORD_PTR CVantuListCtrl::GetParamAt(POSITION pos, int nIndex)
     if (pos == NULL)
         return 0;
     DWORD_PTR& value = m_cache.GetAt(pos);
-    if (value == kStale)
+    if (value == kStaleEntry)
         value = CListCtrl::GetItemData(nIndex);
     return value;
 }

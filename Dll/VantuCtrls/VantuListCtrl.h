@@ -103,6 +103,9 @@ public:
     void OnFindPrev();
 
 protected:
+    // A cache entry whose item data must be read from the control again.
+    static constexpr DWORD_PTR kStaleEntry = 0xFEEBDEEF;
+
     struct ColumnState
     {
         int width;   // saved while hidden

@@ -2,10 +2,6 @@
 // columns in step with the control, and the keyboard.
 #include "VantuListCtrl.h"
 
-namespace {
-const DWORD_PTR kStale = 0xFEEBDEEF;
-}
-
 BOOL CVantuListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     LRESULT result = 0;
@@ -31,7 +27,7 @@ BOOL CVantuListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         m_pfnCompare = lParam ? (PFNLVCOMPARE)lParam : SortProc;
         m_dwSortData = (DWORD_PTR)wParam;
         for (POSITION pos = m_cache.GetHeadPosition(); pos != NULL;)
-            m_cache.GetNext(pos) = kStale;
+            m_cache.GetNext(pos) = kStaleEntry;
         result = DefWindowProc(message, wParam, lParam);
         break;
 
@@ -40,7 +36,7 @@ BOOL CVantuListCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         if (lParam != 0) {
             const int index = ((const LVITEMW*)lParam)->iItem;
             if (index >= 0 && index < GetItemCount())
-                m_cache.GetAt(m_cache.FindIndex(index)) = kStale;
+                m_cache.GetAt(m_cache.FindIndex(index)) = kStaleEntry;
             PostMessage(LVM_UPDATE, (WPARAM)index, 0);
         }
         result = DefWindowProc(message, wParam, lParam);

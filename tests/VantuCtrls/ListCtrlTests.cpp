@@ -354,6 +354,24 @@ TEST_F(ListCtrlTest, ColumnDragRefusals)
     EXPECT_TRUE(drop(2, 1, true)) << "position 1 minus one hidden is 0";
 }
 
+TEST_F(ListCtrlTest, DividerDoubleClickFitsAnOwnerDrawnColumn)
+{
+    for (DWORD style : {(DWORD)0, (DWORD)LVS_OWNERDRAWFIXED}) {
+        CountingList& l = Make(style);
+        Add(0, L"a rather long first cell text", &keys[0]);
+        l.SetColumnWidth(0, 10);
+        NMHEADERW n = {};
+        n.hdr.hwndFrom = l.GetHeaderCtrl()->m_hWnd;
+        n.hdr.code = HDN_DIVIDERDBLCLICKW;
+        n.iItem = 0;
+        l.SendMessage(WM_NOTIFY, 0, (LPARAM)&n);
+        if (style) {
+            EXPECT_GT(l.CListCtrl::GetColumnWidth(0), 10) << "owner-drawn: fitted to header and cells";
+        }
+        list.reset();
+    }
+}
+
 TEST_F(ListCtrlTest, ColumnMenuListsAndTogglesColumns)
 {
     CountingList& l = Make(0, 4);
@@ -374,6 +392,30 @@ TEST_F(ListCtrlTest, ColumnMenuListsAndTogglesColumns)
     EXPECT_FALSE(l.IsColumnHidden(2));
     l.SendMessage(WM_COMMAND, 4876, 0);
     EXPECT_TRUE(l.IsColumnHidden(1));
+}
+
+// Keys for the popup menu that a right click on the header opens, sent once it is up.
+void CALLBACK ChooseFirstMenuEntry(HWND, UINT, UINT_PTR id, DWORD)
+{
+    static int rounds = 0;
+    if (::FindWindowW(L"#32768", nullptr) == nullptr && ++rounds < 300)
+        return;
+    ::KillTimer(nullptr, id);
+    rounds = 0;
+    HWND target = ::GetFocus() ? ::GetFocus() : HostWindow::Shared().m_hWnd;
+    ::PostMessageW(target, WM_KEYDOWN, VK_DOWN, 1);
+    ::PostMessageW(target, WM_KEYDOWN, VK_RETURN, 1);
+}
+
+TEST_F(ListCtrlTest, RightClickOnTheHeaderOpensTheColumnMenu)
+{
+    CountingList& l = Make(0, 3);
+    l.SetFocus();
+    NMHDR click = {l.GetHeaderCtrl()->m_hWnd, 0, (UINT)NM_RCLICK};
+    ::SetTimer(nullptr, 0, 10, ChooseFirstMenuEntry);
+    EXPECT_TRUE(l.SendMessage(WM_NOTIFY, 0, (LPARAM)&click));
+    PumpPending();
+    EXPECT_TRUE(l.IsColumnHidden(1)) << "the first entry toggles column 1";
 }
 
 TEST_F(ListCtrlTest, SortArrowMovesWithTheSortColumn)
