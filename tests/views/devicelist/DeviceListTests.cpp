@@ -217,3 +217,30 @@ TEST_F(MainCanvasTest, RestoredLayoutKeepsEveryChannelOverRestarts)
         Close();
     }
 }
+
+TEST_F(MainCanvasTest, ScrollButtonsMoveTheTrayWithinItsContent)
+{
+    std::vector<pagetest::PlayedModel> models(8, pagetest::PlayedModel{peer::Family::XeXu9x9, 8});
+    Start(models);
+    // Eight tiles 150 apart end at 1202: 888 - 100 - 1202 is the furthest offset.
+    EXPECT_FLOAT_EQ(Chart()->m_minOffset.X, -414);
+    struct Step { UINT id; float offset; };
+    const Step steps[] = {{CUICanvasMain::kRightButtonId, -10}, {CUICanvasMain::kRightButtonId, -20},
+                          {CUICanvasMain::kLeftButtonId, -10}, {CUICanvasMain::kLeftButtonId, 0},
+                          {CUICanvasMain::kLeftButtonId, 0}};
+    for (const Step& s : steps) {
+        Post(WM_COMMAND, MAKEWPARAM(s.id, 0), 0);
+        EXPECT_FLOAT_EQ(Chart()->m_offset.X, s.offset) << s.id;
+    }
+    const float toEnd[2] = {1000, 0};
+    Chart()->ScrollBy(toEnd, TRUE);
+    EXPECT_FLOAT_EQ(Chart()->m_offset.X, -414);
+    // A drag from the scrolled tray takes the tile drawn under the press:
+    // device 2, whose tiles start left of the work area and are moved into it.
+    Drag(CPoint(74, 597), CPoint(74, 197));
+    ASSERT_EQ(PlacedCount(2), 8u);
+    for (int ch = 0; ch < 8; ++ch) {
+        EXPECT_GE(Tile(2, ch)->GetPosition().X, 2.0f) << ch;
+        EXPECT_TRUE(SameRect(Stored(2, ch), Tile(2, ch)->GetPosition())) << ch;
+    }
+}
