@@ -11,6 +11,12 @@ namespace {
 const int kCorner = 28;
 }
 
+BOOL CreatePageCanvas(CWnd* canvas, CWnd* parent, LPCWSTR caption, UINT id)
+{
+    LPCWSTR cls = AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursorW(NULL, IDC_ARROW));
+    return canvas->CWnd::Create(cls, caption, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), parent, id);
+}
+
 BOOL LoadPageBackground(CWnd* canvas, CEnBitmap& background, Bitmap*& image, BYTE alpha)
 {
     if (!background.LoadImage(IDR_JPG_CANVAS_BACKGROUND, L"JPG", NULL, 0))

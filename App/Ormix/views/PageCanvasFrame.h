@@ -14,6 +14,9 @@
 
 namespace UXK {
 
+// Creates the canvas as a visible child of parent in the block canvases'
+// window class (CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, arrow cursor).
+BOOL CreatePageCanvas(CWnd* canvas, CWnd* parent, LPCWSTR caption, UINT id);
 // Loads the background (resource 176 of type "JPG"), makes the window
 // layered with that alpha and makes the GDI+ copy; FALSE when any fails.
 BOOL LoadPageBackground(CWnd* canvas, CEnBitmap& background, Gdiplus::Bitmap*& image, BYTE alpha);

@@ -86,8 +86,7 @@ CUICanvasMain::~CUICanvasMain()
 
 BOOL CUICanvasMain::Create(CWnd* parent, UINT id)
 {
-    LPCWSTR cls = AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursorW(NULL, IDC_ARROW));
-    return CWnd::Create(cls, L"Main", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), parent, id);
+    return CreatePageCanvas(this, parent, L"Main", id);
 }
 
 int CUICanvasMain::OnCreate(LPCREATESTRUCT lpCreateStruct)

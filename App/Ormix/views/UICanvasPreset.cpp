@@ -63,8 +63,7 @@ CUICanvasPreset::~CUICanvasPreset()
 
 BOOL CUICanvasPreset::Create(CWnd* parent, UINT id)
 {
-    LPCWSTR cls = AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursorW(NULL, IDC_ARROW));
-    return CWnd::Create(cls, L"Preset", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), parent, id);
+    return CreatePageCanvas(this, parent, L"Preset", id);
 }
 
 int CUICanvasPreset::GridColumns(int width)

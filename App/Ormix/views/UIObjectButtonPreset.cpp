@@ -13,10 +13,7 @@ const int kCornerRadius = 24;
 
 CUIObjectButtonPreset::CUIObjectButtonPreset(const CDeviceInstanceEx& device, int channel, int number, PointF& pos,
                                              SizeF& size, DrawShape shape)
-    : CUIObjectButtonRect(RectF(pos.X, pos.Y, size.Width, size.Height), shape),
-      m_device(device),
-      m_channel(channel),
-      m_number(number)
+    : CUIObjectButtonDevice(device, channel, number, pos, size, shape)
 {
     CString text;
     text.Format(L"ButtonPreset%d", number + 1);
@@ -27,43 +24,6 @@ CUIObjectButtonPreset::CUIObjectButtonPreset(const CDeviceInstanceEx& device, in
 
 CUIObjectButtonPreset::~CUIObjectButtonPreset()
 {
-}
-
-void CUIObjectButtonPreset::Init(DrawShape shape, RectF& rect)
-{
-    CUIObjectButtonRect::Init(shape, rect);
-    SetPosition(rect);
-    SetTextFontSize(15.0f);
-}
-
-BOOL CUIObjectButtonPreset::HitTest(RectF& rect)
-{
-    return EllipseHitTest(rect, GetPosition(), GetLineWidth());
-}
-
-int CUIObjectButtonPreset::HitTest(PointF& point, int mode)
-{
-    return CUIObjectButton::HitTest(point, mode);
-}
-
-void CUIObjectButtonPreset::RelayEvent(CUICanvas*, UINT, WPARAM, LPARAM)
-{
-}
-
-void CUIObjectButtonPreset::DrawDragImage(Graphics* graphics, PointF)
-{
-    SetFillAlpha(155.0f);
-    Draw(graphics);
-}
-
-void CUIObjectButtonPreset::MoveTo(const int& handle, const PointF& delta)
-{
-    if (NormalizeHandle(handle) != m_number)
-        return;
-    RectF r = GetPosition();
-    r.X += delta.X;
-    r.Y += delta.Y;
-    SetPosition(r);
 }
 
 void CUIObjectButtonPreset::Draw(Graphics* graphics)
