@@ -259,3 +259,41 @@ TEST_F(MainCommandTest, EditLabelWritesTheNameCutOnACharacterAndStoresIt)
     canvastest::PumpUntil([] { return false; }, 150);
     EXPECT_EQ(m_rig->FramesOf(0, 'W', 0x8A).size(), 1u);
 }
+
+namespace {
+// Channel names as the main window would give them.
+class CNamingHost : public CDeviceListViewHost {
+public:
+    CString GetChannelNameText(const CDeviceInstanceEx&, int) override { return m_name; }
+    CString GetChannelLabelText(const CDeviceInstanceEx&, int) override { return m_name; }
+    CString m_name;
+};
+} // namespace
+
+TEST_F(MainCommandTest, TilesAreRenamedByPageTwoAndLabelAcknowledgementsOfTheSelectedDevice)
+{
+    Start();
+    CNamingHost naming;
+    SetDeviceViewHost(&naming);
+    Place(0, CPoint(0, -400));
+    Click(Centre(Tile(0, 0)));
+    const WPARAM shown = static_cast<WPARAM>(m_rig->Number(0));
+    const WPARAM other = static_cast<WPARAM>(m_rig->Number(1));
+    struct Case { UINT message; WPARAM device; LPARAM packed; bool renames; };
+    const Case cases[] = {
+        {UWM_DEVICE_DATA, shown, 0xF0 | (2 << 24), true},
+        {UWM_DEVICE_DATA, shown, 0xF0 | (3 << 24), false},
+        {UWM_DEVICE_DATA, other, 0xF0 | (2 << 24), false},
+        {UWM_DEVICE_DATA, shown, 0x84, false},
+        {UWM_DEVICE_WRITE_ACK, shown, 0x84 | (5 << 24), true},
+        {UWM_DEVICE_WRITE_ACK, shown, 0x8A, false},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        naming.m_name.Format(L"name %d", i);
+        Post(c.message, c.device, c.packed);
+        EXPECT_EQ(Tile(0, 0)->GetText() == naming.m_name, c.renames) << i;
+        ++i;
+    }
+    SetDeviceViewHost(&m_host);
+}
