@@ -203,7 +203,12 @@ void COrmixDlg::CreateTabWindow(int id)
     // id 10, the tabs of the stored device groups, comes with the group pages.
 }
 
-void COrmixDlg::OnOK() { CDialogEx::OnOK(); }
+void COrmixDlg::OnOK()
+{
+    // The base would end the dialog, which hides a modeless window: Enter
+    // would leave the program running with no window. The data exchange stays.
+    UpdateData(TRUE);
+}
 
 void COrmixDlg::OnCancel()
 {

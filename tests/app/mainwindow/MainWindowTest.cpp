@@ -113,13 +113,16 @@ TEST(MainWindow, CoversTheScreenWithBothTabBarsLaidOut)
     SaveScreenshot(L"app_mainwindow_tab_bars");
 }
 
-TEST(MainWindow, EscapeAndTheCancelCommandDoNotCloseIt)
+TEST(MainWindow, EscapeEnterAndTheCancelCommandNeitherCloseNorHideIt)
 {
     MainWindow main;
+    main.dlg.ShowWindow(SW_SHOW);
     main.dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
     main.dlg.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     main.dlg.SendMessage(WM_CHAR, VK_ESCAPE, 0);
+    main.dlg.SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(::IsWindow(main.dlg.m_hWnd));
+    EXPECT_TRUE(main.dlg.IsWindowVisible());
 }
 
 TEST(MainWindow, TheWaitWindowComesOnRequestAndGoesWithTimer4100)
