@@ -222,49 +222,36 @@ HWND TabCtrl::GetTabWnd(HTAB handle) const
     return tab != nullptr ? tab->wnd : NULL;
 }
 
-CString TabCtrl::GetTabText(HTAB handle) const
+CString TabCtrl::GetText(HTAB handle, CString Tab::*field) const
 {
     Tab* tab = Find(handle);
-    return tab != nullptr ? tab->text : CString();
+    return tab != nullptr ? tab->*field : CString();
 }
 
-void TabCtrl::SetTabText(HTAB handle, LPCTSTR text)
+bool TabCtrl::SetText(HTAB handle, CString Tab::*field, LPCTSTR text)
 {
     Tab* tab = Find(handle);
     if (tab == nullptr)
-        return;
-    tab->text = text != nullptr ? text : L"";
-    Update(false);
-    if (m_hWnd != NULL)
-        Invalidate(FALSE);
+        return false;
+    tab->*field = text != nullptr ? text : L"";
+    return true;
 }
 
-CString TabCtrl::GetTabTextAlias(HTAB handle) const
+CString TabCtrl::GetTabText(HTAB tab) const { return GetText(tab, &Tab::text); }
+CString TabCtrl::GetTabTextAlias(HTAB tab) const { return GetText(tab, &Tab::alias); }
+CString TabCtrl::GetTabTooltipText(HTAB tab) const { return GetText(tab, &Tab::tooltip); }
+void TabCtrl::SetTabTextAlias(HTAB tab, LPCTSTR alias) { SetText(tab, &Tab::alias, alias); }
+
+void TabCtrl::SetTabText(HTAB tab, LPCTSTR text)
 {
-    Tab* tab = Find(handle);
-    return tab != nullptr ? tab->alias : CString();
+    if (SetText(tab, &Tab::text, text))
+        Update(true);  // the widths follow the caption
 }
 
-void TabCtrl::SetTabTextAlias(HTAB handle, LPCTSTR alias)
+void TabCtrl::SetTabTooltipText(HTAB tab, LPCTSTR text)
 {
-    Tab* tab = Find(handle);
-    if (tab != nullptr)
-        tab->alias = alias != nullptr ? alias : L"";
-}
-
-CString TabCtrl::GetTabTooltipText(HTAB handle) const
-{
-    Tab* tab = Find(handle);
-    return tab != nullptr ? tab->tooltip : CString();
-}
-
-void TabCtrl::SetTabTooltipText(HTAB handle, LPCTSTR text)
-{
-    Tab* tab = Find(handle);
-    if (tab == nullptr)
-        return;
-    tab->tooltip = text != nullptr ? text : L"";
-    SyncTooltips();
+    if (SetText(tab, &Tab::tooltip, text))
+        SyncTooltips();
 }
 
 HWND TabCtrl::GetToolTips() const { return m_tooltip; }

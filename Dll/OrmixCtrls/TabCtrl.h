@@ -103,8 +103,9 @@ public:
     // but does nothing.
     void RemoveTabEnable(bool enable);
     bool IsRemoveTabEnable() const;
-    // While on, the control follows whether the keyboard focus is inside it
-    // or inside the selected tab's window (IsActive), and styles may show it.
+    // While on, styles may show whether the keyboard focus is inside the
+    // control or inside the selected tab's window (IsActive, read when the
+    // control paints; it repaints when it gains or loses the focus itself).
     void WatchActivityCtrl(bool watch);
     bool IsWatchActivityCtrl() const;
     bool IsActive() const;
@@ -134,6 +135,8 @@ protected:
     struct Tab;
 
     Tab* Find(HTAB tab) const;
+    CString GetText(HTAB tab, CString Tab::*field) const;
+    bool SetText(HTAB tab, CString Tab::*field, LPCTSTR text);
     void Recalc();
     void PlaceWindows();
     void SyncTooltips();

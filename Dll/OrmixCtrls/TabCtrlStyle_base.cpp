@@ -133,9 +133,12 @@ void TabCtrlStyle_base::DrawTabContext(TabCtrl* ctrl, CDC* dc, HTAB tab, const C
 void TabCtrlStyle_base::DrawButton(TabCtrl* ctrl, CDC* dc, TabCtrl::Button button, const CRect* rect, bool hover,
                                    bool pushed, bool disable)
 {
-    Draw::FillSolidRect(dc, rect, GetButtonBackColor(ctrl, hover, pushed));
+    // A button at rest lies on the strip; under the mouse it gets a box.
     if (hover || pushed)
+    {
+        Draw::FillSolidRect(dc, rect, GetButtonBackColor(ctrl, hover, pushed));
         Draw::DrawRect(dc, rect, GetButtonMarkerColor(ctrl, hover, pushed, disable));
+    }
     const COLORREF marker = GetButtonMarkerColor(ctrl, hover, pushed, disable);
     const int cx = (rect->left + rect->right) / 2 + (pushed ? 1 : 0);
     const int cy = (rect->top + rect->bottom) / 2 + (pushed ? 1 : 0);

@@ -69,12 +69,9 @@ TEST_F(TabCtrlTest, TabsThatDoNotFitScrollWithTheButtons)
     const CRect left = m_tabs.GetButtonRect(TabCtrl::ButtonScrollLeft);
     const CRect right = m_tabs.GetButtonRect(TabCtrl::ButtonScrollRight);
     ASSERT_FALSE(right.IsRectEmpty());
-    // Tabs never run under the buttons.
-    for (HTAB tab : tabs)
-    {
-        if (!m_tabs.GetTabRect(tab).IsRectEmpty())
-            EXPECT_LE(m_tabs.GetTabRect(tab).left, left.left);
-    }
+    // The tab running under the buttons is cut there: the buttons take the clicks.
+    EXPECT_EQ(m_tabs.HitTest(left.CenterPoint()), (HTAB)NULL);
+    EXPECT_EQ(m_tabs.HitTestButton(left.CenterPoint()), TabCtrl::ButtonScrollLeft);
 
     // Each click on the right button brings one more tab into view.
     int clicks = 0;

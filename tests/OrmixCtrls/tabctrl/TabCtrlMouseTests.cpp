@@ -98,7 +98,7 @@ TEST_F(TabCtrlTest, TheMenuButtonListsTheTabsAndSelectsTheChosenOne)
         m_tabs.PostMessage(WM_KEYDOWN, key, 0);
         m_tabs.PostMessage(WM_KEYUP, key, 0xC0000000);
     }
-    ASSERT_TRUE(TabTest::Pump([&] { return !m_notify.m_calls.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !m_notify.m_calls.empty(); }, 5000));
     EXPECT_EQ(m_notify.m_calls[0].tab, c);
     EXPECT_EQ(m_tabs.GetSel(), c);
 }

@@ -162,7 +162,14 @@ bool CPicture::Holds(const CRect& rect, COLORREF color) const
     return false;
 }
 
-bool CPicture::Save(const wchar_t* name) const
+void CPicture::CopyTo(HDC dc, int x, int y, int top, int height) const
+{
+    ::BitBlt(dc, x, y, m_width, height, m_dc, 0, top, SRCCOPY);
+}
+
+bool CPicture::Save(const wchar_t* name) const { return SavePng(m_bitmap, name); }
+
+bool SavePng(HBITMAP source, const wchar_t* name)
 {
     CLSID png;
     if (!PngEncoder(&png))
@@ -175,7 +182,7 @@ bool CPicture::Save(const wchar_t* name) const
         path += L'\\';
     path += name;
     path += L".png";
-    Gdiplus::Bitmap bitmap(m_bitmap, NULL);
+    Gdiplus::Bitmap bitmap(source, NULL);
     return bitmap.Save(path.c_str(), &png, NULL) == Gdiplus::Ok;
 }
 

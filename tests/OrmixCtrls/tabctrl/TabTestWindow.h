@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PumpUntil.h"
 #include "TabCtrl.h"
 
 namespace TabTest {
@@ -51,26 +52,6 @@ public:
     std::vector<Notified> m_calls;
 };
 
-// Runs the thread's messages until done() or 5 s; done()'s last answer.
-template <class Done>
-bool Pump(Done done)
-{
-    const ULONGLONG end = ::GetTickCount64() + 5000;
-    for (;;)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (::GetTickCount64() >= end)
-            return done();
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
-    }
-}
 // Dispatches what is queued now, and the paints that follow.
 void Flush();
 
@@ -90,6 +71,8 @@ public:
     bool Holds(const CRect& rect, COLORREF color) const;
     // Saves it as build/screenshots/<name>.png; false when that failed.
     bool Save(const wchar_t* name) const;
+    // Puts rows [top, top + height) of it at (x, y) of dc.
+    void CopyTo(HDC dc, int x, int y, int top, int height) const;
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
@@ -100,6 +83,9 @@ private:
     int m_width = 0;
     int m_height = 0;
 };
+
+// Saves a bitmap as build/screenshots/<name>.png; false when that failed.
+bool SavePng(HBITMAP bitmap, const wchar_t* name);
 
 std::string Rgb(COLORREF color);
 

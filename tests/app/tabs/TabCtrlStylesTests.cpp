@@ -269,3 +269,61 @@ TEST_F(GoldTabs, AClickOnAButtonTellsTheMainWindowWhichOne)
     EXPECT_STREQ(m_client.GetTabText(m_notify.m_calls[1].tab), L"Crossover");
     Away();
 }
+
+TEST_F(GoldTabs, EveryStyleDrawsItsStripSelectionAndDisabledTab)
+{
+    TabCtrlComplex& c = m_client;
+    const struct { const char* name; TabCtrlStyle* style; } styles[] = {
+        {"base", &c.m_style_base}, {"VS2003_client", &c.m_style_VS2003_client},
+        {"VS2003_client_custom1", &c.m_style_VS2003_client_custom1}, {"VS2003_bars", &c.m_style_VS2003_bars},
+        {"VS2003_bars_custom1", &c.m_style_VS2003_bars_custom1}, {"VS2008_client_classic", &c.m_style_VS2008_client_classic},
+        {"VS2008_client_blue", &c.m_style_VS2008_client_blue}, {"VS2008_client_silver", &c.m_style_VS2008_client_silver},
+        {"VS2008_client_olive", &c.m_style_VS2008_client_olive}, {"VS2008_bars_classic", &c.m_style_VS2008_bars_classic},
+        {"VS2008_bars_classic_custom1", &c.m_style_VS2008_bars_classic_custom1},
+        {"VS2008_bars_blue", &c.m_style_VS2008_bars_blue}, {"VS2008_bars_blue_custom1", &c.m_style_VS2008_bars_blue_custom1},
+        {"VS2008_bars_silver", &c.m_style_VS2008_bars_silver},
+        {"VS2008_bars_silver_custom1", &c.m_style_VS2008_bars_silver_custom1},
+        {"VS2008_bars_olive", &c.m_style_VS2008_bars_olive}, {"VS2008_bars_olive_custom1", &c.m_style_VS2008_bars_olive_custom1},
+        {"VS2010_client", &c.m_style_VS2010_client}, {"VS2010_client_custom1", &c.m_style_VS2010_client_custom1},
+        {"VS2010_client_custom2", &c.m_style_VS2010_client_custom2}, {"VS2010_bars", &c.m_style_VS2010_bars},
+        {"Ormix_client_gold", &c.m_style_Ormix_client_gold}, {"Ormix_taskbar_gold", &c.m_style_Ormix_taskbar_gold},
+    };
+    // One picture of them all: the strips one under the other, top layout.
+    const CRect strip = m_client.GetTabsArea();
+    const int rows = static_cast<int>(sizeof(styles) / sizeof(styles[0]));
+    CRect client;
+    m_client.GetClientRect(&client);
+    HDC screen = ::GetDC(NULL);
+    HDC mosaic = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.Width(), strip.Height() * rows);
+    ::ReleaseDC(NULL, screen);
+    HGDIOBJ old = ::SelectObject(mosaic, bitmap);
+    for (int i = 0; i < rows; ++i)
+    {
+        SCOPED_TRACE(styles[i].name);
+        m_client.InstallStyle(styles[i].style);
+        TabTest::CPicture picture(m_client);
+        picture.CopyTo(mosaic, 0, i * strip.Height(), strip.top, strip.Height());
+        // The strip above the tabs is the strip's colour (the task bar's is a gradient).
+        if (styles[i].style != &c.m_style_Ormix_taskbar_gold)
+        {
+            EXPECT_EQ(Rgb(picture.At(strip.left + 1, strip.top)), Rgb(styles[i].style->GetCtrlAreaBackColor(&m_client)));
+        }
+        // The selected, a plain and the disabled tab are drawn each its own way.
+        const CRect sel = m_client.GetTabRect(m_clientTabs[1]);
+        const CRect plain = m_client.GetTabRect(m_clientTabs[3]);
+        const CRect off = m_client.GetTabRect(m_clientTabs[2]);
+        auto column = [&](const CRect& r) {
+            std::string text;
+            for (int y = r.top; y < r.bottom; ++y)
+                text += Rgb(picture.At(r.left + 3, y));
+            return text;
+        };
+        EXPECT_NE(column(sel), column(plain));
+        EXPECT_TRUE(picture.Holds(off, styles[i].style->GetTabTextColor(&m_client, m_clientTabs[2])));
+    }
+    ::SelectObject(mosaic, old);
+    EXPECT_TRUE(TabTest::SavePng(bitmap, L"tabs_all_styles"));
+    ::DeleteObject(bitmap);
+    ::DeleteDC(mosaic);
+}
