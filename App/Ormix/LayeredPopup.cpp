@@ -47,12 +47,12 @@ INT_PTR CLayeredPopup::DoModal()
     return RunModalWithoutRawMouse([this] { return CDialogEx::DoModal(); });
 }
 
-void CLayeredPopup::SetUpLayered(int width, int height, bool show)
+void CLayeredPopup::SetUpLayered(int width, int height, bool show, int corner)
 {
     ModifyStyleEx(0, WS_EX_LAYERED);
     ::SetLayeredWindowAttributes(m_hWnd, 0, m_nAlpha, LWA_ALPHA);
     SetWindowPos(&CWnd::wndNoTopMost, 0, 0, width, height, SWP_NOMOVE | (show ? SWP_SHOWWINDOW : 0));
-    ::SetWindowRgn(m_hWnd, ::CreateRoundRectRgn(0, 0, width, height, CORNER, CORNER), TRUE);
+    ::SetWindowRgn(m_hWnd, ::CreateRoundRectRgn(0, 0, width, height, corner, corner), TRUE);
 }
 
 HWND CLayeredPopup::OwnerWindow() const
@@ -106,11 +106,12 @@ BOOL CLayeredPopup::OnEraseBkgnd(CDC* dc)
     return TRUE;
 }
 
-void CLayeredPopup::PaintAccentRing(Graphics& g, int W, int H)
+void CLayeredPopup::PaintAccentRing(Graphics& g, int W, int H, int corner, const RECT& inset)
 {
     GraphicsPath outer, inner;
-    AddRoundRect(outer, 0, 0, static_cast<REAL>(W), static_cast<REAL>(H), CORNER);
-    AddRoundRect(inner, 2, 3, static_cast<REAL>(W - 2), static_cast<REAL>(H - 2), CORNER);
+    AddRoundRect(outer, 0, 0, static_cast<REAL>(W), static_cast<REAL>(H), static_cast<REAL>(corner));
+    AddRoundRect(inner, static_cast<REAL>(inset.left), static_cast<REAL>(inset.top), static_cast<REAL>(W - inset.right),
+                 static_cast<REAL>(H - inset.bottom), static_cast<REAL>(corner));
     Region outline(&outer);
     outline.Xor(&inner);
     SolidBrush accent(Accent());

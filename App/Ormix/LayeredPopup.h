@@ -61,13 +61,16 @@ public:
 
 protected:
     // Layered with the constant alpha, sized to width x height and cut to the
-    // rounded region; show: also shown.
-    void SetUpLayered(int width, int height, bool show);
+    // rounded region of that corner size; show: also shown.
+    void SetUpLayered(int width, int height, bool show, int corner = CORNER);
 
     // Paints the whole surface into the off-screen bitmap. The default: black,
     // the accent ring and the title centred on top in the accent colour.
     virtual void PaintSurface(Gdiplus::Graphics& g, int width, int height);
-    void PaintAccentRing(Gdiplus::Graphics& g, int width, int height);
+    // The ring between the rounded rectangle over the surface and the one
+    // inside it by the given insets (left, top, right, bottom).
+    void PaintAccentRing(Gdiplus::Graphics& g, int width, int height, int corner = CORNER,
+                         const RECT& inset = {2, 3, 2, 2});
     void PaintTitle(Gdiplus::Graphics& g, int width, float top, float size);
 
     // The window that receives the delete request: the owner, else the parent.
