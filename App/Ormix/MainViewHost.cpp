@@ -21,7 +21,10 @@ void CMainViewHost::ShowSpeakerChannelPages(int mode, const CDeviceInstanceEx& d
 }
 void CMainViewHost::LoadMenuPage(int page) { m_pOwner->LoadMenuPage(page); }
 void CMainViewHost::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx&, int, int, CString) {}
-void CMainViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx&, int, int, CString) {}
+void CMainViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int channel, int side, CString title)
+{
+    m_pOwner->ShowDelayPopupQT7658(device, channel, side, title);
+}
 void CMainViewHost::AddModelBitmap(const CString&, UINT, UINT) {}
 HWND CMainViewHost::GetPageWindow(LPCWSTR name) { return m_pOwner->GetPageWindow(name); }
 
