@@ -73,6 +73,7 @@ public:
     static INT_PTR ShowAlphaPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, CString& text);
     // The speaker level/delay popup, modal, for one device or the selected group.
     INT_PTR ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
+    INT_PTR ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
     // The display format of a number pad mask ("&##.#" -> "%3.1f", "#####" -> "%4.0f").
     static CString NumberPadFormat(LPCWSTR mask);
     // FALSE, *value unchanged, when the text holds no finite number.

@@ -12,6 +12,7 @@
 #include "DeviceDataManager.h"
 #include "DeviceMessages.h"
 #include "DeviceTestRig.h"
+#include "OrmixFormDelay_ActiveSpeaker.h"
 #include "OrmixFormDelay_QT7658.h"
 #include "PopupTestSupport.h"
 #include "ProgramRun.h"
@@ -23,11 +24,12 @@ namespace
 class CSpeakerRig : public CDeviceTestRig
 {
 public:
-    CSpeakerRig() : CDeviceTestRig(L"ormix-popups-", L"popups test main window", {UWM_DEVICE_DATA})
+    explicit CSpeakerRig(peer::Family family = peer::Family::ZyrQt)
+        : CDeviceTestRig(L"ormix-popups-", L"popups test main window", {UWM_DEVICE_DATA})
     {
         NameDetectSemaphore(L"popups");
         for (size_t i = 0; i < 2; ++i)
-            m_played.push_back(PlayUdp(peer::Family::ZyrQt, "127.0.0.1"));
+            m_played.push_back(PlayUdp(family, "127.0.0.1"));
         std::vector<CDeviceInstanceEx> instances;
         for (size_t i = 0; i < m_played.size(); ++i)
             instances.push_back(ListedInstance(m_played[i], "QT" + std::to_string(i), i));
@@ -193,4 +195,37 @@ TEST_F(SpeakerPopup, OnlyReadingsOfTheDeviceAndChannelShownMoveTheMeters)
     }
     EXPECT_FLOAT_EQ(-12.0f, seen[6]);
     EXPECT_FLOAT_EQ(-18.0f, seen[7]);
+}
+
+TEST(ActiveSpeakerPopup, ARefreshChecksTheModeReadAndAModeClickWritesThenStores)
+{
+    CSpeakerRig rig(peer::Family::ActiveSpeaker);
+    // Channel 0 is the ActiveSpeaker's input.
+    rig.Image(0)->SetMode(0, 0, 2);
+    COrmixFormDelay_ActiveSpeaker popup(rig.Instance(0), 0, 0, L"Input Level / Delay", NULL);
+    std::vector<int> checks;
+    std::vector<peer::ReceivedFrame> frames;
+    bool toneShown = false;
+    popuptest::RunWithInspection([&] { return popup.DoModal(); },
+                                 [&](HWND wnd) {
+                                     SettleRefresh();
+                                     for (CxSkinButton& b : popup.m_btnMode)
+                                         checks.push_back(static_cast<int>(b.SendMessage(BM_GETCHECK)));
+                                     toneShown = popup.m_canvasTreble.IsWindowVisible() &&
+                                                 popup.m_btnHighPass[3].IsWindowVisible();
+                                     SaveScreenshot(L"app_popups_speaker_activespeaker");
+                                     rig.Clear(0);
+                                     Click(wnd, COrmixFormDelay_ActiveSpeaker::ID_MODE + 2);  // "Live"
+                                     rig.WaitFrames(0, 2);
+                                     frames = rig.Frames(0);
+                                     ::PostMessageW(wnd, WM_COMMAND, IDCANCEL, 0);
+                                 });
+    EXPECT_EQ((std::vector<int>{0, 1, 0, 0}), checks) << "mode 2 is Club";
+    EXPECT_TRUE(toneShown);
+    ASSERT_EQ("WS", Letters(frames));
+    EXPECT_EQ(12, frames[0].bytes[3]);
+    EXPECT_EQ(12, frames[1].bytes[3]);
+    EXPECT_EQ(0, frames[0].bytes[5]);
+    EXPECT_EQ(3, frames[0].bytes[8]);  // Live
+    EXPECT_GE(frames[1].atMs - frames[0].atMs, 240.0);
 }
