@@ -150,7 +150,7 @@ std::vector<CDeviceInstanceEx>& GetInstanceList()
 
 CString GetDeviceInstanceFilePath()
 {
-    CFileSpec spec(GetConfigFolder());
+    CFileSpec spec(GetEditorConfigFolder());
     spec.SetFileName(INSTANCE_FILE_NAME);
     return CString(spec.GetFullPath());
 }
@@ -225,9 +225,14 @@ BOOL LoadDeviceInstanceFile()
         return FALSE;
     }
 
+    // An empty or blank file, or an empty document, holds nothing that could be lost.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return FALSE;
     Json::Value root;
     std::string error;
     const bool parsed = CJsonArchive::ParseText(text, root, &error);
+    if (parsed && root.isObject() && root.empty())
+        return TRUE;
     if (!parsed || !root.isObject() || !root.isMember("DeviceInstance") || !root["DeviceInstance"].isArray())
     {
         state.unread = TRUE;

@@ -32,7 +32,7 @@ CString FolderName(UINT id, LPCWSTR fallback)
 }
 }
 
-void SetProgramFolder(const CString& folder)
+void SetEditorProgramFolder(const CString& folder)
 {
     Folders& f = TheFolders();
     f.program = folder;
@@ -49,7 +49,7 @@ void CreateProgramFolders()
     wchar_t module[MAX_PATH] = {};
     ::GetModuleFileNameW(NULL, module, MAX_PATH);
     CFileSpec spec(module);
-    SetProgramFolder(CString(spec.GetFullDir()));
+    SetEditorProgramFolder(CString(spec.GetFullDir()));
 
     Folders& f = TheFolders();
     for (const CString* folder : { &f.bin, &f.config, &f.log, &f.data })
@@ -69,12 +69,12 @@ void RestoreStartDirectory()
         ::SetCurrentDirectoryW(TheFolders().start);
 }
 
-const CString& GetProgramFolder()
+const CString& GetEditorProgramFolder()
 {
     return TheFolders().program;
 }
 
-const CString& GetConfigFolder()
+const CString& GetEditorConfigFolder()
 {
     return TheFolders().config;
 }

@@ -8,9 +8,9 @@
 void CreateProgramFolders();
 // Uses folder (ending in a backslash) as the program folder without touching the disk or
 // the current directory; the tests point the editor at temporary folders with it.
-void SetProgramFolder(const CString& folder);
+void SetEditorProgramFolder(const CString& folder);
 // Makes the directory remembered at start the current one again.
 void RestoreStartDirectory();
 
-const CString& GetProgramFolder();
-const CString& GetConfigFolder();
+const CString& GetEditorProgramFolder();
+const CString& GetEditorConfigFolder();
