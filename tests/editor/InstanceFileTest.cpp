@@ -9,38 +9,6 @@
 #include "JsonArchive.h"
 #include "TestFiles.h"
 
-namespace
-{
-std::string InstanceRecord(int number, const char* family, const char* model, const char* uuid)
-{
-    char text[1024];
-    std::snprintf(text, sizeof(text),
-                  "{ \"Instance\" : %d, \"Deleted\" : 0, \"DeviceType\" : \"%s\", \"DeviceName\" : \"%s\", "
-                  "\"NickName\" : \"\", \"ConnectionState\" : 5, \"Uuid\" : { \"Uuid\" : \"%s\" }, "
-                  "\"Rect\" : { \"Counts\" : 2, \"Active\" : 1, \"Rect0\" : \"(1.000000, 2.000000, 3.000000, 4.000000)\", "
-                  "\"Rect1\" : \"(5.000000, 6.000000, 7.000000, 8.000000)\" }, "
-                  "\"Serial\" : { \"Usage\" : true, \"Connection\" : true, \"Name\" : \"\", \"PortName\" : \"COM4\", "
-                  "\"BaudRate\" : 9600, \"Parity\" : 0, \"ByteSize\" : 8, \"StopBits\" : 0 }, "
-                  "\"Usb\" : { \"Usage\" : false, \"Connection\" : true, \"Name\" : \"\", \"UsbPort\" : 3, \"DeviceIndex\" : 2 }, "
-                  "\"Udp\" : { \"Usage\" : true, \"Connection\" : true, \"Name\" : \"\", \"Address\" : \"127.0.0.21\", "
-                  "\"SubnetMask\" : \"255.0.0.0\", \"Gateway\" : \"127.0.0.1\", \"Port\" : 9090 }, "
-                  "\"Tcp\" : { \"Usage\" : false, \"Connection\" : true, \"Name\" : \"\", \"Address\" : \"\", "
-                  "\"SubnetMask\" : \"\", \"Gateway\" : \"\", \"Port\" : 9090 } }",
-                  number, model, family, uuid);
-    return text;
-}
-
-std::string Document(const std::vector<std::string>& records, const char* lineEnd = "\n")
-{
-    std::string text = std::string("{") + lineEnd + "\"DeviceInstance\" : [" + lineEnd;
-    for (size_t i = 0; i < records.size(); ++i)
-        text += records[i] + (i + 1 < records.size() ? "," : "") + lineEnd;
-    return text + "]" + lineEnd + "}" + lineEnd;
-}
-
-const char UUID_A[] = "6f1c0a4e-2b7d-4c1a-9e55-0123456789ab";
-const char NIL[] = "00000000-0000-0000-0000-000000000000";
-}
 
 class InstanceFile : public EditorTest
 {
@@ -81,8 +49,8 @@ TEST_F(InstanceFile, FixtureOpensAndSavesByteForByte)
 
 TEST_F(InstanceFile, SaveRenumbersResetsRunTimeStateAndWritesTheStyledCrLfForm)
 {
-    WriteInstanceFile(Document({ InstanceRecord(5, "ZYR-QT", "QT7658TK", UUID_A), InstanceRecord(2, "DigitalAmp", "YO7787", NIL),
-                                 InstanceRecord(9, "ZYR-QV", "QV6636TK", NIL) }));
+    WriteInstanceFile(InstanceDocument({ InstanceRecord(5, "ZYR-QT", "QT7658TK", UUID_A), InstanceRecord(2, "DigitalAmp", "YO7787", NIL_UUID),
+                                 InstanceRecord(9, "ZYR-QV", "QV6636TK", NIL_UUID) }));
     OpenEditor();
     ClickButton(Dlg(), IDOK);
 
@@ -119,7 +87,7 @@ TEST_F(InstanceFile, SaveRenumbersResetsRunTimeStateAndWritesTheStyledCrLfForm)
 
 TEST_F(InstanceFile, TextFormsThatLoadTheSame)
 {
-    const std::string plain = Document({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) });
+    const std::string plain = InstanceDocument({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) });
     struct Case
     {
         const char* name;
@@ -127,7 +95,7 @@ TEST_F(InstanceFile, TextFormsThatLoadTheSame)
     };
     const Case cases[] = {
         { "LF line ends", plain },
-        { "CR LF line ends", Document({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) }, "\r\n") },
+        { "CR LF line ends", InstanceDocument({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) }, "\r\n") },
         { "bytes after a zero byte", plain + std::string("\0{ garbage ]]", 13) },
     };
     for (const Case& c : cases)
@@ -157,7 +125,7 @@ TEST_F(InstanceFile, MissingFileGivesAnEmptyTreeAndOkWritesNothing)
 
 TEST_F(InstanceFile, CancelLeavesTheFileAsItWas)
 {
-    const std::string original = Document({ InstanceRecord(3, "ZYR-QT", "QT7658TK", UUID_A) });
+    const std::string original = InstanceDocument({ InstanceRecord(3, "ZYR-QT", "QT7658TK", UUID_A) });
     WriteInstanceFile(original);
     OpenEditor();
     ShowItem(DeviceItems().at(0));
@@ -183,7 +151,7 @@ TEST_F(InstanceFile, UnreadableFilesAreReported)
         { "no instance array", "{ \"DeviceInstance\" : 7 }\n", true, 0 },
         { "other member", "{ \"Devices\" : [] }\n", true, 0 },
         { "member of the wrong kind",
-          Document({ "{ \"Instance\" : 0, \"DeviceName\" : \"ZYR-QT\", \"DeviceType\" : \"QT7658TK\", \"Rect\" : \"wide\" }" }), true, 1 },
+          InstanceDocument({ "{ \"Instance\" : 0, \"DeviceName\" : \"ZYR-QT\", \"DeviceType\" : \"QT7658TK\", \"Rect\" : \"wide\" }" }), true, 1 },
         { "empty file", "", false, 0 },
         { "blank file", " \r\n\t", false, 0 },
         { "empty document", "{}", false, 0 },
@@ -218,7 +186,7 @@ TEST_F(InstanceFile, OkNeverLosesAFileItCouldNotRead)
     };
     const Case cases[] = {
         { "not JSON, nothing read", "{ \"DeviceInstance\" : [ { \"Instance\" : 0,", false },
-        { "partly read", Document({ "{ \"Instance\" : 0, \"DeviceName\" : \"ZYR-QT\", \"Rect\" : \"wide\" }" }), true },
+        { "partly read", InstanceDocument({ "{ \"Instance\" : 0, \"DeviceName\" : \"ZYR-QT\", \"Rect\" : \"wide\" }" }), true },
     };
     for (const Case& c : cases)
     {
@@ -247,7 +215,7 @@ TEST_F(InstanceFile, OkNeverLosesAFileItCouldNotRead)
 
 TEST_F(InstanceFile, FilesOverSixteenMegabytesAreRefused)
 {
-    std::string big = Document({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) });
+    std::string big = InstanceDocument({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) });
     big.resize((size_t)MAX_INSTANCE_FILE_SIZE + 1, ' ');
     WriteInstanceFile(big);
     EXPECT_FALSE(LoadDeviceInstanceFile());
@@ -259,7 +227,7 @@ TEST_F(InstanceFile, FilesOverSixteenMegabytesAreRefused)
 
 TEST_F(InstanceFile, AWriteFailureIsReportedAndTheOldFileStaysWhole)
 {
-    const std::string original = Document({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) });
+    const std::string original = InstanceDocument({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) });
     WriteInstanceFile(original);
     ASSERT_TRUE(::SetFileAttributesW(InstancePath().c_str(), FILE_ATTRIBUTE_READONLY));
     OpenEditor();

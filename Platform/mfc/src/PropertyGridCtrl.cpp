@@ -592,8 +592,9 @@ BOOL CMFCPropertyGridCtrl::EditItem(CMFCPropertyGridProperty* pProp, LPPOINT lpt
     m_pWndInPlace->ShowWindow(SW_SHOW);
     m_pWndInPlace->SetFocus();
     pProp->Redraw();
-    // A list chosen from only, or a click on the drop button, opens the list at once.
-    if (m_pWndInPlace == &m_wndCombo &&
+    // A list chosen from only, or a click on the drop button, opens the list at once
+    // (not for a grid nobody sees).
+    if (m_pWndInPlace == &m_wndCombo && IsWindowVisible() &&
         (!pProp->m_bAllowEdit || (lptClick != NULL && GetDropButtonRect(pProp).PtInRect(*lptClick))))
         DropDownList();
     return TRUE;
@@ -680,7 +681,10 @@ LRESULT CMFCPropertyGridCtrl::OnEndEditRequest(WPARAM wParam, LPARAM)
 
 void CMFCPropertyGridCtrl::OnPropertyChanged(CMFCPropertyGridProperty* pProp) const
 {
+    // A child window has no owner of its own: its parent is the owner then.
     CWnd* pOwner = GetOwner();
+    if (pOwner == NULL)
+        pOwner = GetParent();
     if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
         pOwner->SendMessage(AFX_WM_PROPERTY_CHANGED, (WPARAM)GetDlgCtrlID(), (LPARAM)pProp);
 }

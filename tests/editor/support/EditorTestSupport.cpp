@@ -95,6 +95,38 @@ bool PngEncoder(CLSID* clsid)
 }
 }
 
+// ------------------------------------------------------------------ documents
+
+const char UUID_A[] = "6f1c0a4e-2b7d-4c1a-9e55-0123456789ab";
+const char NIL_UUID[] = "00000000-0000-0000-0000-000000000000";
+
+std::string InstanceRecord(int number, const char* family, const char* model, const char* uuid, const char* nick)
+{
+    char text[1024];
+    std::snprintf(text, sizeof(text),
+                  "{ \"Instance\" : %d, \"Deleted\" : 0, \"DeviceType\" : \"%s\", \"DeviceName\" : \"%s\", "
+                  "\"NickName\" : \"%s\", \"ConnectionState\" : 5, \"Uuid\" : { \"Uuid\" : \"%s\" }, "
+                  "\"Rect\" : { \"Counts\" : 2, \"Active\" : 1, \"Rect0\" : \"(1.000000, 2.000000, 3.000000, 4.000000)\", "
+                  "\"Rect1\" : \"(5.000000, 6.000000, 7.000000, 8.000000)\" }, "
+                  "\"Serial\" : { \"Usage\" : true, \"Connection\" : true, \"Name\" : \"\", \"PortName\" : \"COM4\", "
+                  "\"BaudRate\" : 9600, \"Parity\" : 0, \"ByteSize\" : 8, \"StopBits\" : 0 }, "
+                  "\"Usb\" : { \"Usage\" : false, \"Connection\" : true, \"Name\" : \"\", \"UsbPort\" : 3, \"DeviceIndex\" : 2 }, "
+                  "\"Udp\" : { \"Usage\" : true, \"Connection\" : true, \"Name\" : \"\", \"Address\" : \"127.0.0.21\", "
+                  "\"SubnetMask\" : \"255.0.0.0\", \"Gateway\" : \"127.0.0.1\", \"Port\" : 9090 }, "
+                  "\"Tcp\" : { \"Usage\" : false, \"Connection\" : true, \"Name\" : \"\", \"Address\" : \"\", "
+                  "\"SubnetMask\" : \"\", \"Gateway\" : \"\", \"Port\" : 9090 } }",
+                  number, model, family, nick, uuid);
+    return text;
+}
+
+std::string InstanceDocument(const std::vector<std::string>& records, const char* lineEnd)
+{
+    std::string text = std::string("{") + lineEnd + "\"DeviceInstance\" : [" + lineEnd;
+    for (size_t i = 0; i < records.size(); ++i)
+        text += records[i] + (i + 1 < records.size() ? "," : "") + lineEnd;
+    return text + "]" + lineEnd + "}" + lineEnd;
+}
+
 // ------------------------------------------------------------------ pumps
 
 void PumpPending()
@@ -310,23 +342,22 @@ void EditorTest::ShowItem(HTREEITEM item)
     PumpPending();
 }
 
-void EditorTest::RightClick(HTREEITEM item, const std::vector<UINT>& menuKeys, bool select)
+void EditorTest::RightClick(HTREEITEM item, const std::vector<UINT>& menuKeys, bool select, bool expectMenu)
 {
     if (select)
         Tree().SelectItem(item);
     RECT rect;
     ASSERT_TRUE(Tree().GetItemRect(item, &rect, TRUE));
-    const int menusBefore = m_answerer->menus;
-    m_answerer->MenuKeys(menuKeys, Tree().m_hWnd, CenterOf(rect));
+    // The tree's own right-click processing waits for the release: with a menu it is
+    // posted after the menu's keys, without one right after the press.
+    if (expectMenu)
+        m_answerer->MenuKeys(menuKeys.empty() ? std::vector<UINT>{ VK_ESCAPE } : menuKeys, Tree().m_hWnd, CenterOf(rect));
+    else
+        m_answerer->MenuKeys({ VK_ESCAPE });
     Tree().PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, CenterOf(rect));
-    PumpPending();
-    // Without a menu the release goes straight to the tree's own right-click processing.
-    if (m_answerer->menus == menusBefore)
-    {
-        m_answerer->MenuKeys({});
+    if (!expectMenu)
         Tree().PostMessage(WM_RBUTTONUP, 0, CenterOf(rect));
-        PumpPending();
-    }
+    PumpPending();
 }
 
 void EditorTest::OpenAddDialog()
@@ -357,6 +388,7 @@ void TypeValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& text)
     CWnd* edit = grid.GetInPlaceWnd();
     ASSERT_NE(edit, (CWnd*)NULL) << "no edit in place";
     edit->SendMessage(EM_SETSEL, 0, -1);
+    edit->SendMessage(WM_CLEAR);
     for (int i = 0; i < text.GetLength(); ++i)
         edit->SendMessage(WM_CHAR, (WPARAM)text[i], 1);
     edit->PostMessage(WM_KEYDOWN, VK_RETURN, 1);

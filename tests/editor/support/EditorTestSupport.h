@@ -13,6 +13,13 @@
 
 #include "OrmixTextEditorDlg.h"
 
+// One instance record of the file (Rect of two tiles, Active; serial COM4 and UDP
+// 127.0.0.21 in use; run-time connection state set) and a document of such records.
+std::string InstanceRecord(int number, const char* family, const char* model, const char* uuid, const char* nick = "");
+std::string InstanceDocument(const std::vector<std::string>& records, const char* lineEnd = "\n");
+extern const char UUID_A[];
+extern const char NIL_UUID[];
+
 // Runs the thread's messages, pre-translated, until done() holds or timeoutMs passed.
 template <class Done>
 bool PumpUntilDone(Done done, DWORD timeoutMs);
@@ -80,7 +87,7 @@ protected:
     // Selects the item and double-clicks it: the grid shows its instance.
     void ShowItem(HTREEITEM item);
     // Selects the item and right-clicks it, driving the menu that opens with keys.
-    void RightClick(HTREEITEM item, const std::vector<UINT>& menuKeys, bool select = true);
+    void RightClick(HTREEITEM item, const std::vector<UINT>& menuKeys, bool select = true, bool expectMenu = true);
     // Through the root's menu: the add dialog opens.
     void OpenAddDialog();
 
@@ -117,4 +124,14 @@ bool PumpUntilDone(Done done, DWORD timeoutMs)
             return done();
         ::MsgWaitForMultipleObjects(0, NULL, FALSE, (DWORD)std::min<ULONGLONG>(end - now, 20), QS_ALLINPUT);
     }
+}
+
+// Test messages show texts, not addresses.
+inline void PrintTo(const CString& text, std::ostream* os)
+{
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), NULL, 0, NULL, NULL);
+    std::string utf8((size_t)std::max(size, 0), '\0');
+    if (size > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), &utf8[0], size, NULL, NULL);
+    *os << '"' << utf8 << '"';
 }
