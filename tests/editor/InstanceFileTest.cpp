@@ -240,3 +240,24 @@ TEST_F(InstanceFile, AWriteFailureIsReportedAndTheOldFileStaysWhole)
     EXPECT_FALSE(WriteDeviceInstanceText(std::string()));
     ::SetFileAttributesW(InstancePath().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
+
+TEST_F(InstanceFile, TileCountsAreClampedOnLoad)
+{
+    const struct
+    {
+        const char* counts;
+        int expected;
+    } cases[] = { { "12", 8 }, { "-3", 0 }, { "5", 5 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.counts);
+        ResetDeviceInstanceFileState();
+        std::string record = InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A);
+        record.replace(record.find("\"Counts\" : 2"), 12, std::string("\"Counts\" : ") + c.counts);
+        WriteInstanceFile(InstanceDocument({ record }));
+        ASSERT_TRUE(LoadDeviceInstanceFile());
+        ASSERT_EQ(GetInstanceList().size(), 1u);
+        EXPECT_EQ(GetInstanceList()[0].Rect.Counts, c.expected);
+        EXPECT_LE(GetInstanceList()[0].Rect.Rects.size(), 8u);
+    }
+}
