@@ -98,18 +98,7 @@ ReadResult ReadText(std::string& text)
         file.Close();
         // The text ends at the bytes actually read, and at the first zero byte.
         bytes.resize(done);
-        const size_t zero = bytes.find('\0');
-        if (zero != std::string::npos)
-            bytes.resize(zero);
-        std::string lines;
-        lines.reserve(bytes.size());
-        for (size_t i = 0; i < bytes.size(); ++i)
-        {
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                continue;
-            lines += bytes[i];
-        }
-        text.swap(lines);
+        text = CJsonArchive::FromFileBytes(std::move(bytes));
         return READ_OK;
     }
     catch (CException* e)
@@ -279,17 +268,7 @@ BOOL SaveDeviceInstanceFile()
     std::vector<CDeviceInstanceEx>& list = TheState().list;
     if (list.empty())
         return FALSE;
-    Json::Value root(Json::objectValue);
-    Json::Value& records = root["DeviceInstance"];
-    records = Json::Value(Json::arrayValue);
-    for (size_t i = 0; i < list.size(); ++i)
-    {
-        list[i].PrepareForFile((int)i);
-        CJsonArchive archive(true);
-        list[i].Serialize(archive);
-        records.append(archive.node);
-    }
-    if (!WriteDeviceInstanceText(CJsonArchive::ToStyledText(root)))
+    if (!WriteDeviceInstanceText(CJsonArchive::ToStyledText(CDeviceInstanceEx::MakeFileDocument(list))))
         return FALSE;
     TheState().unread = FALSE;
     return TRUE;

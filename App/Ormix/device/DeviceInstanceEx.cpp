@@ -159,6 +159,21 @@ void CDeviceInstanceEx::GetSerial(CPropertySerial& out) const
     out = Serial;
 }
 
+Json::Value CDeviceInstanceEx::MakeFileDocument(std::vector<CDeviceInstanceEx>& list)
+{
+    Json::Value root(Json::objectValue);
+    Json::Value& records = root["DeviceInstance"];
+    records = Json::Value(Json::arrayValue);
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        list[i].PrepareForFile(static_cast<int>(i));
+        CJsonArchive archive(true);
+        list[i].Serialize(archive);
+        records.append(archive.node);
+    }
+    return root;
+}
+
 void CDeviceInstanceEx::PrepareForFile(int position)
 {
     Instance = position;

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 #include <string>
+#include <vector>
 
 #include "PropertyIp.h"
 #include "PropertyRect.h"
@@ -15,6 +16,7 @@
 
 class CJsonArchive;
 class CDeviceDataManager;
+namespace Json { class Value; }
 
 class CDeviceInstanceEx
 {
@@ -51,6 +53,9 @@ public:
     // Readies the instance to be written at position in the instance file: numbered by
     // its position, with none of the run-time connection state.
     void PrepareForFile(int position);
+    // The instance file's document of the list ({"DeviceInstance": [...]}), every
+    // element readied with PrepareForFile first.
+    static Json::Value MakeFileDocument(std::vector<CDeviceInstanceEx>& list);
 
     void Serialize(CJsonArchive& archive);
 
