@@ -29,6 +29,14 @@ void VLine(HDC hdc, int x, int y1, int y2, COLORREF color)
     RECT rect = { x, y1, x + 1, y2 };
     Fill(hdc, rect, color);
 }
+
+void Frame(HDC hdc, const RECT& rect, COLORREF color)
+{
+    HLine(hdc, rect.left, rect.right, rect.top, color);
+    HLine(hdc, rect.left, rect.right, rect.bottom - 1, color);
+    VLine(hdc, rect.left, rect.top, rect.bottom, color);
+    VLine(hdc, rect.right - 1, rect.top, rect.bottom, color);
+}
 }
 
 BOOL CMFCPropertyGridCtrl::OnEraseBkgnd(CDC*)
@@ -161,11 +169,7 @@ void CMFCPropertyGridCtrl::DrawExpandBox(CDC* pDC, CRect rect, BOOL bExpanded)
     const CPoint center = rect.CenterPoint();
     CRect rcBox(center.x - nSize / 2, center.y - nSize / 2, center.x + nSize / 2 + 1, center.y + nSize / 2 + 1);
     Fill(hdc, rcBox, ::GetSysColor(COLOR_WINDOW));
-    const COLORREF clrFrame = ::GetSysColor(COLOR_3DSHADOW);
-    HLine(hdc, rcBox.left, rcBox.right, rcBox.top, clrFrame);
-    HLine(hdc, rcBox.left, rcBox.right, rcBox.bottom - 1, clrFrame);
-    VLine(hdc, rcBox.left, rcBox.top, rcBox.bottom, clrFrame);
-    VLine(hdc, rcBox.right - 1, rcBox.top, rcBox.bottom, clrFrame);
+    Frame(hdc, rcBox, ::GetSysColor(COLOR_3DSHADOW));
     const COLORREF clrSign = ::GetSysColor(COLOR_WINDOWTEXT);
     HLine(hdc, rcBox.left + 2, rcBox.right - 2, center.y, clrSign);
     if (!bExpanded)
@@ -181,11 +185,7 @@ void CMFCPropertyGridCtrl::OnDrawDescription(CDC* pDC, CRect rect)
 {
     HDC hdc = pDC->m_hDC;
     Fill(hdc, rect, ::GetSysColor(COLOR_3DFACE));
-    const COLORREF clrFrame = ::GetSysColor(COLOR_3DSHADOW);
-    HLine(hdc, rect.left, rect.right, rect.top, clrFrame);
-    HLine(hdc, rect.left, rect.right, rect.bottom - 1, clrFrame);
-    VLine(hdc, rect.left, rect.top, rect.bottom, clrFrame);
-    VLine(hdc, rect.right - 1, rect.top, rect.bottom, clrFrame);
+    Frame(hdc, rect, ::GetSysColor(COLOR_3DSHADOW));
     if (m_pSel == NULL)
         return;
     CRect rcText(rect);
