@@ -29,7 +29,7 @@ void SetUpEditorGrid(CUIObjectPropertyGrid& grid)
     HDITEMW item = {};
     item.mask = HDI_WIDTH;
     item.cxy = (int)(rcGrid.Width() * 0.4);
-    grid.GetHeaderCtrl().SendMessage(HDM_SETITEMW, 0, (LPARAM)&item);
+    grid.GetHeaderCtrl().SetItem(0, &item);
     grid.EnableDescriptionArea();
     grid.SetVSDotNetLook();
     grid.MarkModifiedProperties();

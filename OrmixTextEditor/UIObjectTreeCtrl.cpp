@@ -20,9 +20,9 @@ LPCWSTR StateSuffix(int nState)
 }
 }
 
-IMPLEMENT_DYNAMIC(CUIObjectTreeCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CUIObjectTreeCtrl, CTreeCtrl)
 
-BEGIN_MESSAGE_MAP(CUIObjectTreeCtrl, CWnd)
+BEGIN_MESSAGE_MAP(CUIObjectTreeCtrl, CTreeCtrl)
     ON_WM_CREATE()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_RBUTTONDOWN()
@@ -37,14 +37,9 @@ CUIObjectTreeCtrl::~CUIObjectTreeCtrl()
 {
 }
 
-BOOL CUIObjectTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
-{
-    return CWnd::Create(WC_TREEVIEWW, NULL, dwStyle, rect, pParentWnd, nID);
-}
-
 int CUIObjectTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
+    if (CTreeCtrl::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_menuRoot.DestroyMenu();
     m_menuDevice.DestroyMenu();
@@ -55,16 +50,6 @@ int CUIObjectTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 }
 
 // ------------------------------------------------------------------ items
-
-HTREEITEM CUIObjectTreeCtrl::InsertItem(LPCWSTR text, HTREEITEM hParent, HTREEITEM hAfter)
-{
-    TVINSERTSTRUCTW insert = {};
-    insert.hParent = hParent;
-    insert.hInsertAfter = hAfter;
-    insert.item.mask = TVIF_TEXT;
-    insert.item.pszText = const_cast<LPWSTR>(text);
-    return (HTREEITEM)SendMessage(TVM_INSERTITEMW, 0, (LPARAM)&insert);
-}
 
 BOOL CUIObjectTreeCtrl::DeleteItem(HTREEITEM hItem)
 {
@@ -78,72 +63,13 @@ BOOL CUIObjectTreeCtrl::DeleteItem(HTREEITEM hItem)
             break;
         }
     }
-    return TreeView_DeleteItem(m_hWnd, hItem);
+    return CTreeCtrl::DeleteItem(hItem);
 }
 
 BOOL CUIObjectTreeCtrl::DeleteAllItems()
 {
     m_hCurrentItem = NULL;
-    return TreeView_DeleteAllItems(m_hWnd);
-}
-
-CString CUIObjectTreeCtrl::GetItemText(HTREEITEM hItem) const
-{
-    wchar_t text[512] = {};
-    TVITEMW item = {};
-    item.mask = TVIF_TEXT;
-    item.hItem = hItem;
-    item.pszText = text;
-    item.cchTextMax = _countof(text);
-    if (hItem == NULL || !::SendMessageW(m_hWnd, TVM_GETITEMW, 0, (LPARAM)&item))
-        return CString();
-    return CString(text);
-}
-
-BOOL CUIObjectTreeCtrl::SetItemText(HTREEITEM hItem, LPCWSTR text)
-{
-    TVITEMW item = {};
-    item.mask = TVIF_TEXT;
-    item.hItem = hItem;
-    item.pszText = const_cast<LPWSTR>(text);
-    return hItem != NULL && ::SendMessageW(m_hWnd, TVM_SETITEMW, 0, (LPARAM)&item);
-}
-
-DWORD_PTR CUIObjectTreeCtrl::GetItemData(HTREEITEM hItem) const
-{
-    TVITEMW item = {};
-    item.mask = TVIF_PARAM;
-    item.hItem = hItem;
-    if (hItem == NULL || !::SendMessageW(m_hWnd, TVM_GETITEMW, 0, (LPARAM)&item))
-        return 0;
-    return (DWORD_PTR)item.lParam;
-}
-
-BOOL CUIObjectTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR data)
-{
-    TVITEMW item = {};
-    item.mask = TVIF_PARAM;
-    item.hItem = hItem;
-    item.lParam = (LPARAM)data;
-    return hItem != NULL && ::SendMessageW(m_hWnd, TVM_SETITEMW, 0, (LPARAM)&item);
-}
-
-BOOL CUIObjectTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const
-{
-    if (hItem == NULL)
-        return FALSE;
-    *(HTREEITEM*)lpRect = hItem;
-    return (BOOL)::SendMessageW(m_hWnd, TVM_GETITEMRECT, (WPARAM)bTextOnly, (LPARAM)lpRect);
-}
-
-HTREEITEM CUIObjectTreeCtrl::HitTest(CPoint point, UINT* pFlags) const
-{
-    TVHITTESTINFO info = {};
-    info.pt = point;
-    HTREEITEM hItem = (HTREEITEM)::SendMessageW(m_hWnd, TVM_HITTEST, 0, (LPARAM)&info);
-    if (pFlags != NULL)
-        *pFlags = info.flags;
-    return hItem;
+    return CTreeCtrl::DeleteAllItems();
 }
 
 BOOL CUIObjectTreeCtrl::IsPointOnItem(CPoint point, HTREEITEM hItem) const
@@ -218,7 +144,7 @@ void CUIObjectTreeCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     if (IsPointOnItem(point, hSel))
         m_hCurrentItem = hSel;
-    CWnd::OnLButtonDblClk(nFlags, point);
+    CTreeCtrl::OnLButtonDblClk(nFlags, point);
 }
 
 void CUIObjectTreeCtrl::OnRButtonDown(UINT nFlags, CPoint point)
@@ -226,7 +152,7 @@ void CUIObjectTreeCtrl::OnRButtonDown(UINT nFlags, CPoint point)
     HTREEITEM hSel = GetSelectedItem();
     if (IsPointOnItem(point, hSel))
         ShowContextMenu(point, hSel != GetRootItem());
-    CWnd::OnRButtonDown(nFlags, point);
+    CTreeCtrl::OnRButtonDown(nFlags, point);
 }
 
 void CUIObjectTreeCtrl::ShowContextMenu(CPoint point, BOOL bOnDeviceItem)

@@ -61,8 +61,8 @@ int CMFCPropertyGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CreateFonts();
     CRect rcClient;
     GetClientRect(rcClient);
-    if (!m_wndHeader.CreateEx(0, WC_HEADERW, L"", WS_CHILD | HDS_HORZ | (m_bHeaderCtrl ? WS_VISIBLE : 0), 0, 0,
-                              rcClient.Width(), m_nRowHeight, m_hWnd, (HMENU)(UINT_PTR)(ID_INPLACE + 1)))
+    if (!m_wndHeader.Create(WS_CHILD | HDS_HORZ | (m_bHeaderCtrl ? WS_VISIBLE : 0),
+                            CRect(0, 0, rcClient.Width(), m_nRowHeight), this, ID_INPLACE + 1))
         return -1;
     m_wndHeader.SendMessage(WM_SETFONT, (WPARAM)(HFONT)m_fontRegular, FALSE);
     HDITEMW item = {};

@@ -6,6 +6,7 @@
 #include "Wnd.h"
 #include "Gdi.h"
 #include "Controls.h"
+#include "HeaderCtrl.h"
 #include "PropertyGridProperty.h"
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     BOOL DropDownList();
 
     // The header above the columns; the width of its first item is the name column's.
-    CWnd& GetHeaderCtrl() { return m_wndHeader; }
+    CHeaderCtrl& GetHeaderCtrl() { return m_wndHeader; }
     void EnableHeaderCtrl(BOOL bEnable = TRUE, LPCTSTR lpszLeftColumn = L"Property", LPCTSTR lpszRightColumn = L"Value");
     BOOL IsHeaderCtrl() const { return m_bHeaderCtrl; }
     int GetLeftColumnWidth() const;
@@ -112,7 +113,7 @@ protected:
     CWnd* m_pWndInPlace;
     CEdit m_wndEdit;
     CComboBox m_wndCombo;
-    CWnd m_wndHeader;
+    CHeaderCtrl m_wndHeader;
     CFont m_fontRegular;
     CFont m_fontBold;
     BOOL m_bHeaderCtrl;
