@@ -261,3 +261,35 @@ TEST_F(InstanceFile, TileCountsAreClampedOnLoad)
         EXPECT_LE(GetInstanceList()[0].Rect.Rects.size(), 8u);
     }
 }
+
+// The edit state is the instance's own field: copies carry it, the file never holds it
+// and reading an instance clears it; the UUID text is taken only when it is one.
+TEST_F(InstanceFile, EditStateAndUuidTextOfTheModel)
+{
+    CDeviceInstanceEx instance;
+    EXPECT_EQ(instance.EditState, 0);
+    instance.EditState = 3;
+    EXPECT_EQ(instance.DataManager, (CDeviceDataManager*)NULL);
+    const CDeviceInstanceEx copy(instance);
+    CDeviceInstanceEx assigned;
+    assigned = instance;
+    EXPECT_EQ(copy.EditState, 3);
+    EXPECT_EQ(assigned.EditState, 3);
+
+    CJsonArchive stored(true);
+    assigned.Serialize(stored);
+    EXPECT_FALSE(stored.node.isMember("EditState"));
+    CJsonArchive loading(stored.node, false);
+    assigned.Serialize(loading);
+    EXPECT_EQ(assigned.EditState, 0);
+
+    instance.SetUuidString(UUID_A);
+    EXPECT_EQ(instance.GetUuidString(), UUID_A);
+    for (const char* text : { "not a uuid", "6f1c0a4e-2b7d-4c1a-9e55-0123456789", "\xB9\xAB\xB4\xEB" })
+    {
+        instance.SetUuidString(text);
+        EXPECT_EQ(instance.GetUuidString(), UUID_A) << text;
+    }
+    instance.SetUuidString(NIL_UUID);
+    EXPECT_EQ(instance.GetUuidString(), NIL_UUID);
+}
