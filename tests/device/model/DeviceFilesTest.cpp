@@ -188,7 +188,7 @@ namespace
 
         std::string Fixture(const wchar_t* name) const
         {
-            const std::string bytes = ReadPath(EnvPath(L"ORMIX_SOURCE_DIR") + L"\\tests\\device\\fixtures\\" + name);
+            const std::string bytes = ReadPath(EnvPath(L"ORMIX_SOURCE_DIR") + L"\\tests\\device\\model\\fixtures\\" + name);
             EXPECT_NE(bytes, "<missing>") << "fixture missing";
             return bytes;
         }
