@@ -198,12 +198,24 @@ BOOL CDeviceHandler::OnSendThreadEvent(int index)
     return TRUE;
 }
 
+// Every reply queued at the wake-up goes on in one go: a wait per reply
+// would cost more than the hand-on itself. The batch is bounded so that a
+// stop request is seen soon under a flood.
 BOOL CDeviceHandler::OnReceiveThreadEvent(int index)
 {
     if (index == WAIT_TIMER)
+    {
         OnReceiveTimer();
+    }
     else if (index == WAIT_QUEUE)
-        ReceiveStep();
+    {
+        for (int i = 0; i < RECEIVE_BATCH && m_bReceiveRun; ++i)
+        {
+            ReceiveStep();
+            if (GetReceiveCount() == 0)
+                break;
+        }
+    }
     return TRUE;
 }
 

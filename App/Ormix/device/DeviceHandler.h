@@ -22,6 +22,8 @@ public:
         // frames a second per worker.
         SEND_PAUSE_MS = 25,
         STOP_WAIT_MS = 3000,
+        // Replies a receive wake-up hands on at most before it waits again.
+        RECEIVE_BATCH = 64,
     };
 
     explicit CDeviceHandler(int kind);

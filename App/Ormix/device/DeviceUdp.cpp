@@ -56,8 +56,12 @@ BOOL IsTransientReceiveError(int error)
     }
 }
 
+// The hex dump is built only when the log will write it: under a flood of
+// replies it would cost more than the reply itself.
 void LogFrame(const BYTE* frame)
 {
+    if (!CLoggable::IsWriting())
+        return;
     CString dump;
     GetHexDump(frame, DEVICE_FRAME_SIZE, dump);
     CLoggable::AddLogLine(2, 0, L"%s", (LPCWSTR)dump);
@@ -396,6 +400,11 @@ void CDeviceUdp::RunReceiveLoop()
                 {
                     pending = TRUE;
                 }
+                else if (error == WSAEMSGSIZE)
+                {
+                    OnDatagram(m_from, BUFFER_SIZE);
+                    continue;
+                }
                 else if (IsTransientReceiveError(error))
                 {
                     ::InterlockedIncrement(&m_nDropped);
@@ -433,6 +442,12 @@ void CDeviceUdp::RunReceiveLoop()
                 if (!::WSAGetOverlappedResult(m_socket, &m_overlapped, &bytes, FALSE, &flags))
                 {
                     const int error = ::WSAGetLastError();
+                    if (error == WSAEMSGSIZE)
+                    {
+                        // Longer than the buffer: its first bytes are there, and they hold the frame.
+                        OnDatagram(m_from, BUFFER_SIZE);
+                        continue;
+                    }
                     ::InterlockedIncrement(&m_nDropped);
                     if (IsTransientReceiveError(error))
                         CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
@@ -477,31 +492,27 @@ BOOL CDeviceUdp::IsKnownSender(const std::string& address)
 }
 
 // Only a frame of the protocol from a device this program knows is a reply:
-// exactly 64 bytes, a family's header word, 0x02 in byte 7, and a sender that
-// is configured or was written to.
+// at least 64 bytes (a longer datagram carries its frame in its first 64), a
+// family's header word, and a sender that is configured or was written to.
 void CDeviceUdp::OnDatagram(const sockaddr_in& from, DWORD count)
 {
     const std::string address = AddressText(from);
-    CString addressText(address.c_str());
-    const int port = ::ntohs(from.sin_port);
-    if (count != DEVICE_FRAME_SIZE)
+    const wchar_t* why = NULL;
+    if (count < DEVICE_FRAME_SIZE)
+        why = L"shorter than a frame";
+    else if (!IsFamilyFrame(reinterpret_cast<const BYTE*>(m_receiveBuffer)))
+        why = L"no device frame";
+    else if (!IsKnownSender(address))
+        why = L"from a sender no device is configured at";
+    if (why != NULL)
     {
         ::InterlockedIncrement(&m_nDropped);
-        CLoggable::AddLogLine(6, 0, L"UDP datagram of %u bytes from %s:%d dropped", static_cast<UINT>(count),
-                              (LPCWSTR)addressText, port);
-        return;
-    }
-    if (!IsFamilyFrame(reinterpret_cast<const BYTE*>(m_receiveBuffer)))
-    {
-        ::InterlockedIncrement(&m_nDropped);
-        CLoggable::AddLogLine(6, 0, L"UDP datagram from %s:%d is no device frame; dropped", (LPCWSTR)addressText, port);
-        return;
-    }
-    if (!IsKnownSender(address))
-    {
-        ::InterlockedIncrement(&m_nDropped);
-        CLoggable::AddLogLine(6, 0, L"UDP datagram from %s:%d, a sender no device is configured at; dropped",
-                              (LPCWSTR)addressText, port);
+        if (CLoggable::IsWriting())
+        {
+            CString addressText(address.c_str());
+            CLoggable::AddLogLine(6, 0, L"UDP datagram of %u bytes from %s:%d dropped: %s", static_cast<UINT>(count),
+                                  (LPCWSTR)addressText, static_cast<int>(::ntohs(from.sin_port)), why);
+        }
         return;
     }
     ::InterlockedIncrement(&m_nTaken);
@@ -530,10 +541,13 @@ BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
     if (GetMainDlg() != NULL && !GetPendingRequests().IsEmpty())
         RemoveAnsweredRequest(reply, PENDING_UDP);
 
-    CString addressText(address.c_str());
-    CLoggable::AddLogLine(1, 0, L"UDP Device Reading Success!! Port(%d) Address(%s)", static_cast<int>(source.sin_port),
-                          (LPCWSTR)addressText);
-    LogFrame(frame);
+    if (CLoggable::IsWriting())
+    {
+        CString addressText(address.c_str());
+        CLoggable::AddLogLine(1, 0, L"UDP Device Reading Success!! Port(%d) Address(%s)",
+                              static_cast<int>(source.sin_port), (LPCWSTR)addressText);
+        LogFrame(frame);
+    }
 
     if (m_pOwner != NULL)
         m_pOwner->Receive(reply);
