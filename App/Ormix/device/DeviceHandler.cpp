@@ -126,9 +126,18 @@ BOOL CDeviceHandler::ClearAndSend(const CDevicePacket& packet)
     return ReplaceSupersededSend(packet);
 }
 
+// A reply goes straight into the device manager's receive queue: a hop
+// through this worker's own queue and thread would cost two more wake-ups
+// per reply, which under a flood of replies is what limits how many the
+// transport can take off its socket. Without a device manager the reply
+// takes the worker's queue, whose receive step drops it with a log line.
 void CDeviceHandler::Receive(const CDevicePacket& packet)
 {
-    PushReceive(packet);
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent != NULL)
+        agent->OnReceivePacket(this, packet);
+    else
+        PushReceive(packet);
 }
 
 BOOL CDeviceHandler::WriteToTransport(const CDevicePacket& packet)
