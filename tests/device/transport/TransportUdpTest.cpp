@@ -330,6 +330,9 @@ TEST_F(UdpTransport, ABurstOfRepliesKeepsTheProgramRunning)
     });
     size_t maxAgentQueue = 0, maxWorkerQueue = 0;
     CDeviceHandler* usb = m_rig.Agent()->FindHandler("USB");
+    CDSPDeviceAgent* agent = m_rig.Agent();
+    const LONG taken0 = m_rig.Udp()->m_nTaken, handled0 = agent->m_nRepliesHandled;
+    const LONG overflow0 = agent->m_nReceiveOverflow + usb->m_nReceiveOverflow;
     PumpUntil([&] {
         maxAgentQueue = std::max(maxAgentQueue, m_rig.Agent()->GetReceiveQueueCount());
         maxWorkerQueue = std::max(maxWorkerQueue, usb->GetReceiveCount());
@@ -340,6 +343,13 @@ TEST_F(UdpTransport, ABurstOfRepliesKeepsTheProgramRunning)
 
     // The other device's reply comes after the flood.
     ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01), UWM_DEVICE_DATA, 30000));
+    // Every reply taken off the socket was handled or pushed out of a full
+    // queue with a count: none went missing inside the program.
+    const LONG taken = m_rig.Udp()->m_nTaken - taken0;
+    EXPECT_TRUE(PumpUntil([&] {
+        return agent->m_nRepliesHandled - handled0 + agent->m_nReceiveOverflow + usb->m_nReceiveOverflow - overflow0 ==
+               taken;
+    }, 10000)) << "taken " << taken << ", handled " << agent->m_nRepliesHandled - handled0;
     EXPECT_LE(maxAgentQueue, 100u);
     EXPECT_LE(maxWorkerQueue, 100u);
     EXPECT_GT(m_rig.Udp()->m_nTaken, 100);
