@@ -30,6 +30,33 @@ void SignalEvent(HANDLE event, BOOL set)
     else
         ::ResetEvent(event);
 }
+// With the queue's lock held: the event is set when the queue turns
+// non-empty and reset when it turns empty, never once per frame.
+LONG PushSignalled(std::deque<CDevicePacket>& queue, HANDLE event, const CDevicePacket& packet)
+{
+    const BOOL wasEmpty = queue.empty();
+    const LONG dropped = PushBounded(queue, packet);
+    if (wasEmpty)
+        SignalEvent(event, TRUE);
+    return dropped;
+}
+
+BOOL PopSignalled(std::deque<CDevicePacket>& queue, HANDLE event, CDevicePacket& out, BOOL remove)
+{
+    if (queue.empty())
+    {
+        SignalEvent(event, FALSE);
+        return FALSE;
+    }
+    out = queue.front();
+    if (remove)
+    {
+        queue.pop_front();
+        if (queue.empty())
+            SignalEvent(event, FALSE);
+    }
+    return TRUE;
+}
 }  // namespace
 
 CDeviceHandlerBase::CDeviceHandlerBase()
@@ -52,29 +79,14 @@ CDeviceHandlerBase::~CDeviceHandlerBase()
 BOOL CDeviceHandlerBase::PushSend(const CDevicePacket& packet)
 {
     CHold hold(m_csSend, TRUE);
-    const BOOL wasEmpty = m_sendQueue.empty();
-    m_nSendOverflow += PushBounded(m_sendQueue, packet);
-    if (wasEmpty)
-        SignalEvent(m_hSendQueueEvent, TRUE);
+    m_nSendOverflow += PushSignalled(m_sendQueue, m_hSendQueueEvent, packet);
     return TRUE;
 }
 
 BOOL CDeviceHandlerBase::PopSend(CDevicePacket& out, BOOL remove)
 {
     CHold hold(m_csSend, TRUE);
-    if (m_sendQueue.empty())
-    {
-        SignalEvent(m_hSendQueueEvent, FALSE);
-        return FALSE;
-    }
-    out = m_sendQueue.front();
-    if (remove)
-    {
-        m_sendQueue.pop_front();
-        if (m_sendQueue.empty())
-            SignalEvent(m_hSendQueueEvent, FALSE);
-    }
-    return TRUE;
+    return PopSignalled(m_sendQueue, m_hSendQueueEvent, out, remove);
 }
 
 void CDeviceHandlerBase::ClearSend()
@@ -156,29 +168,14 @@ BOOL CDeviceHandlerBase::PushSendCoalesced(const CDevicePacket& packet)
 BOOL CDeviceHandlerBase::PushReceive(const CDevicePacket& packet)
 {
     CHold hold(m_csReceive, TRUE);
-    const BOOL wasEmpty = m_receiveQueue.empty();
-    m_nReceiveOverflow += PushBounded(m_receiveQueue, packet);
-    if (wasEmpty)
-        SignalEvent(m_hReceiveQueueEvent, TRUE);
+    m_nReceiveOverflow += PushSignalled(m_receiveQueue, m_hReceiveQueueEvent, packet);
     return TRUE;
 }
 
 BOOL CDeviceHandlerBase::PopReceive(CDevicePacket& out, BOOL remove)
 {
     CHold hold(m_csReceive, TRUE);
-    if (m_receiveQueue.empty())
-    {
-        SignalEvent(m_hReceiveQueueEvent, FALSE);
-        return FALSE;
-    }
-    out = m_receiveQueue.front();
-    if (remove)
-    {
-        m_receiveQueue.pop_front();
-        if (m_receiveQueue.empty())
-            SignalEvent(m_hReceiveQueueEvent, FALSE);
-    }
-    return TRUE;
+    return PopSignalled(m_receiveQueue, m_hReceiveQueueEvent, out, remove);
 }
 
 void CDeviceHandlerBase::ClearReceive()

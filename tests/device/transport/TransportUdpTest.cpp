@@ -345,11 +345,11 @@ TEST_F(UdpTransport, ABurstOfRepliesKeepsTheProgramRunning)
     ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01), UWM_DEVICE_DATA, 30000));
     // Every reply taken off the socket was handled or pushed out of a full
     // queue with a count: none went missing inside the program.
-    const LONG taken = m_rig.Udp()->m_nTaken - taken0;
+    // (Read live: the last of the flood may still be on its way.)
     EXPECT_TRUE(PumpUntil([&] {
         return agent->m_nRepliesHandled - handled0 + agent->m_nReceiveOverflow + usb->m_nReceiveOverflow - overflow0 ==
-               taken;
-    }, 10000)) << "taken " << taken << ", handled " << agent->m_nRepliesHandled - handled0;
+               m_rig.Udp()->m_nTaken - taken0;
+    }, 10000)) << "taken " << m_rig.Udp()->m_nTaken - taken0 << ", handled " << agent->m_nRepliesHandled - handled0;
     EXPECT_LE(maxAgentQueue, 100u);
     EXPECT_LE(maxWorkerQueue, 100u);
     EXPECT_GT(m_rig.Udp()->m_nTaken, 100);
