@@ -877,15 +877,23 @@ int CDSPDeviceAgent::FindInstanceByTcpAddress(std::string address)
     return -1;
 }
 
+// Every instance carries a port name ("COM1" by default), so the first one
+// naming the port may be a device reached only over UDP: an instance that
+// uses the port serially comes first, the first that merely names it after.
 int CDSPDeviceAgent::FindInstanceByPortName(std::string portName)
 {
     CLock lock(m_csLists, TRUE);
+    int named = -1;
     for (const CDeviceInstanceEx& instance : m_instances)
     {
-        if (instance.Serial.PortName == portName)
+        if (instance.Serial.PortName != portName)
+            continue;
+        if (instance.Serial.Usage)
             return instance.Instance;
+        if (named == -1)
+            named = instance.Instance;
     }
-    return -1;
+    return named;
 }
 
 int CDSPDeviceAgent::FindInstanceByUsbPort(int port)
