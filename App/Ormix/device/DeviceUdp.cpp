@@ -457,14 +457,17 @@ void CDeviceUdp::CancelSlots()
     if (m_socket == INVALID_SOCKET)
         return;
     ::CancelIo(reinterpret_cast<HANDLE>(m_socket));
+    // Within the time the owner's stop allows this thread, all slots together.
+    const ULONGLONG deadline = ::GetTickCount64() + STOP_WAIT_MS / 2;
     for (ReceiveSlot& slot : m_slots)
     {
         if (!slot.armed)
             continue;
         DWORD bytes = 0;
         DWORD flags = 0;
-        if (IsUsable(slot.overlapped->hEvent))
-            ::WaitForSingleObject(slot.overlapped->hEvent, STOP_WAIT_MS);
+        const ULONGLONG now = ::GetTickCount64();
+        if (IsUsable(slot.overlapped->hEvent) && !HasOverlappedIoCompleted(slot.overlapped))
+            ::WaitForSingleObject(slot.overlapped->hEvent, now < deadline ? static_cast<DWORD>(deadline - now) : 0);
         ::WSAGetOverlappedResult(m_socket, slot.overlapped, &bytes, FALSE, &flags);
         slot.armed = FALSE;
     }
