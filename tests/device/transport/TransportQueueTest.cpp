@@ -325,9 +325,14 @@ TEST(SendPacing, TheSendStepRoutesAndOwesThePause)
     // What came into the manager's queue after the packet is newer: it stays.
     EXPECT_EQ(1u, agent.GetSendQueueCount());
 
-    const ULONGLONG before = ::GetTickCount64();
+    // The performance counter: Wine's tick count moves in steps of several
+    // milliseconds, too coarse to tell 40 ms from 26.
+    LARGE_INTEGER frequency, before, after;
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&before);
     agent.SendStep();  // pays the 40 ms first
-    EXPECT_GE(::GetTickCount64() - before, 30u);
+    ::QueryPerformanceCounter(&after);
+    EXPECT_GE((after.QuadPart - before.QuadPart) * 1000 / frequency.QuadPart, 30);
     ASSERT_EQ(1u, usb->GetSendCount());  // the newer value replaced the older
     CDevicePacket out;
     ASSERT_TRUE(usb->PopSend(out, TRUE));
