@@ -70,6 +70,7 @@ CDSPDeviceAgent::CDSPDeviceAgent()
       m_nReceiveOverflow(0),
       m_nRepliesHandled(0),
       m_nRepliesDropped(0),
+      m_bReceiveSignalled(false),
       m_nSendWaitCount(0),
       m_nReceiveWaitCount(0),
       m_dwSendThreadId(0),
@@ -392,10 +393,14 @@ void CDSPDeviceAgent::ClearSend()
 void CDSPDeviceAgent::PushReceive(const CDevicePacket& packet)
 {
     CLock lock(g_csDeviceReceiveQueue, TRUE);
-    const bool wasEmpty = m_receiveQueue.empty();
     m_nReceiveOverflow += PushBounded(m_receiveQueue, packet);
-    if (wasEmpty && m_nReceiveWaitCount > WAIT_QUEUE)
+    // The receive queue's event resets itself when the thread wakes on it: it
+    // is set once for a queue that had nothing for the thread to take.
+    if (!m_bReceiveSignalled && m_nReceiveWaitCount > WAIT_QUEUE)
+    {
+        m_bReceiveSignalled = true;
         ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
+    }
 }
 
 BOOL CDSPDeviceAgent::PopReceive(CDevicePacket& out)
@@ -407,8 +412,8 @@ BOOL CDSPDeviceAgent::PopReceive(CDevicePacket& out)
         out = m_receiveQueue.front();
         m_receiveQueue.pop_front();
     }
-    if (m_receiveQueue.empty() && m_nReceiveWaitCount > WAIT_QUEUE)
-        ::ResetEvent(m_hReceiveWait[WAIT_QUEUE]);
+    if (m_receiveQueue.empty())
+        m_bReceiveSignalled = false;
     return taken ? TRUE : FALSE;
 }
 
@@ -505,7 +510,9 @@ BOOL CDSPDeviceAgent::StartQueueThread(HANDLE& thread, DWORD& threadId, HANDLE* 
         StopThread(thread, run, waitArray);
         return FALSE;
     }
-    HANDLE queueEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    // The send queue's event follows its fill state (manual reset); the
+    // receive queue's resets itself on the wake-up it gives (see PushReceive).
+    HANDLE queueEvent = ::CreateEventW(NULL, waitArray == m_hSendWait, FALSE, NULL);
     if (!AddWaitHandle(queueEvent, waitArray))
     {
         if (queueEvent != NULL)
@@ -518,6 +525,8 @@ BOOL CDSPDeviceAgent::StartQueueThread(HANDLE& thread, DWORD& threadId, HANDLE* 
         CLock lock(queueLock, TRUE);
         if (!queue.empty())
             ::SetEvent(queueEvent);
+        if (waitArray == m_hReceiveWait)
+            m_bReceiveSignalled = !queue.empty();
     }
     ::SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
     ::ResumeThread(thread);
@@ -550,6 +559,8 @@ void CDSPDeviceAgent::CloseWaitArray(HANDLE* waitArray)
         waitArray[i] = INVALID_HANDLE_VALUE;
     }
     *count = 0;
+    if (waitArray == m_hReceiveWait)
+        m_bReceiveSignalled = false;
 }
 
 void CDSPDeviceAgent::StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray)
@@ -605,8 +616,12 @@ void CDSPDeviceAgent::OnReceiveThreadEvent(int index)
     {
         ReceiveStep();
         if (GetReceiveQueueCount() == 0)
-            break;
+            return;
     }
+    // Replies are left: the event took this wake-up, so it is set again.
+    CLock lock(g_csDeviceReceiveQueue, TRUE);
+    if (!m_receiveQueue.empty() && m_nReceiveWaitCount > WAIT_QUEUE)
+        ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
 }
 
 // The body of both queue threads: wait on the stop event, the timer and the queue event,

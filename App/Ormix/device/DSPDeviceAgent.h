@@ -211,6 +211,9 @@ public:
     volatile LONG m_nReceiveOverflow;
     volatile LONG m_nRepliesHandled;
     volatile LONG m_nRepliesDropped;
+    // The receive queue's event was set and its thread has not yet found the
+    // queue empty; under the receive-queue lock.
+    bool m_bReceiveSignalled;
     HANDLE m_hSendWait[MAX_WAIT_HANDLES];
     DWORD m_nSendWaitCount;
     HANDLE m_hReceiveWait[MAX_WAIT_HANDLES];

@@ -262,8 +262,10 @@ TEST_F(UdpTransport, FaultsAreDroppedAndTheTransportGoesOn)
         m_rig.Send(m_rig.Request(m_a, 'R', 0x01, 0, 0));
         ASSERT_TRUE(m_rig.m_peer.WaitForSent(a, sent + 1, 3000));
         // The other device's reply comes after the faulty one: once it is in,
-        // every datagram before it has been dealt with.
-        ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01, 0, 1), UWM_DEVICE_DATA, 3000));
+        // every datagram before it has been dealt with. (Its own announcement:
+        // the faulty reply's may come first.)
+        m_rig.Send(m_rig.Request(m_b, 'R', 0x01, 0, 1));
+        ASSERT_TRUE(m_rig.WaitFor(UWM_DEVICE_DATA, 1, 3000, m_rig.Number(m_b)));
         ASSERT_TRUE(PumpUntil([&] { return m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)) >= static_cast<size_t>(row.announced); }, 3000));
         PumpUntil([&] { return m_rig.Udp()->m_nTaken >= taken + 1 + row.taken; }, 2000);
 
