@@ -45,6 +45,7 @@ void HostWindow::Reset()
     ::SetFocus(m_hWnd);
     PumpPending();
     clicks = commands = notifies = 0;
+    notifyCodes.clear();
     lastClickedId = lastCommandId = lastNotifyCode = 0;
 }
 
@@ -75,6 +76,7 @@ BOOL HostWindow::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     ++notifies;
     lastNotifyCode = ((NMHDR*)lParam)->code;
+    notifyCodes.push_back(lastNotifyCode);
     return CWnd::OnNotify(wParam, lParam, pResult);
 }
 

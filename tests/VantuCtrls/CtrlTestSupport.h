@@ -35,6 +35,7 @@ public:
     UINT lastCommandId = 0;
     int notifies = 0;         // every WM_NOTIFY
     UINT lastNotifyCode = 0;
+    std::vector<UINT> notifyCodes;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

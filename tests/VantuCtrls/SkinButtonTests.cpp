@@ -358,7 +358,7 @@ TEST_F(SkinButtonTest, ToolTipTextIsSetOnceAndReplaced)
 
 TEST_F(SkinButtonTest, ScreenshotOfEveryFaceAndDrawMode)
 {
-    ScreenshotSheet sheet(4, 130, kHeight + 4);
+    ScreenshotSheet sheet(5, 130, kHeight + 4);
     auto shoot = [&](CxSkinButton& b, const wchar_t* caption) { sheet.Add(PrintClient(b.m_hWnd, RGB(255, 255, 255)), caption); };
     auto skin = [](CxSkinButton& b, short mode, short border) {
         b.SetSkin(IDB_FACE_NORMAL, IDB_FACE_DOWN, IDB_FACE_OVER, IDB_FACE_DISABLED, IDB_FACE_FOCUS, 0, mode, border, 4);
@@ -383,6 +383,13 @@ TEST_F(SkinButtonTest, ScreenshotOfEveryFaceAndDrawMode)
             n.SetFocus();
             caption.Format(L"focus %s%s", modes[mode], border ? L" edge" : L"");
             shoot(n, caption);
+            CRect r;
+            n.GetWindowRect(&r);
+            ::SetCursorPos(r.CenterPoint().x, r.CenterPoint().y);
+            n.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(kWidth / 2, kHeight / 2));
+            caption.Format(L"over %s%s", modes[mode], border ? L" edge" : L"");
+            shoot(n, caption);
+            ::SetCursorPos(0, 0);
             n.DestroyWindow();
         }
     }

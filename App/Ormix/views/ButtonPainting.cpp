@@ -8,6 +8,11 @@ void FillGradientEllipse(Graphics* graphics, const RectF& rect, ARGB centre, ARG
 {
     GraphicsPath path;
     path.AddEllipse(rect);
+    FillGradientPath(graphics, path, centre, surround);
+}
+
+void FillGradientPath(Graphics* graphics, GraphicsPath& path, ARGB centre, ARGB surround)
+{
     PathGradientBrush brush(&path);
     brush.SetCenterColor(Color(centre));
     Color edge(surround);

@@ -6,6 +6,10 @@
 
 namespace UXK {
 
+// The path filled from centre (at its middle) to surround (at its edge),
+// gamma correction off, high-quality smoothing.
+void FillGradientPath(Gdiplus::Graphics* graphics, Gdiplus::GraphicsPath& path, Gdiplus::ARGB centre,
+                      Gdiplus::ARGB surround);
 // The ellipse in rect, filled from centre (at its middle) to surround (at its
 // edge), gamma correction off, high-quality smoothing.
 void FillGradientEllipse(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect, Gdiplus::ARGB centre,

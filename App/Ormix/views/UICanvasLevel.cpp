@@ -37,8 +37,13 @@ float CUICanvasLevel::LevelMaximumOf(const CString& family)
 void CUICanvasLevel::Reload(const CDeviceInstanceEx& device)
 {
     // A page may show a device of another family than the one the canvas was made for.
-    if (device.Instance != -1 && m_chart != NULL)
-        m_chart->SetRange(m_chart->GetMinimum(), GetLevelMaximum(device.DeviceName));
+    const float maximum = GetLevelMaximum(device.DeviceName);
+    if (device.Instance != -1 && m_chart != NULL && maximum != m_chart->GetMaximum()) {
+        // The knob keeps standing for the value it showed, now within the new range.
+        const float shown = ValueChart()->GetValue();
+        m_chart->SetRange(m_chart->GetMinimum(), maximum);
+        ValueChart()->SetValue(shown);
+    }
     CUIValueCanvas::Reload(device);
 }
 

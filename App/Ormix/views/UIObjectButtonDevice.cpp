@@ -185,20 +185,11 @@ void CUIObjectButtonDevice::DrawNormal(Graphics* graphics)
 
 void CUIObjectButtonDevice::DrawDisabled(Graphics* graphics)
 {
-    graphics->SetCompositingQuality(CompositingQualityDefault);
-    graphics->SetSmoothingMode(SmoothingModeHighQuality);
     GraphicsPath path;
     bool pictureDrawn = false;
     BuildShape(path, pictureDrawn, graphics);
-    if (!pictureDrawn && path.GetPointCount() > 0) {
-        PathGradientBrush brush(&path);
-        brush.SetCenterColor(Color(0xFFF5F5F5));
-        Color surround(0xFFA9A9A9);
-        INT count = 1;
-        brush.SetSurroundColors(&surround, &count);
-        brush.SetGammaCorrection(FALSE);
-        graphics->FillPath(&brush, &path);
-    }
+    if (!pictureDrawn && path.GetPointCount() > 0)
+        FillGradientPath(graphics, path, 0xFFF5F5F5, 0xFFA9A9A9);
     DrawTileText(graphics, GetPosition(), m_channel == -1, true);
 }
 

@@ -42,8 +42,6 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
         ti.rect = *lpRectTool;
     else if (nIDTool != 0)
         ::GetClientRect(pWnd->m_hWnd, &ti.rect);
-    if (nIDTool == 0)
-        ti.uFlags |= TTF_SUBCLASS;
     ti.hinst = AfxGetResourceHandle();
     ti.lpszText = const_cast<LPWSTR>(lpszText);
     return (BOOL)::SendMessageW(m_hWnd, TTM_ADDTOOLW, 0, (LPARAM)&ti);

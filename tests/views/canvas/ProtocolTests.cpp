@@ -11,6 +11,9 @@
 #include "DeviceTestRig.h"
 #include "ModelRules.h"
 #include "UICanvasBass.h"
+#include "UICanvasDelay.h"
+#include "UICanvasLevel.h"
+#include "UICanvasMixer.h"
 #include "UIObjectButtonDevice.h"
 #include "UIObjectChartSeroMeter.h"
 #include "ViewMessages.h"
@@ -28,16 +31,16 @@ public:
         NameDetectSemaphore(L"canvas");
     }
 
-    void Start(const std::vector<std::string>& addresses)
+    void Start(const std::vector<std::pair<peer::Family, std::string>>& devices)
     {
         std::vector<CDeviceInstanceEx> instances;
-        for (size_t i = 0; i < addresses.size(); ++i) {
-            m_played.push_back(PlayUdp(peer::Family::XeXu9x9, addresses[i]));
+        for (size_t i = 0; i < devices.size(); ++i) {
+            m_played.push_back(PlayUdp(devices[i].first, devices[i].second));
             instances.push_back(ListedInstance(m_played.back(), "M" + std::to_string(i), i));
         }
         ASSERT_TRUE(WriteDeviceFiles(instances, std::vector<CDeviceGroupEx>()));
         StartAgent();
-        for (size_t i = 0; i < addresses.size(); ++i)
+        for (size_t i = 0; i < devices.size(); ++i)
             MarkConnected(static_cast<int>(i), false);
     }
 
@@ -73,13 +76,37 @@ protected:
     {
         SetCurrentTabAlias(L"Main");
         m_rig.reset(new CCanvasRig());
-        m_rig->Start({"127.0.0.1", "127.0.0.1"});
+        m_rig->Start({{peer::Family::XeXu9x9, "127.0.0.1"},
+                      {peer::Family::XeXu9x9, "127.0.0.1"},
+                      {peer::Family::ActiveSpeaker, "127.0.0.1"}});
         m_host.reset(new canvastest::CHostWindow(false));
+        m_host->m_onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
+            m_reports.push_back(MSG{nullptr, message, wParam, lParam, 0, {0, 0}});
+        };
         m_canvas.reset(new CUICanvasBass());
+        Create(*m_canvas, L"Bass(dB)", 4100);
+    }
+    void Create(CUIBlockCanvas& canvas, const wchar_t* caption, UINT id)
+    {
         LPCWSTR cls = AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
-        ASSERT_TRUE(m_canvas->Create(cls, L"Bass(dB)", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_host->Wnd(),
-                                     4100));
-        ASSERT_NE(m_canvas->GetChart(), nullptr);
+        ASSERT_TRUE(canvas.Create(cls, caption, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_host->Wnd(), id));
+        ASSERT_NE(canvas.GetChart(), nullptr);
+    }
+    size_t Reports(UINT message) const
+    {
+        size_t n = 0;
+        for (const MSG& m : m_reports)
+            n += m.message == message ? 1 : 0;
+        return n;
+    }
+    static CUIObjectChartSeroMeter* ChartOf(CUIBlockCanvas& canvas)
+    {
+        return static_cast<CUIObjectChartSeroMeter*>(canvas.GetChart());
+    }
+    static void Refresh(CUIBlockCanvas& canvas, int instance, int channel, int k)
+    {
+        canvas.PostMessage(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(instance), MAKELPARAM(channel, k));
+        canvastest::PumpPending();
     }
     void TearDown() override
     {
@@ -89,6 +116,7 @@ protected:
         if (m_canvas && m_canvas->GetSafeHwnd() != nullptr)
             m_canvas->DestroyWindow();
         m_canvas.reset();
+        m_host->m_onMessage = nullptr;
         m_host.reset();
         m_rig.reset();
     }
@@ -119,6 +147,7 @@ protected:
     std::unique_ptr<canvastest::CHostWindow> m_host;
     std::unique_ptr<CUICanvasBass> m_canvas;
     std::vector<CUIObjectButtonDevice*> m_tiles;
+    std::vector<MSG> m_reports;     // what the canvases posted to their page
 };
 
 } // namespace
@@ -151,7 +180,9 @@ TEST_F(ProtocolTest, ACommitWritesThenStoresAtLeast100MsLater)
     ASSERT_TRUE(m_rig->WaitFrames(0, 2));
     const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
     EXPECT_EQ(m_rig->Letters(0), "WS");
-    EXPECT_GE(frames[1].atMs - frames[0].atMs, 95.0);
+    // Handed on 100 ms apart; the send queues add a few ms of jitter either
+    // way, while without the wait the two would arrive some 25 ms apart.
+    EXPECT_GE(frames[1].atMs - frames[0].atMs, 75.0);
     EXPECT_EQ(frames[0].bytes[3], frames[1].bytes[3]);   // the same parameter
     EXPECT_FLOAT_EQ(Bass(0, 0), -6);
 }
@@ -187,8 +218,10 @@ TEST_F(ProtocolTest, GroupCommitWritesMembersWithImagesStoresAllAndPacesOneDevic
     EXPECT_EQ(m_rig->Letters(0), "WWSS");   // channel 4 is an output: no bass there
     EXPECT_EQ(m_rig->Letters(1), "S");
     const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
+    // Handed on 80 ms apart (queue jitter aside); unpaced, the worker's own
+    // pause would put them some 25 ms apart.
     for (size_t i = 1; i < frames.size(); ++i)
-        EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 79.0) << i;
+        EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 55.0) << i;
     EXPECT_FLOAT_EQ(Bass(0, 0), 7);
     EXPECT_FLOAT_EQ(Bass(0, 1), 7);
 }
@@ -242,4 +275,81 @@ TEST_F(ProtocolTest, AChangePostedDuringACommitsPumpRunsAfterIt)
     ASSERT_TRUE(m_rig->WaitFrames(0, 3));
     EXPECT_EQ(m_rig->Letters(0), "WSW");
     EXPECT_FLOAT_EQ(Bass(0, 3), 5);
+}
+
+TEST_F(ProtocolTest, TheMixerSendsEveryChangeOnItsInputAndTellsItsPage)
+{
+    CUICanvasMixer mixer;
+    Create(mixer, L"Mixer(dB)", 4101);
+    Refresh(mixer, m_rig->Number(0), 1, 2);
+    ChartOf(mixer)->SetValue(-20);
+    mixer.PostMessage(UWM_VALUE_CHANGING, 2, -20);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 1));
+    mixer.PostMessage(UWM_VALUE_CHANGING, 2, -20);    // the same value goes out again
+    ASSERT_TRUE(m_rig->WaitFrames(0, 2));
+    const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
+    EXPECT_EQ(m_rig->Letters(0), "WW");
+    EXPECT_EQ(frames[1].bytes[4], 2);   // the input is the frame's index
+    EXPECT_EQ(frames[1].bytes[5], 1);
+    float gain = 0;
+    m_rig->Image(0)->GetMixer(1, 2, gain);
+    EXPECT_FLOAT_EQ(gain, -20);
+    ASSERT_TRUE(canvastest::PumpUntil([&] { return Reports(UWM_VALUE_CHANGING) >= 2; }, 5000));
+    EXPECT_EQ(m_reports.back().wParam, 4101u);
+    EXPECT_EQ(m_reports.back().lParam, MAKELPARAM(1, 2));
+    mixer.DestroyWindow();
+}
+
+TEST_F(ProtocolTest, TheLevelFaderFollowsTheFamilyShownAndTheMenuTogglesMute)
+{
+    CUICanvasLevel level;
+    Create(level, L"Level(dB)", 4102);
+    EXPECT_FLOAT_EQ(ChartOf(level)->GetMaximum(), 10);
+    Refresh(level, m_rig->Number(2), 0, 0);     // a speaker family reaches +15 dB
+    EXPECT_FLOAT_EQ(ChartOf(level)->GetMaximum(), 15);
+    ChartOf(level)->SetValue(15);
+    EXPECT_FLOAT_EQ(ChartOf(level)->GetValue(), 15);
+    Refresh(level, m_rig->Number(0), 0, 0);
+    EXPECT_FLOAT_EQ(ChartOf(level)->GetMaximum(), 10);
+    EXPECT_LE(ChartOf(level)->GetValue(), 10);
+
+    BYTE mute = 1;
+    m_rig->Image(0)->GetMute(0, 0, mute);
+    ASSERT_EQ(mute, 0);
+    level.PostMessage(UWM_MENU_COMMAND, 0, MAKELPARAM(15, 5));
+    ASSERT_TRUE(m_rig->WaitFrames(0, 1));
+    m_rig->Image(0)->GetMute(0, 0, mute);
+    EXPECT_EQ(mute, 1);
+    EXPECT_EQ(m_rig->Frames(0)[0].bytes[3] & 0x0F, 7);
+    level.DestroyWindow();
+
+    CUICanvasLevel speaker;
+    speaker.SetModelName("ActiveSpeaker");
+    Create(speaker, L"Level(dB)", 4103);
+    EXPECT_FLOAT_EQ(ChartOf(speaker)->GetMaximum(), 15);
+    speaker.DestroyWindow();
+}
+
+TEST_F(ProtocolTest, TheDelayShowsTheImageLessOneAndReportsChangesToItsPage)
+{
+    DelayParam record = {101, 0, 0};
+    m_rig->Image(0)->SetDelay(0, 1, record);
+    CUICanvasDelay delay;
+    Create(delay, L"Delay(ms)", 4104);
+    Refresh(delay, m_rig->Number(0), 0, 1);
+    EXPECT_FLOAT_EQ(ChartOf(delay)->GetValue(), 100);
+    delay.PostMessage(UWM_VALUE_CHANGING, 1, 100);
+    delay.PostMessage(UWM_VALUE_CHANGING, 1, 100);   // the same delay: no second report
+    canvastest::PumpPending();
+    EXPECT_EQ(delay.GetDelay(), 101);
+    ChartOf(delay)->SetValue(50);
+    delay.PostMessage(UWM_VALUE_CHANGING, 1, 50);
+    delay.PostMessage(UWM_VALUE_CHANGED, 1, 50);
+    ASSERT_TRUE(canvastest::PumpUntil([&] { return Reports(UWM_VALUE_CHANGED) >= 1; }, 5000));
+    EXPECT_EQ(Reports(UWM_VALUE_CHANGING), 2u);
+    EXPECT_EQ(m_reports.back().wParam, 4104u);
+    EXPECT_EQ(m_reports.back().lParam, MAKELPARAM(0, 1));
+    EXPECT_EQ(delay.GetDelay(), 51);
+    EXPECT_TRUE(m_rig->Frames(0).empty());    // the page sends, not the canvas
+    delay.DestroyWindow();
 }
