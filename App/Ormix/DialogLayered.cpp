@@ -1,6 +1,7 @@
 #include "DialogLayered.h"
 
 #include <memory>
+#include <vector>
 
 #include "AppServices.h"
 #include "ModalRun.h"
@@ -258,10 +259,37 @@ void CDialogLayered::OnPaint()
         const std::unique_ptr<Font> text = MakeUiFont(L"Arial", 16, m_strMessage);
         if (!m_strMessage.IsEmpty() && text)
         {
+            // Line by line from one left edge, so that the block is centred on its
+            // widest line and an empty line (two breaks in a row) keeps its room.
             SolidBrush white(Color(255, 255, 255, 255));
-            RectF box;
-            g.MeasureString(m_strMessage, m_strMessage.GetLength(), text.get(), PointF(0, 0), &box);
-            g.DrawString(m_strMessage, m_strMessage.GetLength(), text.get(), PointF(W / 2.0f - box.Width / 2, top), &white);
+            std::vector<CString> lines;
+            int start = 0;
+            for (int i = 0; i <= m_strMessage.GetLength(); ++i)
+            {
+                if (i == m_strMessage.GetLength() || m_strMessage[i] == L'\n')
+                {
+                    CString line = m_strMessage.Mid(start, i - start);
+                    line.TrimRight(L'\r');
+                    lines.push_back(line);
+                    start = i + 1;
+                }
+            }
+            REAL widest = 0;
+            for (const CString& line : lines)
+            {
+                RectF box;
+                g.MeasureString(line, line.GetLength(), text.get(), PointF(0, 0), &box);
+                widest = box.Width > widest ? box.Width : widest;
+            }
+            const REAL left = W / 2.0f - widest / 2;
+            const REAL step = text->GetHeight(&g);
+            REAL y = top;
+            for (const CString& line : lines)
+            {
+                if (!line.IsEmpty())
+                    g.DrawString(line, line.GetLength(), text.get(), PointF(left, y), &white);
+                y += step;
+            }
         }
     }
     Graphics screen(paint.GetSafeHdc());

@@ -193,7 +193,12 @@ BOOL COrmixDlg::OnInitDialog()
     return TRUE;
 }
 
-void COrmixDlg::OnOK() { CDialogEx::OnOK(); }
+void COrmixDlg::OnOK()
+{
+    // The base would end the dialog, which hides a modeless window: Enter
+    // would leave the program running with no window. The data exchange stays.
+    UpdateData(TRUE);
+}
 
 void COrmixDlg::OnCancel()
 {

@@ -10,6 +10,7 @@
 
 #include "AppServices.h"
 #include "DSPDeviceAgent.h"
+#include "DetectionQuestion.h"
 #include "DeviceMessages.h"
 #include "DialogLayered.h"
 #include "Loggable.h"
@@ -17,14 +18,6 @@
 
 namespace
 {
-CString Wide(const std::string& narrow)
-{
-    std::vector<wchar_t> wide(narrow.size() + 2, L'\0');
-    if (AnsiToWide(wide.data(), narrow.c_str(), static_cast<int>(wide.size()), CP_THREAD_ACP) == NULL)
-        return CString();
-    return CString(wide.data());
-}
-
 bool SameRecord(const PendingRequest& a, const PendingRequest& b)
 {
     return a.Instance == b.Instance && a.SentTime == b.SentTime &&
@@ -90,62 +83,10 @@ void COrmixDlg::OnWaitWindowRequest(DWORD ms)
 void COrmixDlg::OnDetectFinished()
 {
     CDSPDeviceAgent* agent = GetDeviceAgent();
-    const std::vector<int> detected = agent->TakeFoundInstances();
-
-    std::vector<CDeviceInstanceEx> instances;
-    agent->GetDeviceInstances(instances);
-    std::vector<int> found;
-    for (const CDeviceInstanceEx& instance : instances)
-    {
-        const bool wasDetected = std::find(detected.begin(), detected.end(), instance.Instance) != detected.end();
-        if (wasDetected && (instance.ConnectionState & 0x0F) != 0)
-            found.push_back(instance.Instance);
-    }
+    const std::vector<int> found = FoundConnectedInstances(agent, agent->TakeFoundInstances());
     if (found.empty())
         return;
-
-    CString lines;
-    for (size_t k = 0; k < found.size(); ++k)
-    {
-        if (k > 8)
-            break;
-        if (k == 8)
-        {
-            lines += L"\n...";
-            break;
-        }
-        const CDeviceInstanceEx device = agent->FindDeviceInstance(found[k]);
-        std::string name, where;
-        switch (agent->GetTransportKind(found[k]))
-        {
-        case 1:
-            name = device.Udp.Name;
-            where = device.Udp.Address;
-            break;
-        case 2:
-            name = device.Tcp.Name;
-            where = device.Tcp.Address;
-            break;
-        case 3:
-            name = device.Serial.Name;
-            where = device.Serial.PortName;
-            break;
-        case 4:
-            name = device.Usb.Name;
-            where = device.Usb.Name;
-            break;
-        default:
-            break;
-        }
-        if (!device.NickName.empty())
-            where = device.NickName;
-        lines.AppendFormat(L"\nDeviceName:%s DeviceType:%s (%s)", (LPCWSTR)Wide(device.DeviceType),
-                           (LPCWSTR)Wide(name), (LPCWSTR)Wide(where));
-    }
-    CString question;
-    question.Format(L"총 %d대 장치가 검색 되었습니다. DSP정보를 읽겠습니까? \n%s", static_cast<int>(found.size()),
-                    (LPCWSTR)lines);
-    CDialogLayered box(L"Information", question, 255, this);
+    CDialogLayered box(L"Information", FormatDetectionQuestion(agent, found), 255, this);
     if (box.DoModal() != IDOK)
         return;
     for (int number : found)

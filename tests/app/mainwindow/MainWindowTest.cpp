@@ -10,6 +10,7 @@
 
 #include "AppServices.h"
 #include "AppSettings.h"
+#include "DetectionQuestion.h"
 #include "DeviceMessages.h"
 #include "DeviceTestRig.h"
 #include "OrmixDlg.h"
@@ -113,13 +114,16 @@ TEST(MainWindow, CoversTheScreenWithBothTabBarsLaidOut)
     SaveScreenshot(L"app_mainwindow_tab_bars");
 }
 
-TEST(MainWindow, EscapeAndTheCancelCommandDoNotCloseIt)
+TEST(MainWindow, EscapeEnterAndTheCancelCommandNeitherCloseNorHideIt)
 {
     MainWindow main;
+    main.dlg.ShowWindow(SW_SHOW);
     main.dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
     main.dlg.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     main.dlg.SendMessage(WM_CHAR, VK_ESCAPE, 0);
+    main.dlg.SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(::IsWindow(main.dlg.m_hWnd));
+    EXPECT_TRUE(main.dlg.IsWindowVisible());
 }
 
 TEST(MainWindow, TheWaitWindowComesOnRequestAndGoesWithTimer4100)
@@ -270,4 +274,50 @@ TEST(Splash, ShowsOnceAtATimeAndHandsOverToTheMainWindow)
     CSplashWnd::EnableSplashScreen(FALSE);
     g_app.m_pMainWnd = NULL;
     main.DestroyWindow();
+}
+
+TEST(DetectionQuestion, ListsEightDevicesThenDotsAndCountsThemAll)
+{
+    struct Rig : CDeviceTestRig
+    {
+        Rig() : CDeviceTestRig(L"OrmixQuestion-", L"question", {}) {}
+        CDeviceInstanceEx List(size_t i)
+        {
+            CDeviceInstanceEx d = ListedInstance(Silent("127.0.0." + std::to_string(40 + i)), "QT7658TK", i);
+            d.Udp.Name = "LAN";
+            if (i == 1)
+                d.NickName.clear();  // the address stands where a nickname is missing
+            return d;
+        }
+        static bool Write(std::vector<CDeviceInstanceEx> list) { return WriteDeviceFiles(list, {}); }
+    } rig;
+    NameDetectSemaphore(L"question");
+    std::vector<CDeviceInstanceEx> list;
+    for (size_t i = 0; i < 11; ++i)
+        list.push_back(rig.List(i));
+    ASSERT_TRUE(rig.Write(list));
+    rig.StartAgent();
+    std::vector<int> detected;
+    for (int i = 0; i < 11; ++i)
+    {
+        if (i != 10)
+            rig.MarkConnected(i, false);  // the last one was detected but is not connected
+        detected.push_back(rig.Number(i));
+    }
+    detected.push_back(777);  // no such instance
+
+    const std::vector<int> found = FoundConnectedInstances(rig.Agent(), detected);
+    ASSERT_EQ(found.size(), 10u);
+    const CString question = FormatDetectionQuestion(rig.Agent(), found);
+    CString expected = L"총 10대 장치가 검색 되었습니다. DSP정보를 읽겠습니까? \n";
+    for (int i = 0; i < 8; ++i)
+    {
+        CString line;
+        line.Format(L"\nDeviceName:QT7658TK DeviceType:LAN (%s)",
+                    i == 1 ? L"127.0.0.41" : (LPCWSTR)(CString(L"device ") + CString(std::to_wstring(i).c_str())));
+        expected += line;
+    }
+    expected += L"\n...";
+    EXPECT_EQ(std::wstring(question), std::wstring(expected));
+    EXPECT_TRUE(FoundConnectedInstances(rig.Agent(), {}).empty()) << "a pass that found nothing asks nothing";
 }
