@@ -100,6 +100,23 @@ INT_PTR Drive(const std::function<INT_PTR()>& run, const std::function<void(HWND
 // Waits until the pad has taken every posted message (a sent one comes after them).
 void Settle(HWND pad) { ::SendMessageW(pad, WM_NULL, 0, 0); }
 
+bool Ended(HWND pad)
+{
+    return WaitUntil([&] { return !::IsWindow(pad) || !::IsWindowVisible(pad); }, 10000);
+}
+
+// Escape, Alt+F4 and WM_CLOSE leave the pad open; Enter ends it.
+void OnlyEnterEnds(HWND pad)
+{
+    Key(pad, VK_ESCAPE);
+    ::PostMessageW(pad, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ::PostMessageW(pad, WM_CLOSE, 0, 0);
+    Settle(pad);
+    EXPECT_TRUE(::IsWindowVisible(pad));
+    Key(pad, VK_RETURN);
+    EXPECT_TRUE(Ended(pad));
+}
+
 // The pad drawn whole, then the screen saved.
 void Picture(HWND pad, const wchar_t* name)
 {
@@ -108,10 +125,6 @@ void Picture(HWND pad, const wchar_t* name)
     SaveScreenshot(name);
 }
 
-bool Ended(HWND pad)
-{
-    return WaitUntil([&] { return !::IsWindow(pad) || !::IsWindowVisible(pad); }, 10000);
-}
 }  // namespace
 
 TEST(NumberPad, InitialTextsAndWhatOkReturns)
@@ -161,14 +174,7 @@ TEST(NumberPad, KeysTypeAtTheCaretClearEnterAndEscape)
                                      Press(w, IDC_PAD_POINT);
                                      Press(w, IDC_PAD_0 + 5);
                                      Picture(w, L"app_keypads_number_pad");
-                                     // Escape and closing leave the pad open.
-                                     Key(w, VK_ESCAPE);
-                                     ::PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);
-                                     ::PostMessageW(w, WM_CLOSE, 0, 0);
-                                     Settle(w);
-                                     EXPECT_TRUE(::IsWindowVisible(w));
-                                     Key(w, VK_RETURN);
-                                     EXPECT_TRUE(Ended(w));
+                                     OnlyEnterEnds(w);
                                  });
     EXPECT_EQ(IDOK, result);
     EXPECT_STREQ(L"7.5", pad.m_strText);
@@ -286,12 +292,7 @@ TEST(AlphaPad, TypingHangulCutAndDone)
                                      ::SendMessageW(::GetDlgItem(w, IDC_PAD_FIELD), WM_CHAR, 0x3131, 1);
                                      EXPECT_STREQ(L"Hall &b  ", FieldText(w));
                                      Picture(w, L"app_keypads_alpha_pad");
-                                     Key(w, VK_ESCAPE);
-                                     ::PostMessageW(w, WM_CLOSE, 0, 0);
-                                     Settle(w);
-                                     EXPECT_TRUE(::IsWindowVisible(w));
-                                     Key(w, VK_RETURN);
-                                     EXPECT_TRUE(Ended(w));
+                                     OnlyEnterEnds(w);
                                  });
     EXPECT_EQ(IDOK, result);
     EXPECT_STREQ(L"Hall &b  ", pad.m_strText);  // untrimmed
