@@ -9,7 +9,9 @@
 #include <afxext.h>
 
 #include "DeviceInstanceEx.h"
+#include "DeviceListViewHost.h"
 #include "MainViewHost.h"
+#include "OrmixDlgViews.h"
 #include "TabCtrlComplex.h"
 #include "TabbarList.h"
 
@@ -90,6 +92,12 @@ private:
     void OnWaitWindowRequest(DWORD ms);
     // Closes the modeless popups before the window goes; empty until there are any.
     void DestroyModelessPopups();
+    // The device layer and the views stop asking this window.
+    void ReleaseHosts();
 
+    // The device layer asks the device list first, which hands the rest on to
+    // the main window's own answers.
     CMainViewHost m_viewHost;
+    CDeviceListViewHost m_deviceListHost;
+    COrmixDlgViews m_views;
 };
