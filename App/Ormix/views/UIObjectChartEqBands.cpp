@@ -310,7 +310,10 @@ bool CUIObjectChartEq::SendBand(CDSPDeviceAgent* agent, int band)
         if (m_abandoned)
             return false;
     }
-    return true;
+    // The next band's write pass starts afresh: without a pause a member
+    // would get that write right after this store.
+    WaitOrPump(4, FALSE, kPacingMs);
+    return !m_abandoned;
 }
 
 void CUIObjectChartEq::RunAllBands(bool flatten)
