@@ -11,6 +11,7 @@
 #include "DeviceDataManager.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
+#include "EqGroupMembers.h"
 #include "Loggable.h"
 #include "ModelRules.h"
 #include "UIObjectButtonDevice.h"
@@ -27,19 +28,6 @@ const int kSides = 2;
 
 enum { ButtonBandBypass = 4, ButtonBandFlat = 5, ButtonAllBypass = 6, ButtonAllFlat = 7 };
 
-CDSPDataBase* ImageOf(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device)
-{
-    if (device.DataManager == NULL || agent == NULL || device.Instance < 0
-        || agent->GetDataManager(device.Instance) != device.DataManager)
-        return NULL;
-    return device.DataManager->GetDSPDataBase();
-}
-
-struct Member {
-    CDeviceInstanceEx device;
-    int channel;
-    int side;
-};
 } // namespace
 
 LPARAM CUICanvasEq::BandParamOf(int band) const
@@ -72,26 +60,14 @@ void CUICanvasEq::OnValueChanging(int band)
     int index = 0;
     m_eqChart->BandAddress(band, block, index);
     if (!IsGroupSelected()) {
-        m_eqChart->WriteImage(ImageOf(agent, m_device), m_channel, m_side, band, rec);
+        m_eqChart->WriteImage(LiveImageOf(agent, m_device), m_channel, m_side, band, rec);
         agent->SendValue(m_device.Instance, block, m_channel, m_side, index, kSendClassLatest);
         return;
     }
-    std::vector<Member> members;
-    for (CUIObjectButtonDevice* tile : m_members) {
-        if (tile == nullptr)
-            continue;
-        Member m;
-        int dbIndex = 0;
-        tile->GetDeviceInstance(m.device, m.channel, dbIndex);
-        m.side = 0;
-        SplitChannel(m.device.DeviceName, m.channel, m.side);
-        if (m_kind.graphic)
-            m.side = m_side;
-        members.push_back(m);
-    }
+    const std::vector<EqGroupMember> members = SnapshotEqMembers(m_members, m_kind.graphic, m_side);
     int lastInstance = -1;
-    for (const Member& m : members) {
-        CDSPDataBase* image = ImageOf(agent, m.device);
+    for (const EqGroupMember& m : members) {
+        CDSPDataBase* image = LiveImageOf(agent, m.device);
         if (image == nullptr)
             continue;
         m_eqChart->WriteImage(image, m.channel, m.side, band, rec);
@@ -132,20 +108,8 @@ void CUICanvasEq::OnValueChanged(int band)
         if (!Alive())
             return;
     }
-    std::vector<Member> members;
-    for (CUIObjectButtonDevice* tile : m_members) {
-        if (tile == nullptr)
-            continue;
-        Member m;
-        int dbIndex = 0;
-        tile->GetDeviceInstance(m.device, m.channel, dbIndex);
-        m.side = 0;
-        SplitChannel(m.device.DeviceName, m.channel, m.side);
-        if (m_kind.graphic)
-            m.side = m_side;
-        members.push_back(m);
-    }
-    for (const Member& m : members) {
+    const std::vector<EqGroupMember> members = SnapshotEqMembers(m_members, m_kind.graphic, m_side);
+    for (const EqGroupMember& m : members) {
         agent->SendStoreTo(m.device, block, m.channel, m.side, index, kSendClassGroup, lastInstance);
         if (!Alive())
             return;
@@ -154,7 +118,7 @@ void CUICanvasEq::OnValueChanged(int band)
 
 void CUICanvasEq::LoadBands(const CDeviceInstanceEx& device)
 {
-    CDSPDataBase* image = ImageOf(GetDeviceAgent(), device);
+    CDSPDataBase* image = LiveImageOf(GetDeviceAgent(), device);
     if (image == nullptr || m_eqChart == nullptr)
         return;
     for (int b = 0; b < m_nBandCount; ++b) {

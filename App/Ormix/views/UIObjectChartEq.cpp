@@ -374,17 +374,24 @@ std::vector<PointF> CUIObjectChartEq::CurvePoints(OrmixFilterChart* chart)
     return points;
 }
 
-void CUIObjectChartEq::BuildComposite()
+std::vector<size_t> CUIObjectChartEq::DrawingOrder() const
 {
-    m_composite.clear();
-    m_composite.reserve(m_nPlotWidth + 3);
-    const CompositeFrame frame{ZeroLineY(), m_rcPlot.X, m_rcPlot.X + m_rcPlot.Width};
+    // The current band last, so that its curve and knob lie on top.
     std::vector<size_t> order;
     for (size_t i = 0; i < m_bands.size(); ++i)
         if (static_cast<int>(i) != m_nCurrentBand)
             order.push_back(i);
     if (IsValidBand(m_nCurrentBand))
         order.push_back(static_cast<size_t>(m_nCurrentBand));
+    return order;
+}
+
+void CUIObjectChartEq::BuildComposite()
+{
+    m_composite.clear();
+    m_composite.reserve(m_nPlotWidth + 3);
+    const CompositeFrame frame{ZeroLineY(), m_rcPlot.X, m_rcPlot.X + m_rcPlot.Width};
+    const std::vector<size_t> order = DrawingOrder();
     for (size_t i : order) {
         const BandRecord& rec = m_bands[i];
         if (rec.Chart == nullptr || rec.Bypass != 0)
@@ -458,12 +465,7 @@ void CUIObjectChartEq::Draw(Graphics* graphics)
         return;
     DrawGrid(graphics);
     const float y0 = ZeroLineY();
-    std::vector<size_t> order;
-    for (size_t i = 0; i < m_bands.size(); ++i)
-        if (static_cast<int>(i) != m_nCurrentBand)
-            order.push_back(i);
-    if (IsValidBand(m_nCurrentBand))
-        order.push_back(static_cast<size_t>(m_nCurrentBand));
+    const std::vector<size_t> order = DrawingOrder();
 
     for (size_t i : order) {
         BandRecord& rec = m_bands[i];

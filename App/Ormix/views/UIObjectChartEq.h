@@ -133,6 +133,7 @@ public:
 protected:
     bool IsValidBand(int band) const { return band >= 0 && static_cast<size_t>(band) < m_bands.size(); }
     BandRecord* FindBand(int band);
+    std::vector<size_t> DrawingOrder() const;
     void BuildGrid();
     void CreateClient();
     // Knob and label on their rectangles for the band's point.

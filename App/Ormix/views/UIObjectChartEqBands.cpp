@@ -10,6 +10,7 @@
 #include "DeviceDataManager.h"
 #include "DevicePacket.h"
 #include "EqChartHost.h"
+#include "EqGroupMembers.h"
 #include "ModelRules.h"
 #include "UIObjectButtonBand.h"
 #include "UIObjectButtonDevice.h"
@@ -36,15 +37,6 @@ float Clamp(float value, float low, float high)
     return value;
 }
 
-// A copy's link is used only while the device manager still holds that data
-// manager: a device removed meanwhile is not written through it.
-CDSPDataBase* ImageOf(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device)
-{
-    if (device.DataManager == NULL || agent == NULL || device.Instance < 0
-        || agent->GetDataManager(device.Instance) != device.DataManager)
-        return NULL;
-    return device.DataManager->GetDSPDataBase();
-}
 } // namespace
 
 RectF CUIObjectChartEq::LabelRect(const PointF& pt) const
@@ -244,7 +236,7 @@ bool CUIObjectChartEq::SendBand(CDSPDeviceAgent* agent, int band)
     const int side = m_pHost->ShownSide();
     if (!IsGroupSelected()) {
         const CDeviceInstanceEx device = m_pHost->ShownDevice();
-        CDSPDataBase* image = ImageOf(agent, device);
+        CDSPDataBase* image = LiveImageOf(agent, device);
         if (image == nullptr)
             return true;
         WriteImage(image, m_nChannel, side, band, rec);
@@ -272,28 +264,10 @@ bool CUIObjectChartEq::SendBand(CDSPDeviceAgent* agent, int band)
         return !m_abandoned;
     }
 
-    struct Member {
-        CDeviceInstanceEx device;
-        int channel;
-        int side;
-    };
-    std::vector<Member> members;
-    for (CUIObjectButtonDevice* tile : m_pHost->MemberTiles()) {
-        if (tile == nullptr)
-            continue;
-        Member m;
-        int dbIndex = 0;
-        tile->GetDeviceInstance(m.device, m.channel, dbIndex);
-        m.side = 0;
-        SplitChannel(m.device.DeviceName, m.channel, m.side);
-        // The image keeps the graphic bands for side 0: the canvas's side is used.
-        if (m_kind.graphic)
-            m.side = side;
-        members.push_back(m);
-    }
+    const std::vector<EqGroupMember> members = SnapshotEqMembers(m_pHost->MemberTiles(), m_kind.graphic, side);
     int lastInstance = -1;
-    for (const Member& m : members) {
-        CDSPDataBase* image = ImageOf(agent, m.device);
+    for (const EqGroupMember& m : members) {
+        CDSPDataBase* image = LiveImageOf(agent, m.device);
         if (image == nullptr)
             continue;
         WriteImage(image, m.channel, m.side, band, rec);
@@ -305,7 +279,7 @@ bool CUIObjectChartEq::SendBand(CDSPDeviceAgent* agent, int band)
     if (m_abandoned)
         return false;
     lastInstance = -1;
-    for (const Member& m : members) {
+    for (const EqGroupMember& m : members) {
         agent->SendStoreTo(m.device, block, m.channel, m.side, index, kSendClassGroup, lastInstance);
         if (m_abandoned)
             return false;
