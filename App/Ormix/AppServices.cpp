@@ -266,25 +266,3 @@ Gdiplus::Bitmap* GetModelBitmap(const std::string& family, int state)
     ModelBitmapProvider provider = g_modelBitmapProvider.load();
     return provider ? provider(family, state) : NULL;
 }
-
-namespace {
-std::atomic<WaitWindowHandler> g_waitWindowHandler(nullptr);
-std::atomic<SelectedTabWindowReader> g_selectedTabWindowReader(nullptr);
-} // namespace
-
-void SetWaitWindowHandler(WaitWindowHandler handler) { g_waitWindowHandler.store(handler); }
-
-void ShowWaitWindow(BOOL show, BOOL compact, UINT hideAfterMs)
-{
-    WaitWindowHandler handler = g_waitWindowHandler.load();
-    if (handler)
-        handler(show, compact, hideAfterMs);
-}
-
-void SetSelectedTabWindowReader(SelectedTabWindowReader reader) { g_selectedTabWindowReader.store(reader); }
-
-HWND GetSelectedTabWindow()
-{
-    SelectedTabWindowReader reader = g_selectedTabWindowReader.load();
-    return reader ? reader() : NULL;
-}

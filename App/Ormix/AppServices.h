@@ -115,17 +115,3 @@ class Bitmap;
 typedef Gdiplus::Bitmap* (*ModelBitmapProvider)(const std::string& family, int state);
 void SetModelBitmapProvider(ModelBitmapProvider provider);
 Gdiplus::Bitmap* GetModelBitmap(const std::string& family, int state);
-
-// The main window's wait window: show TRUE shows it (compact or full) and has
-// the main window hide it again after hideAfterMs (its timer 4100; 0 arms
-// none); show FALSE hides it at once. Nothing while the application has
-// registered no handler.
-typedef void (*WaitWindowHandler)(BOOL show, BOOL compact, UINT hideAfterMs);
-void SetWaitWindowHandler(WaitWindowHandler handler);
-void ShowWaitWindow(BOOL show, BOOL compact, UINT hideAfterMs);
-
-// The page window of the selected client tab of the main window; NULL while
-// none is selected or the application has registered no reader.
-typedef HWND (*SelectedTabWindowReader)();
-void SetSelectedTabWindowReader(SelectedTabWindowReader reader);
-HWND GetSelectedTabWindow();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Loggable.h"
+#include "MainWindowViews.h"
 #include "res/ViewPictureIds.h"
 
 using namespace Gdiplus;
@@ -13,8 +14,6 @@ namespace UXK {
 
 namespace {
 const int kCorner = 28;
-CUICanvasEq::PageCaptionFormatter g_captionFormatter = nullptr;
-CUICanvasEq::PageDeviceIdFormatter g_deviceIdFormatter = nullptr;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUICanvasEq, CUIBlockCanvas)
@@ -31,12 +30,6 @@ BEGIN_MESSAGE_MAP(CUICanvasEq, CUIBlockCanvas)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
-
-void CUICanvasEq::SetCaptionFormatters(PageCaptionFormatter caption, PageDeviceIdFormatter deviceId)
-{
-    g_captionFormatter = caption;
-    g_deviceIdFormatter = deviceId;
-}
 
 CUICanvasEq::CUICanvasEq(const EqCanvasKind& kind)
     : m_kind(kind), m_eqChart(nullptr), m_nBandCount(static_cast<int>(kind.bandCount)), m_nCurrentBand(0),
@@ -234,12 +227,11 @@ void CUICanvasEq::DrawCanvas(Graphics* graphics, int width, int height)
     }
     Font small(&family, 16.0f, FontStyleRegular, UnitPixel);
     SolidBrush white{Color(0xFFFFFFFF)};
-    const CString left = g_captionFormatter != nullptr
-                             ? g_captionFormatter(m_device, m_kind.captionBlock, m_channel, m_side)
-                             : CString();
+    IMainWindowViews* views = GetMainWindowViews();
+    const CString left = views->FormatPageCaption(m_device, m_kind.captionBlock, m_channel, m_side);
     if (!left.IsEmpty())
         graphics->DrawString(left, left.GetLength(), &small, PointF(8.0f, static_cast<REAL>(height - 24)), &white);
-    const CString right = g_deviceIdFormatter != nullptr ? g_deviceIdFormatter(m_device, m_channel, m_side) : CString();
+    const CString right = views->FormatPageDeviceId(m_device, m_channel, m_side);
     if (!right.IsEmpty()) {
         RectF box;
         graphics->MeasureString(right, right.GetLength(), &small, PointF(0, 0), &box);

@@ -27,12 +27,6 @@ struct EqCanvasKind {
 
 class CUICanvasEq : public CUIBlockCanvas, public EqChartHost {
 public:
-    // The left and right caption texts under the chart, from the main window's
-    // formatters; without them the captions are left out.
-    typedef CString (*PageCaptionFormatter)(const CDeviceInstanceEx& device, int block, int channel, int side);
-    typedef CString (*PageDeviceIdFormatter)(const CDeviceInstanceEx& device, int channel, int side);
-    static void SetCaptionFormatters(PageCaptionFormatter caption, PageDeviceIdFormatter deviceId);
-
     explicit CUICanvasEq(const EqCanvasKind& kind);
     ~CUICanvasEq() override;
 

@@ -12,6 +12,8 @@
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
 #include "EqGroupMembers.h"
+#include "GroupTileMap.h"
+#include "MainWindowViews.h"
 #include "Loggable.h"
 #include "ModelRules.h"
 #include "UIObjectButtonDevice.h"
@@ -198,7 +200,8 @@ BOOL CUICanvasEq::OnMenuCommand(MSG* pMsg)
 {
     const int page = LOWORD(pMsg->lParam), button = HIWORD(pMsg->lParam);
     CWnd* parent = GetParent();
-    if (GetMainDlg() != nullptr && GetSelectedTabWindow() != (parent != nullptr ? parent->m_hWnd : NULL))
+    if (GetMainDlg() != nullptr
+        && GetMainWindowViews()->GetSelectedTabWindow() != (parent != nullptr ? parent->m_hWnd : NULL))
         return TRUE;
     if (GetDeviceAgent() == nullptr || !HandlesMenuPage(page) || button < ButtonBandBypass || button > ButtonAllFlat)
         return CWnd::PreTranslateMessage(pMsg);
@@ -225,17 +228,24 @@ BOOL CUICanvasEq::OnMenuCommand(MSG* pMsg)
         m_eqChart->SelectBand(cb, cb);
     } else {
         UINT wait = m_kind.waitPerDeviceMs;
-        if (group)
-            wait *= static_cast<UINT>(m_members.size() > 0 ? m_members.size() : 1);
-        ShowWaitWindow(FALSE, FALSE, 0);
-        ShowWaitWindow(TRUE, FALSE, wait);
+        if (group) {
+            size_t members = LookupGroupTiles(GetCurrentTabAlias()).size();
+            if (members == 0)
+                members = m_members.size();
+            wait *= static_cast<UINT>(members > 0 ? members : 1);
+        }
+        IMainWindowViews* views = GetMainWindowViews();
+        views->ShowWaitWindow(FALSE, FALSE);
+        views->ArmWaitTimer(wait);
+        views->ShowWaitWindow(TRUE, FALSE);
         CLoggable::AddLogLine(5, 0, L"%s %s", m_kind.chartName, button == ButtonAllBypass ? L"All Bypass" : L"All Flat");
         CUIObjectChartEq* chart = m_eqChart;
         if (button == ButtonAllBypass)
             chart->BypassAllBands();
         else
             chart->FlattenAllBands();
-        ShowWaitWindow(FALSE, FALSE, 0);
+        // Hidden when the command ends, not only when the timer fires.
+        GetMainWindowViews()->ShowWaitWindow(FALSE, FALSE);
         // The canvas went away during the command: the chart ended itself.
         if (!Alive())
             return TRUE;

@@ -11,6 +11,7 @@
 #include "DSPDataBase.h"
 #include "DeviceDataManager.h"
 #include "DeviceTestRig.h"
+#include "MainWindowViews.h"
 #include "UICanvasGeq.h"
 #include "UICanvasPEQ.h"
 #include "UIObjectButtonDevice.h"
@@ -20,8 +21,19 @@ using namespace UXK;
 
 namespace {
 
-HWND g_selectedPage = nullptr;
-HWND SelectedPage() { return g_selectedPage; }
+// The main window as the canvases see it: its selected page and its wait
+// window, shown and hidden.
+class PageViews : public IMainWindowViews {
+public:
+    HWND GetSelectedTabWindow() override { return m_page; }
+    void ShowWaitWindow(BOOL show, BOOL) override { m_waitShown = show != FALSE; ++m_waitCalls; }
+    void ArmWaitTimer(UINT ms) override { m_timerMs = ms; }
+    HWND m_page = nullptr;
+    bool m_waitShown = false;
+    int m_waitCalls = 0;
+    UINT m_timerMs = 0;
+};
+PageViews g_views;
 
 class CEqRig : public CDeviceTestRig {
 public:
@@ -81,13 +93,14 @@ protected:
         m_rig.reset(new CEqRig());
         m_rig->Start(2);
         m_host.reset(new canvastest::CHostWindow(false, 1040, 600));
-        g_selectedPage = m_host->Hwnd();
-        SetSelectedTabWindowReader(&SelectedPage);
+        g_views = PageViews();
+        g_views.m_page = m_host->Hwnd();
+        SetMainWindowViews(&g_views);
     }
     void TearDown() override
     {
         SetCurrentTabAlias(L"Main");
-        SetSelectedTabWindowReader(nullptr);
+        SetMainWindowViews(nullptr);
         if (m_canvas && m_canvas->GetSafeHwnd() != nullptr)
             m_canvas->DestroyWindow();
         m_canvas.reset();
@@ -233,6 +246,23 @@ TEST_F(EqProtocolTest, AllBypassOnAGroupWritesAndStoresEveryBandOfEveryMemberPac
         EXPECT_EQ(v.Bypass, 1);
     }
     EXPECT_FALSE(Chart()->IsCommandRunning());
+    // Two devices of 2 s each; the wait window is hidden as the command ends.
+    EXPECT_EQ(g_views.m_timerMs, 4000u);
+    EXPECT_EQ(g_views.m_waitCalls, 3);
+    EXPECT_FALSE(g_views.m_waitShown);
+}
+
+TEST_F(EqProtocolTest, AMenuCommandForAnotherPageIsEaten)
+{
+    Create(new CUICanvasPEQ(), L"Parametric Equalizer", 6000);
+    Show(0, 0, 0);
+    g_views.m_page = nullptr;
+    Menu(11, 4);
+    EXPECT_FALSE(Chart()->IsBandBypassed(0));
+    g_views.m_page = m_host->Hwnd();
+    Menu(11, 4);
+    EXPECT_TRUE(Chart()->IsBandBypassed(0));
+    ASSERT_TRUE(m_rig->WaitLetters(0, 'S', 1));
 }
 
 TEST_F(EqProtocolTest, GroupBandBypassStoresOnceAndClearsTheMarkers)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CanvasTestSupport.h"
+#include "MainWindowViews.h"
 #include "UICanvasGeq.h"
 #include "UICanvasPEQ.h"
 #include "UIObjectButtonState.h"
@@ -14,25 +15,29 @@ using namespace UXK;
 
 namespace {
 
-CString Caption(const CDeviceInstanceEx&, int block, int channel, int side)
-{
-    CString s;
-    s.Format(L"Demo device - block %d - %s %d", block, side == 0 ? L"Input" : L"Output", channel + 1);
-    return s;
-}
-
-CString DeviceId(const CDeviceInstanceEx&, int channel, int)
-{
-    CString s;
-    s.Format(L"demo - #%d - {00000000-0000-0000-0000-000000000000}", channel + 1);
-    return s;
-}
+// The main window's caption texts for a demo device.
+class DemoCaptions : public IMainWindowViews {
+public:
+    CString FormatPageCaption(const CDeviceInstanceEx&, int block, int channel, int side) override
+    {
+        CString s;
+        s.Format(L"Demo device - block %d - %s %d", block, side == 0 ? L"Input" : L"Output", channel + 1);
+        return s;
+    }
+    CString FormatPageDeviceId(const CDeviceInstanceEx&, int channel, int) override
+    {
+        CString s;
+        s.Format(L"demo - #%d - {00000000-0000-0000-0000-000000000000}", channel + 1);
+        return s;
+    }
+};
+DemoCaptions g_captions;
 
 class EqWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CUICanvasEq::SetCaptionFormatters(&Caption, &DeviceId);
+        SetMainWindowViews(&g_captions);
         m_host.reset(new canvastest::CHostWindow(true, 1060, 640));
     }
     void TearDown() override
@@ -41,7 +46,7 @@ protected:
             m_canvas->DestroyWindow();
         m_canvas.reset();
         m_host.reset();
-        CUICanvasEq::SetCaptionFormatters(nullptr, nullptr);
+        SetMainWindowViews(nullptr);
     }
     void Create(CUICanvasEq* canvas, const wchar_t* caption)
     {
