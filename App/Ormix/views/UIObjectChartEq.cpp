@@ -229,6 +229,14 @@ void CUIObjectChartEq::Release()
     ClearBands();
 }
 
+void CUIObjectChartEq::DrawDragImage(Graphics* graphics, POINT)
+{
+    if (graphics == nullptr)
+        return;
+    Pen pen(Color(0xFF000000), 2.0f);
+    graphics->DrawRectangle(&pen, GetPosition());
+}
+
 bool CUIObjectChartEq::IsBandBypassed(int band) const
 {
     if (!IsValidBand(band))

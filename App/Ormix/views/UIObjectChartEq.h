@@ -74,6 +74,9 @@ public:
     void MoveTo(const int& handle, const Gdiplus::PointF& delta) override;
     void MoveHandleTo(const int& handle, const Gdiplus::PointF& delta) override;
     void Release() override;
+    using CUIObjectList::DrawDragImage;
+    // A black 2-pixel frame around the chart.
+    void DrawDragImage(Gdiplus::Graphics* graphics, POINT point) override;
 
     // Band operations.
     void BandParam(int band, float& value, int which, BOOL set);

@@ -252,6 +252,34 @@ TEST_F(EqProtocolTest, AllBypassOnAGroupWritesAndStoresEveryBandOfEveryMemberPac
     EXPECT_FALSE(g_views.m_waitShown);
 }
 
+TEST_F(EqProtocolTest, AnAllBandCommandDoesNotStartAgainWhileItRuns)
+{
+    Create(new CUICanvasPEQ(), L"Parametric Equalizer", 6000);
+    Show(0, 0, 0);
+    m_canvas->PostMessage(UWM_MENU_COMMAND, 0, MAKELPARAM(11, 6));
+    m_canvas->PostMessage(UWM_MENU_COMMAND, 0, MAKELPARAM(11, 6));
+    m_canvas->PostMessage(UWM_MENU_COMMAND, 0, MAKELPARAM(11, 7));
+    ASSERT_TRUE(m_rig->WaitLetters(0, 'S', 17));
+    // Long enough for a second command to show.
+    canvastest::PumpUntil([] { return false; }, 700);
+    EXPECT_EQ(m_rig->Count(0, 'W'), 17u);
+    EXPECT_EQ(m_rig->Count(0, 'S'), 17u);
+    for (int b = 0; b < 17; ++b)
+        EXPECT_TRUE(Chart()->IsBandBypassed(b)) << b;
+}
+
+TEST_F(EqProtocolTest, ACanvasClosedDuringAnAllBandCommandStopsIt)
+{
+    Create(new CUICanvasGeq(), L"Graphic Equalizer", 9000);
+    Show(0, 0, 0);
+    m_canvas->PostMessage(UWM_MENU_COMMAND, 0, MAKELPARAM(13, 7));
+    m_canvas->PostMessage(WM_CLOSE, 0, 0);
+    ASSERT_TRUE(canvastest::PumpUntil([&] { return m_canvas->GetSafeHwnd() == nullptr; }, 10000));
+    canvastest::PumpUntil([] { return false; }, 500);
+    EXPECT_EQ(m_canvas->GetEqChart(), nullptr);
+    EXPECT_LT(m_rig->Count(0, 'S'), 15u);
+}
+
 TEST_F(EqProtocolTest, AMenuCommandForAnotherPageIsEaten)
 {
     Create(new CUICanvasPEQ(), L"Parametric Equalizer", 6000);
