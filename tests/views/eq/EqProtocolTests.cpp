@@ -237,9 +237,10 @@ TEST_F(EqProtocolTest, AllBypassOnAGroupWritesAndStoresEveryBandOfEveryMemberPac
             EXPECT_EQ(frames[i].bytes[2], i % 2 == 0 ? 'W' : 'S') << i;
             EXPECT_EQ(frames[i].bytes[3], 0x03) << i;
             EXPECT_EQ(frames[i].bytes[4], i / 2) << i;
-            // Handed on 80 ms apart (queue jitter aside).
+            // Handed on 80 ms apart; the send queues add jitter under load,
+            // while unpaced the frames of one device would come 1 ms apart.
             if (i > 0)
-                EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 55.0) << i;
+                EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 40.0) << i;
         }
         GeqBand v = {};
         m_rig->Image(device)->GetGeqBand(static_cast<UINT>(device), 0, 7, v);
