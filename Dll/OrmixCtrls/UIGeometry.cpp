@@ -1,5 +1,7 @@
 #include "UIGeometry.h"
 
+#include "UIClipping.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@ Status GetRoundRectPath(GraphicsPath* path, float x, float y, float width, float
 {
     if (path == nullptr)
         return InvalidParameter;
-    int r = radius;
+    int r = std::min(radius, static_cast<int>(UXK::kMaxCanvasExtent));
     if (static_cast<double>(r) > width)
         r = UXK::TruncToInt(width);
     if (static_cast<double>(r) > height)

@@ -1,6 +1,7 @@
 #include "UIObjectList.h"
 
 #include "UIArchive.h"
+#include "UIShapePaint.h"
 #include "UIToolBase.h"
 
 using namespace Gdiplus;
@@ -209,7 +210,7 @@ void CUIObjectList::DrawDragImage(Graphics* graphics, POINT)
         return;
     const GraphicsState state = graphics->Save();
     Pen pen(Color(0xFF000000), 2.0f);
-    graphics->DrawRectangle(&pen, GetPosition());
+    DrawBoundedRectangle(graphics, &pen, GetPosition(), 2.0f);
     graphics->Restore(state);
 }
 
