@@ -3,7 +3,7 @@
 // object it made, whoever owns whom, so a loop of refusals does not grow.
 #include <afx.h>
 #include <afxcoll.h>
-#include <psapi.h>
+#include "../support/memory/CommittedMemory.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -121,15 +121,6 @@ std::vector<BYTE> NestedLists(int depth)
     bytes.push_back(0x00);
     return bytes;
 }
-
-SIZE_T CommittedBytes()
-{
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
-    counters.cb = sizeof(counters);
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                           sizeof(counters));
-    return counters.PrivateUsage;
-}
 }
 
 TEST(CArchiveRefusal, NestingBeyondTheBoundIsRefusedAndFreed)
@@ -194,10 +185,10 @@ TEST(CArchiveRefusal, ALoopOfRefusedStreamsKeepsCommittedMemoryFlat)
     g_alive = 0;
     for (int i = 0; i < 500; ++i)
         LoadCause(bytes);
-    const SIZE_T start = CommittedBytes();
+    const SIZE_T start = TestMemory::CommittedBytes();
     for (int i = 0; i < 20000; ++i)
         ASSERT_EQ(CArchiveException::endOfFile, LoadCause(bytes)) << i;
-    const SIZE_T end = CommittedBytes();
+    const SIZE_T end = TestMemory::CommittedBytes();
     EXPECT_EQ(0, g_alive);
     const SIZE_T grown = end > start ? end - start : 0;
     EXPECT_LT(grown, SIZE_T(1024 * 1024)) << "committed " << start << " bytes at start, " << end << " at end";
