@@ -96,4 +96,19 @@ BOOL EllipseHitTest(RectF& probe, const RectF& shape, float lineWidth)
     return (qx / a) * (qx / a) + (qy / b) * (qy / b) < 1.0;
 }
 
+void TurnSinCos(float angle, double* sine, double* cosine)
+{
+    const double degrees = static_cast<double>(angle);
+    if (std::isfinite(degrees) && std::fmod(degrees, 90.0) == 0.0) {
+        static const double sines[4] = {0.0, 1.0, 0.0, -1.0};
+        const long long quarter = static_cast<long long>(std::fmod(degrees / 90.0, 4.0) + 4.0) % 4;
+        *sine = sines[quarter];
+        *cosine = sines[(quarter + 1) % 4];
+        return;
+    }
+    const double radians = degrees * 3.14159265358979323846 / 180.0;
+    *sine = std::sin(radians);
+    *cosine = std::cos(radians);
+}
+
 } // namespace UXK

@@ -1,6 +1,7 @@
 #include "UIObject.h"
 
 #include "UIArchive.h"
+#include "UIGeometry.h"
 #include "UIShapePaint.h"
 
 #include <algorithm>
@@ -24,9 +25,8 @@ bool RectHolds(const RectF& rect, float x, float y)
 
 RectF RotateRectAbout(float angle, const RectF& rect, const PointF& about)
 {
-    const double radians = static_cast<double>(angle) * 3.14159265358979323846 / 180.0;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
+    double s = 0.0, c = 1.0;
+    TurnSinCos(angle, &s, &c);
     const double xs[4] = {rect.X, rect.X + rect.Width, rect.X + rect.Width, rect.X};
     const double ys[4] = {rect.Y, rect.Y, rect.Y + rect.Height, rect.Y + rect.Height};
     double left = 0, top = 0, right = 0, bottom = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UIClipping.h"
+#include "UIGeometry.h"
 #include "UIShapePaint.h"
 #include "UIToolBase.h"
 
@@ -102,9 +103,21 @@ void CUIObjectPoly::RectMode()
     m_bMovable = !m_bMovable;
 }
 
-void CUIObjectPoly::RotatePoints(float, const PointF&, const RectF& rect)
+void CUIObjectPoly::RotatePoints(float angle, const PointF& centre, const RectF& rect)
 {
     m_szRotate = SizeF(rect.Width, rect.Height);
+    double s = 0.0, c = 1.0;
+    TurnSinCos(angle, &s, &c);
+    auto turn = [&](PointF& p) {
+        const double dx = static_cast<double>(p.X) - centre.X, dy = static_cast<double>(p.Y) - centre.Y;
+        p = PointF(static_cast<REAL>(centre.X + dx * c - dy * s), static_cast<REAL>(centre.Y + dx * s + dy * c));
+    };
+    for (PointF& p : m_points)
+        turn(p);
+    // The loose end is relative to the last point: it turns without the centre.
+    PointF loose(static_cast<REAL>(centre.X + m_ptFloating.X), static_cast<REAL>(centre.Y + m_ptFloating.Y));
+    turn(loose);
+    m_ptFloating = PointF(loose.X - centre.X, loose.Y - centre.Y);
 }
 
 std::deque<PointF>& CUIObjectPoly::NewPoints(int count)
@@ -309,7 +322,21 @@ void CUIObjectPoly::Rotate(float, RectF& rect)
 
 void CUIObjectPoly::Rotate(float angle)
 {
-    CUIObject::Rotate(angle);
+    // About its own centre, points and all.
+    RectF rect = GetPosition();
+    PointF centre(rect.X + rect.Width / 2.0f, rect.Y + rect.Height / 2.0f);
+    Rotate(angle, rect, centre);
+    SetPosition(rect);
+}
+
+void CUIObjectPoly::Rotate(float angle, RectF& rect, PointF& about)
+{
+    // A line turns its points; its rectangle follows them.
+    RotatePoints(angle, about, rect);
+    if (RecalcBounds())
+        rect = GetPosition();
+    else
+        CUIObject::Rotate(angle, rect, about);
 }
 
 void CUIObjectPoly::Invert(int horizontal)

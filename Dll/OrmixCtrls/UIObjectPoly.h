@@ -31,6 +31,8 @@ public:
     using CUIObject::Rotate;
     void Rotate(float angle, Gdiplus::RectF& rect) override;
     void Rotate(float angle) override;
+    // Turns the points about the point; the rectangle becomes their bounds.
+    void Rotate(float angle, Gdiplus::RectF& rect, Gdiplus::PointF& about) override;
     void Invert(int horizontal) override;
     int GetHandleCount() override;
     Gdiplus::PointF GetHandlePoint(int handle) override;
