@@ -244,3 +244,25 @@ float RoundTo(double value, int digits)
     const float t = static_cast<float>(p * value + 0.5);
     return static_cast<float>(floor(t) / p);
 }
+
+namespace
+{
+std::atomic<NumberPadHandler> g_numberPadHandler(nullptr);
+std::atomic<ModelBitmapProvider> g_modelBitmapProvider(nullptr);
+} // namespace
+
+void SetNumberPadHandler(NumberPadHandler handler) { g_numberPadHandler.store(handler); }
+
+INT_PTR ShowNumberPad(LPCWSTR caption, LPCWSTR label, const CString& mask, float* value)
+{
+    NumberPadHandler handler = g_numberPadHandler.load();
+    return (handler && value) ? handler(caption, label, mask, value) : 0;
+}
+
+void SetModelBitmapProvider(ModelBitmapProvider provider) { g_modelBitmapProvider.store(provider); }
+
+Gdiplus::Bitmap* GetModelBitmap(const std::string& family, int state)
+{
+    ModelBitmapProvider provider = g_modelBitmapProvider.load();
+    return provider ? provider(family, state) : NULL;
+}

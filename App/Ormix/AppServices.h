@@ -95,3 +95,23 @@ int OutputIndex4x4(int channel);
 
 // Decimal rounding of the charts: halves upward.
 float RoundTo(double value, int digits);
+
+// The main window's number keypad: the entry field follows the mask (digits
+// before and after "."), *value is shown and, on 1 (IDOK), replaced by the
+// typed number. 0 and *value unchanged while the application has registered
+// no keypad.
+typedef INT_PTR (*NumberPadHandler)(LPCWSTR caption, LPCWSTR label, const CString& mask, float* value);
+void SetNumberPadHandler(NumberPadHandler handler);
+INT_PTR ShowNumberPad(LPCWSTR caption, LPCWSTR label, const CString& mask, float* value);
+
+// The main window's picture of a device model: state 0 its normal picture,
+// state 2 its disconnected one, NULL for other states, unknown families or
+// while the application has registered no provider. The pictures stay owned
+// by the main window.
+namespace Gdiplus
+{
+class Bitmap;
+}
+typedef Gdiplus::Bitmap* (*ModelBitmapProvider)(const std::string& family, int state);
+void SetModelBitmapProvider(ModelBitmapProvider provider);
+Gdiplus::Bitmap* GetModelBitmap(const std::string& family, int state);

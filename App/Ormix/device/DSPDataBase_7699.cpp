@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "BandTables.h"
 #include "ModelRules.h"
 #include "TextField.h"
 
@@ -20,9 +21,8 @@ bool ValidUserDataRange(int offset, int length)
            length <= DSP_USER_DATA_SIZE - offset;
 }
 
-const float kPeqDefaultFreq[DSP_PEQ_BAND_COUNT] = {20,   25,   40,   65,   100,  160,
-                                                    250,  400,  650,  1000, 1600, 2500,
-                                                    4000, 6500, 10000, 16000, 18000};
+static_assert(DSP_PEQ_BAND_COUNT <= kBandTableRows && DSP_GEQ_BAND_COUNT <= kBandTableRows,
+              "the default band tables cover every band of the image");
 } // namespace
 
 CDSPDataBase_7699::CDSPDataBase_7699()
@@ -566,10 +566,10 @@ void CDSPDataBase_7699::ResetDefaults(const std::string& family)
             for (int band = 0; band < DSP_PEQ_BAND_COUNT; ++band)
             {
                 PeqBand& p = b.Peq[side][band];
-                p.Freq = kPeqDefaultFreq[band];
-                p.Qfact = 0.5f;
-                p.Boost = 0.0f;
-                p.Bypass = 0;
+                p.Freq = PeqBandTable[band].Freq;
+                p.Qfact = PeqBandTable[band].Qfact;
+                p.Boost = PeqBandTable[band].Gain;
+                p.Bypass = PeqBandTable[band].Bypass;
             }
             b.Delay[side].Delay = 20;
             b.Delay[side].ByPass = 1;
@@ -577,8 +577,8 @@ void CDSPDataBase_7699::ResetDefaults(const std::string& family)
         }
         for (int band = 0; band < DSP_GEQ_BAND_COUNT; ++band)
         {
-            b.Geq[band].Boost = 0.0f;
-            b.Geq[band].Bypass = 1;
+            b.Geq[band].Boost = GeqBandTable[band].Gain;
+            b.Geq[band].Bypass = GeqBandTable[band].Bypass;
         }
         for (UINT input = 0; input < DSP_MIXER_INPUT_COUNT; ++input)
             b.Mixer[input] = input == ch ? 0.0f : -80.0f;

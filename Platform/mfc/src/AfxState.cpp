@@ -1,5 +1,6 @@
 // Thread state and handle maps of the framework.
 #include "AfxState.h"
+#include "afxcmn.h"
 #include <mutex>
 
 namespace
@@ -85,6 +86,7 @@ void AfxDeleteTempMaps()
     CGdiObject::DeleteTempMap();
     CDC::DeleteTempMap();
     CMenu::DeleteTempMap();
+    CImageList::DeleteTempMap();
 }
 
 CWnd* AfxLookupPermanentWnd(HWND hWnd)

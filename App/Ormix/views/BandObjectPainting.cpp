@@ -1,0 +1,69 @@
+#include "BandObjectPainting.h"
+
+#include "UIGeometry.h"
+
+using namespace Gdiplus;
+
+namespace UXK {
+
+void NameBandObject(CUIObject& object, int index)
+{
+    CString text;
+    text.Format(L"ButtonBand%d", index + 1);
+    object.SetShapeName(text);
+    text.Format(L"%d", index + 1);
+    object.SetText(text);
+}
+
+void InitBandPanel(CUIObjectButton& panel, DrawShape kind, RectF& rect)
+{
+    panel.CUIObjectButton::Init(kind, rect);
+    panel.SetPosition(rect);
+    panel.SetTextFontSize(16.0f);
+}
+
+BOOL RoundRectHitTest(RectF& probe, const RectF& shape, float lineWidth)
+{
+    const float d = lineWidth * 0.5f + 1.0f;
+    probe = RectF(probe.X - d, probe.Y - d, probe.Width + 2.0f * d, probe.Height + 2.0f * d);
+    HRGN region = ::CreateRoundRectRgn(TruncToInt(shape.X), TruncToInt(shape.Y),
+                                       TruncToInt(static_cast<double>(shape.X) + shape.Width),
+                                       TruncToInt(static_cast<double>(shape.Y) + shape.Height), 3, 3);
+    if (region == nullptr)
+        return FALSE;
+    const CRect r = RectAtlFromGdi(probe);
+    const RECT plain = {r.left, r.top, r.right, r.bottom};
+    const BOOL hit = ::RectInRegion(region, &plain);
+    ::DeleteObject(region);
+    return hit;
+}
+
+BOOL DrawTextCentred(Graphics* graphics, const CString& text, CUIObject& object, float size, ARGB color,
+                     const RectF& box, TextFit fit)
+{
+    if (graphics == nullptr || text.IsEmpty())
+        return FALSE;
+    const CString name = object.GetTextFontName();
+    FontFamily family(name.GetString());
+    Font font(&family, size, object.GetTextFontStyle(), static_cast<Unit>(object.GetTextUnit()));
+    if (font.GetLastStatus() != Ok)
+        return FALSE;
+    SolidBrush brush((Color(color)));
+    graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(object.GetTextRenderHint()));
+    RectF bounds;
+    const int length = text.GetLength();
+    if (graphics->MeasureString(text.GetString(), length, &font, PointF(0.0f, 0.0f), &bounds) != Ok)
+        return FALSE;
+    const PointF origin(box.X + box.Width / 2.0f - bounds.Width / 2.0f,
+                        box.Y + box.Height / 2.0f - bounds.Height / 2.0f);
+    if (fit == TextFit::WithinWidth) {
+        if (bounds.Width > box.Width)
+            return FALSE;
+        graphics->SetSmoothingMode(SmoothingModeAntiAlias);
+        graphics->SetCompositingQuality(CompositingQualityDefault);
+        graphics->SetInterpolationMode(InterpolationModeDefault);
+    }
+    return graphics->DrawString(text.GetString(), length, &font, origin, &brush) == Ok;
+}
+
+} // namespace UXK

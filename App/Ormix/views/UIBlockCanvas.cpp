@@ -1,0 +1,399 @@
+#include "UIBlockCanvas.h"
+
+#include <memory>
+
+#include "AppServices.h"
+#include "DSPDeviceAgent.h"
+#include "DeviceMessages.h"
+#include "Loggable.h"
+#include "UIGeometry.h"
+#include "ViewMessages.h"
+#include "res/ViewPictureIds.h"
+
+using namespace Gdiplus;
+
+namespace UXK {
+
+namespace {
+const int kCorner = 28;
+
+BOOL RegisterCanvasRawInput(HWND window)
+{
+    // Keyboard and mouse, for the foreground only: no keystrokes of other programs.
+    RAWINPUTDEVICE devices[2] = {};
+    devices[0].usUsagePage = 1;
+    devices[0].usUsage = 6;
+    devices[0].hwndTarget = window;
+    devices[1].usUsagePage = 1;
+    devices[1].usUsage = 2;
+    devices[1].hwndTarget = window;
+    return ::RegisterRawInputDevices(devices, 2, sizeof(RAWINPUTDEVICE));
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CUIBlockCanvas, CUICanvas)
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_KEYDOWN()
+    ON_WM_INPUT()
+    ON_WM_NCDESTROY()
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CUIBlockCanvas::CUIBlockCanvas()
+    : m_backgroundImage(NULL), m_alpha(255), m_chart(NULL), m_modelText(L"XE7699"), m_channel(0), m_side(0)
+{
+    m_device.Instance = -1;
+}
+
+CUIBlockCanvas::~CUIBlockCanvas()
+{
+    m_members.clear();
+    delete m_backgroundImage;
+    m_backgroundImage = NULL;
+}
+
+void CUIBlockCanvas::SetModelName(const char* family)
+{
+    if (family == NULL)
+        return;
+    wchar_t text[64] = {};
+    if (AnsiToWide(text, family, 64, CP_THREAD_ACP) != NULL)
+        m_modelText = text;
+}
+
+void CUIBlockCanvas::SetGroupMembers(const std::vector<CUIObjectButtonDevice*>& members)
+{
+    m_members.clear();
+    m_members.assign(members.begin(), members.end());
+}
+
+CDeviceInstanceEx CUIBlockCanvas::FindDevice(int instance)
+{
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent == NULL) {
+        CDeviceInstanceEx none;
+        none.Instance = -1;
+        return none;
+    }
+    return agent->FindDeviceInstance(instance);
+}
+
+bool CUIBlockCanvas::IsPageReload(WPARAM wParam, LPARAM lParam)
+{
+    // A parameter page (0xF0) of channel byte 3 and index byte 12 only:
+    // single-parameter replies of the canvas's own block do not reload it.
+    const DWORD packed = static_cast<DWORD>(lParam);
+    return static_cast<int>(wParam) != -1 && (packed & 0xFF) == 0xF0 && ((packed >> 8) & 0xFF) == 3
+           && ((packed >> 24) & 0xFF) == 12;
+}
+
+CUIObjectChartMeter* CUIBlockCanvas::LayOut(CUIObjectChartMeter* chart, RectF& rect)
+{
+    PointF offset(0, 40);
+    SizeF labelSize(42, 45);
+    chart->SetLayout(DrawShape::Symbol, rect, offset, labelSize, 12, 5);
+    return chart;
+}
+
+void CUIBlockCanvas::ShapeWindow()
+{
+    if (m_backgroundImage == NULL)
+        return;
+    const int w = static_cast<int>(m_backgroundImage->GetWidth());
+    const int h = static_cast<int>(m_backgroundImage->GetHeight());
+    HRGN region = ::CreateRoundRectRgn(0, 0, w, h, kCorner, kCorner);
+    // A client rectangle starts at (0, 0): the canvas sits at its parent's top-left corner.
+    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, w, h, SWP_SHOWWINDOW);
+    if (::SetWindowRgn(m_hWnd, region, TRUE) == 0)
+        ::DeleteObject(region);
+}
+
+int CUIBlockCanvas::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CUICanvas::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_background.LoadImage(IDR_JPG_CANVAS_BACKGROUND, L"JPG", NULL, 0))
+        return -1;
+    BITMAP header = {};
+    m_background.GetObject(sizeof(header), &header);
+    ModifyStyleEx(0, WS_EX_LAYERED);
+    ::SetLayeredWindowAttributes(m_hWnd, 0, m_alpha, LWA_ALPHA);
+    delete m_backgroundImage;
+    m_backgroundImage = Bitmap::FromHBITMAP(static_cast<HBITMAP>(m_background.GetSafeHandle()), NULL);
+    if (m_backgroundImage == NULL || m_backgroundImage->GetLastStatus() != Ok) {
+        delete m_backgroundImage;
+        m_backgroundImage = NULL;
+        return -1;
+    }
+    ShapeWindow();
+    RectF rect(0, 0, static_cast<REAL>(m_backgroundImage->GetWidth()),
+               static_cast<REAL>(m_backgroundImage->GetHeight()) - 32);
+    m_chart = CreateChart(rect);
+    if (m_chart != NULL) {
+        CString caption;
+        GetWindowText(caption);
+        m_chart->SetShapeName(caption);
+    }
+    RegisterRawInput(m_hWnd);
+    CLoggable::AddLogLine(1, 0, CreateLogText());
+    return 0;
+}
+
+void CUIBlockCanvas::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    const int w = m_backgroundImage != NULL ? static_cast<int>(m_backgroundImage->GetWidth()) : 640;
+    const int h = m_backgroundImage != NULL ? static_cast<int>(m_backgroundImage->GetHeight()) : 640;
+    if (cx != w || cy != h)
+        ::SetWindowPos(m_hWnd, NULL, 0, 0, w, h, SWP_NOZORDER | SWP_NOMOVE);
+    if (m_chart == NULL || m_backgroundImage == NULL)
+        return;
+    m_chart->SetPosition(RectF(0, 0, static_cast<REAL>(w), static_cast<REAL>(h)));
+    ShapeWindow();
+    m_chart->BuildGrid();
+}
+
+BOOL CUIBlockCanvas::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CUIBlockCanvas::OnPaint()
+{
+    if (!IsWindowVisible()) {
+        CPaintDC dc(this);
+        return;
+    }
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return;
+    Graphics screen(dc.GetSafeHdc());
+    Bitmap offscreen(client.Width(), client.Height(), PixelFormat32bppPARGB);
+    {
+        Graphics graphics(&offscreen);
+        DrawCanvas(&graphics, client.Width(), client.Height());
+    }
+    CachedBitmap cached(&offscreen, &screen);
+    screen.DrawCachedBitmap(&cached, 0, 0);
+}
+
+void CUIBlockCanvas::DrawCanvas(Graphics* graphics, int, int)
+{
+    if (IsLevelStyle()) {
+        graphics->SetCompositingQuality(CompositingQualityDefault);
+        graphics->SetInterpolationMode(InterpolationModeDefault);
+        graphics->SetSmoothingMode(SmoothingModeHighQuality);
+    }
+    const GraphicsState state = graphics->Save();
+    CRect client;
+    GetClientRect(&client);
+    const int w = m_backgroundImage != NULL ? static_cast<int>(m_backgroundImage->GetWidth()) : client.Width();
+    const int h = m_backgroundImage != NULL ? static_cast<int>(m_backgroundImage->GetHeight()) : client.Height();
+    if (m_backgroundImage != NULL) {
+        ImageAttributes identity;
+        graphics->DrawImage(m_backgroundImage, Rect(client.left, client.top + 2, w, h), 0, 0, w, h, UnitPixel,
+                            &identity);
+    }
+    const bool focused = ::GetFocus() == m_hWnd;
+    HRGN outer = ::CreateRoundRectRgn(client.left, client.top, client.left + w, client.top + h, kCorner, kCorner);
+    HRGN inner = ::CreateRoundRectRgn(1, 2, client.Width() - 2, client.Height() - 3, kCorner, kCorner);
+    if (::CombineRgn(outer, outer, inner, RGN_XOR) != NULLREGION) {
+        Region ring(outer);
+        SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
+        graphics->FillRegion(&brush, &ring);
+    }
+    ::DeleteObject(outer);
+    ::DeleteObject(inner);
+
+    CString caption;
+    GetWindowText(caption);
+    if (!caption.IsEmpty()) {
+        FontFamily family(L"Arial");
+        Font font(&family, 14.0f, FontStyleRegular, UnitPixel);
+        RectF box;
+        graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
+        graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+        SolidBrush brush{Color(focused ? 0xFF3296E1 : 0xFFFFFFFF)};
+        const float x = static_cast<float>(client.left + (w - 2) / 2) - box.Width / 2;
+        graphics->DrawString(caption, caption.GetLength(), &font, PointF(x, static_cast<REAL>(client.top + 8)),
+                             &brush);
+    }
+    if (m_chart != NULL)
+        m_chart->Draw(graphics);
+    graphics->Restore(state);
+}
+
+LPARAM CUIBlockCanvas::CursorParam()
+{
+    POINT p = {0, 0};
+    ::GetCursorPos(&p);
+    ::ScreenToClient(m_hWnd, &p);
+    return MAKELPARAM(static_cast<short>(p.x), static_cast<short>(p.y));
+}
+
+void CUIBlockCanvas::OnLButtonDown(UINT nFlags, CPoint)
+{
+    if (::GetFocus() != m_hWnd)
+        SetFocus();
+    if (m_chart != NULL)
+        m_chart->OnLButtonDown(this, WM_LBUTTONDOWN, nFlags, CursorParam());
+    Default();
+}
+
+void CUIBlockCanvas::OnLButtonUp(UINT nFlags, CPoint)
+{
+    if (m_chart != NULL)
+        m_chart->OnLButtonUp(this, WM_LBUTTONUP, nFlags, CursorParam());
+    Default();
+}
+
+void CUIBlockCanvas::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_chart != NULL)
+        m_chart->OnLButtonDblClk(this, WM_LBUTTONDBLCLK, nFlags, MAKELPARAM(point.x, point.y));
+    Default();
+}
+
+void CUIBlockCanvas::OnMouseMove(UINT nFlags, CPoint)
+{
+    if (m_chart != NULL && !IsMouseMoveBlocked())
+        m_chart->OnMouseMove(this, WM_MOUSEMOVE, nFlags, CursorParam());
+    Default();
+}
+
+BOOL CUIBlockCanvas::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    if (m_chart != NULL)
+        m_chart->OnMouseWheel(this, WM_MOUSEWHEEL, static_cast<UINT>(static_cast<int>(zDelta)), CursorParam());
+    Default();
+    return TRUE;
+}
+
+void CUIBlockCanvas::OnRButtonDown(UINT nFlags, CPoint)
+{
+    if (m_chart != NULL)
+        m_chart->OnRButtonDown(this, WM_RBUTTONDOWN, nFlags, CursorParam());
+    Default();
+}
+
+void CUIBlockCanvas::OnKeyDown(UINT, UINT, UINT)
+{
+}
+
+void CUIBlockCanvas::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
+{
+    UINT asked = 0;
+    if (::GetRawInputData(hRawInput, RID_INPUT, NULL, &asked, sizeof(RAWINPUTHEADER)) == 0 && asked > 0) {
+        std::unique_ptr<BYTE[]> buffer(new BYTE[asked]);
+        UINT size = asked;
+        const UINT read = ::GetRawInputData(hRawInput, RID_INPUT, buffer.get(), &size, sizeof(RAWINPUTHEADER));
+        if (read != static_cast<UINT>(-1) && read >= sizeof(RAWINPUT) && m_chart != NULL) {
+            RAWINPUT input;
+            memcpy(&input, buffer.get(), sizeof(input));
+            const RawMouseEvent event = DecodeRawMouse(input, read, asked, nInputcode);
+            const LPARAM at = CursorParam();
+            switch (event.action) {
+            case RawMouseMove:
+                if (!IsMouseMoveBlocked())
+                    m_chart->OnMouseMove(this, WM_MOUSEMOVE, event.flags, at);
+                break;
+            case RawMouseLeftDown: m_chart->OnLButtonDown(this, WM_LBUTTONDOWN, event.flags, at); break;
+            case RawMouseLeftUp: m_chart->OnLButtonUp(this, WM_LBUTTONUP, event.flags, at); break;
+            case RawMouseRightDown: m_chart->OnRButtonDown(this, WM_RBUTTONDOWN, event.flags, at); break;
+            default: break;
+            }
+        }
+    }
+    Default();
+}
+
+void CUIBlockCanvas::OnNcDestroy()
+{
+    if (m_chart != NULL)
+        m_chart->Release();
+    m_chart = NULL;
+    CUICanvas::OnNcDestroy();
+}
+
+DWORD WINAPI CUIBlockCanvas::FocusThread(LPVOID window)
+{
+    HWND hwnd = static_cast<HWND>(window);
+    if (::IsWindow(hwnd))
+        RegisterCanvasRawInput(hwnd);
+    return 0;
+}
+
+void CUIBlockCanvas::OnSetFocus(CWnd* pOldWnd)
+{
+    CWnd::OnSetFocus(pOldWnd);
+    CWnd* parent = GetParent();
+    if (IsLevelStyle() && parent != NULL) {
+        CRect strip;
+        parent->GetClientRect(&strip);
+        strip.left += 10;
+        strip.top = strip.bottom - 56;
+        parent->InvalidateRect(&strip, TRUE);
+    }
+    Invalidate(TRUE);
+    // Raw input goes to the window registered last: the focused canvas gets
+    // it, also while the cursor is outside it.
+    HANDLE thread = ::CreateThread(NULL, 0, &CUIBlockCanvas::FocusThread, m_hWnd, CREATE_SUSPENDED, NULL);
+    if (thread != NULL) {
+        ::SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
+        ::ResumeThread(thread);
+        ::CloseHandle(thread);
+    }
+    ::Sleep(10);
+    CLoggable::AddLogLine(2, 0, FocusLogText(), static_cast<unsigned>(reinterpret_cast<UINT_PTR>(this)));
+}
+
+void CUIBlockCanvas::InvalidateObject(CUIObject* object)
+{
+    if (object == NULL)
+        return;
+    RectF position = object->GetPosition();
+    CRect r = RectAtlFromGdi(position);
+    DocToClient(r);
+    r.InflateRect(IsSelected(object) ? 4 : 1, IsSelected(object) ? 4 : 1);
+    InvalidateRect(&r, TRUE);
+}
+
+void CUIBlockCanvas::MoveTo(const int& handle, CPoint& from, CPoint& to, int)
+{
+    if (from == to)
+        return;
+    const PointF delta(static_cast<REAL>(to.x - from.x), static_cast<REAL>(to.y - from.y));
+    for (CUIObject* object : m_selection) {
+        object->MoveTo(handle, delta);
+        InvalidateObject(object);
+    }
+}
+
+BOOL CUIBlockCanvas::OnCloseMessage()
+{
+    return FALSE;
+}
+
+BOOL CUIBlockCanvas::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->hwnd == m_hWnd) {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+            return TRUE;
+        if (pMsg->message == WM_CLOSE)
+            return OnCloseMessage();
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+} // namespace UXK

@@ -1,0 +1,124 @@
+#include "UIObjectButtonBand.h"
+
+#include "BandObjectPainting.h"
+#include "UIGeometry.h"
+
+using namespace Gdiplus;
+
+namespace UXK {
+
+CUIObjectButtonBand::CUIObjectButtonBand(int index, PointF& pos, SizeF& size, DrawShape shape)
+    : CUIObjectButtonEllipse(RectF(pos, size), shape), m_nIndex(index), m_ptPosition(pos), m_szSize(size)
+{
+    NameBandObject(*this, index);
+}
+
+CUIObjectButtonBand::~CUIObjectButtonBand()
+{
+}
+
+void CUIObjectButtonBand::Init(DrawShape kind, RectF& rect)
+{
+    CUIObjectButtonEllipse::Init(kind, rect);
+    SetPosition(rect);
+    SetTextFontSize(16.0f);
+}
+
+BOOL CUIObjectButtonBand::HitTest(RectF& rect)
+{
+    return EllipseHitTest(rect, GetPosition(), GetLineWidth());
+}
+
+int CUIObjectButtonBand::HitTest(PointF& point, int mode)
+{
+    return CUIObjectButton::HitTest(point, mode);
+}
+
+void CUIObjectButtonBand::RelayEvent(CUICanvas*, UINT, WPARAM, LPARAM)
+{
+}
+
+void CUIObjectButtonBand::MoveTo(const int& handle, const PointF& delta)
+{
+    if (NormalizeHandle(handle) != m_nIndex)
+        return;
+    RectF r = GetPosition();
+    r.X += delta.X;
+    r.Y += delta.Y;
+    SetPosition(r);
+}
+
+void CUIObjectButtonBand::Release()
+{
+    delete this;
+}
+
+void CUIObjectButtonBand::DrawDisc(Graphics* graphics, const RectF& disc, ARGB outline, float width)
+{
+    SetFillAlpha(255.0f);
+    Pen pen(Color(outline), width);
+    graphics->DrawEllipse(&pen, disc);
+    SolidBrush brush(Color(GetFillColor() | 0xFF000000));
+    graphics->FillEllipse(&brush, disc);
+}
+
+void CUIObjectButtonBand::DrawNormal(Graphics* graphics)
+{
+    if (graphics == nullptr)
+        return;
+    DrawDisc(graphics, GetPosition(), GetLineColor(), 1.0f);
+    DrawNumber(graphics);
+}
+
+void CUIObjectButtonBand::DrawDown(Graphics* graphics)
+{
+    if (graphics == nullptr)
+        return;
+    const RectF r = GetPosition();
+    DrawDisc(graphics, RectF(r.X - 2.0f, r.Y - 2.0f, r.Width + 4.0f, r.Height + 4.0f), 0xFFFFFFFF, 2.0f);
+    DrawNumber(graphics);
+}
+
+void CUIObjectButtonBand::DrawGradient(Graphics* graphics)
+{
+    if (graphics == nullptr)
+        return;
+    graphics->SetCompositingQuality(CompositingQualityDefault);
+    graphics->SetSmoothingMode(SmoothingModeHighQuality);
+    const RectF r = GetPosition();
+    GraphicsPath path;
+    path.AddEllipse(r);
+    PathGradientBrush brush(&path);
+    if (brush.GetLastStatus() == Ok) {
+        brush.SetCenterColor(Color(GetFillColor()));
+        Color surround(m_coordinate.m_fill.m_crGradientColor);
+        INT count = 1;
+        brush.SetSurroundColors(&surround, &count);
+        brush.SetGammaCorrection(FALSE);
+        graphics->FillEllipse(&brush, r);
+    }
+    DrawNumber(graphics);
+}
+
+void CUIObjectButtonBand::DrawDisabled(Graphics* graphics)
+{
+    DrawGradient(graphics);
+}
+
+void CUIObjectButtonBand::DrawOver(Graphics* graphics)
+{
+    DrawGradient(graphics);
+}
+
+void CUIObjectButtonBand::DrawFocus(Graphics* graphics)
+{
+    DrawGradient(graphics);
+}
+
+void CUIObjectButtonBand::DrawNumber(Graphics* graphics)
+{
+    DrawTextCentred(graphics, GetText(), *this, GetTextFontSize(), GetTextColor(), GetPosition(),
+                    TextFit::WithinWidth);
+}
+
+} // namespace UXK
