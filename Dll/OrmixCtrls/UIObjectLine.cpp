@@ -25,11 +25,8 @@ void CUIObjectLine::Draw(Graphics* graphics)
     Color color;
     const CUIShapeFormatLineStyle& style = m_coordinate.m_lineStyle;
     const float width = style.m_fWidth * 3.0f;
-    if (graphics == nullptr || m_points.empty() || !IsFiniteGeometry() || !IsDrawablePenWidth(width) ||
-        !LineColor(&color))
-        return;
-    const std::deque<UISegment> segments = VisibleSegments(graphics, width);
-    if (segments.empty())
+    std::deque<UISegment> segments;
+    if (!SegmentsToDraw(graphics, width, &color, &segments))
         return;
     const GraphicsState state = graphics->Save();
     Pen pen(color, width);

@@ -193,15 +193,22 @@ bool CUIObjectPoly::IsFiniteGeometry() const
     return true;
 }
 
+bool CUIObjectPoly::SegmentsToDraw(Graphics* graphics, float penWidth, Color* color,
+                                   std::deque<UISegment>* segments) const
+{
+    if (graphics == nullptr || m_points.empty() || !IsFiniteGeometry() || !IsDrawablePenWidth(penWidth) ||
+        !LineColor(color))
+        return false;
+    *segments = VisibleSegments(graphics, penWidth);
+    return !segments->empty();
+}
+
 void CUIObjectPoly::Draw(Graphics* graphics)
 {
     Color color;
     const float width = m_coordinate.m_lineStyle.m_fWidth;
-    if (graphics == nullptr || m_points.empty() || !IsFiniteGeometry() || !IsDrawablePenWidth(width) ||
-        !LineColor(&color))
-        return;
-    const std::deque<UISegment> segments = VisibleSegments(graphics, width);
-    if (segments.empty())
+    std::deque<UISegment> segments;
+    if (!SegmentsToDraw(graphics, width, &color, &segments))
         return;
     const GraphicsState state = graphics->Save();
     GraphicsPath path;

@@ -75,6 +75,11 @@ protected:
     // Those segments cut to the visible part of the surface (at most
     // kMaxDrawnSegments), for a pen of the width.
     std::deque<UISegment> VisibleSegments(Gdiplus::Graphics* graphics, float penWidth) const;
+    // The pen colour and the visible segments for a pen of the width; FALSE
+    // when nothing is to be drawn (no points, no line colour, values from
+    // outside that are not finite, a pen wider than any canvas).
+    bool SegmentsToDraw(Gdiplus::Graphics* graphics, float penWidth, Gdiplus::Color* color,
+                        std::deque<UISegment>* segments) const;
     // The pen colour by the line-colour record; FALSE when no line is drawn.
     BOOL LineColor(Gdiplus::Color* color) const;
     // FALSE when a point, the loose end or the line width is NaN or infinite.

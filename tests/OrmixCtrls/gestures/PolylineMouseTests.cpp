@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "RealMouse.h"
 #include "UIObjectPolyLine.h"
 #include "UISelectTool.h"
 
@@ -30,13 +31,7 @@ protected:
     {
         POINT screen = {client.x, client.y};
         ::ClientToScreen(Canvas()->GetSafeHwnd(), &screen);
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        const int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
-        input.mi.dx = static_cast<LONG>((screen.x * 65535LL + (w - 1) / 2) / (w - 1));
-        input.mi.dy = static_cast<LONG>((screen.y * 65535LL + (h - 1) / 2) / (h - 1));
-        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-        ASSERT_EQ(::SendInput(1, &input, sizeof(input)), 1u);
+        CtrlsTest::SendMouse(flags, screen);
     }
     UXK::CUIObjectPolyLine* Poly()
     {
