@@ -21,3 +21,34 @@ bool LoadCanvasBackground(CWnd& window, CEnBitmap& bitmap, Bitmap*& image, UINT 
 }
 
 } // namespace UXK
+
+namespace UXK {
+
+void DrawFocusRing(Graphics* graphics, const CRect& outer, const CRect& inner, bool focused)
+{
+    const int corner = 28;
+    HRGN ring = ::CreateRoundRectRgn(outer.left, outer.top, outer.right, outer.bottom, corner, corner);
+    HRGN hole = ::CreateRoundRectRgn(inner.left, inner.top, inner.right, inner.bottom, corner, corner);
+    if (::CombineRgn(ring, ring, hole, RGN_XOR) != NULLREGION) {
+        Region region(ring);
+        SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
+        graphics->FillRegion(&brush, &region);
+    }
+    ::DeleteObject(ring);
+    ::DeleteObject(hole);
+}
+
+void DrawCaption(Graphics* graphics, const CString& caption, float size, ARGB color, float centreX, float y)
+{
+    if (caption.IsEmpty())
+        return;
+    FontFamily family(L"Arial");
+    Font font(&family, size, FontStyleRegular, UnitPixel);
+    RectF box;
+    graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
+    graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    SolidBrush brush{Color(color)};
+    graphics->DrawString(caption, caption.GetLength(), &font, PointF(centreX - box.Width / 2, y), &brush);
+}
+
+} // namespace UXK

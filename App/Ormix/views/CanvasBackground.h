@@ -1,6 +1,6 @@
-// The background of a block canvas that loads a picture of its own: the
-// picture resource, the layered window at the canvas's alpha and the GDI+
-// image the canvas paints and sizes itself by.
+// What the limiter and crossover canvases paint and load beside their
+// charts: the background picture with the layered window, and the focus ring
+// and the caption of their frame.
 #pragma once
 
 #include <afxwin.h>
@@ -13,5 +13,13 @@ namespace UXK {
 // Loads picture id (type "JPG") into bitmap and image (replacing an earlier
 // image) and makes the window layered; false when the picture is missing.
 bool LoadCanvasBackground(CWnd& window, CEnBitmap& bitmap, Gdiplus::Bitmap*& image, UINT id, BYTE alpha);
+
+// The ring between the two rounded rectangles (28 x 28 corners), in the
+// focus colour while focused.
+void DrawFocusRing(Gdiplus::Graphics* graphics, const CRect& outer, const CRect& inner, bool focused);
+
+// The caption in Arial of that pixel size, centred on centreX, its top at y.
+void DrawCaption(Gdiplus::Graphics* graphics, const CString& caption, float size, Gdiplus::ARGB color,
+                 float centreX, float y);
 
 } // namespace UXK

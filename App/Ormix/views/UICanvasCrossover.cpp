@@ -62,11 +62,7 @@ CUICanvasCrossover::CUICanvasCrossover()
       m_lastMenuButton(0),
       m_sentHigh(std::numeric_limits<float>::quiet_NaN()),
       m_sentLow(std::numeric_limits<float>::quiet_NaN()),
-      m_sizing(false),
-      m_busy(false),
-      m_pendingCommit(false),
-      m_pendingChange(false),
-      m_pendingIndex(0)
+      m_sizing(false)
 {
 }
 
@@ -145,28 +141,11 @@ void CUICanvasCrossover::DrawCanvas(Graphics* graphics, int, int)
     GetClientRect(&r);
     SolidBrush black{Color(0xFF000000)};
     graphics->FillRectangle(&black, r.left, r.top, r.Width(), r.Height());
-    const bool focused = ::GetFocus() == m_hWnd;
-    HRGN outer = ::CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, kCorner, kCorner);
-    HRGN inner = ::CreateRoundRectRgn(r.left + 1, r.top + 2, r.right - 1, r.bottom - 1, kCorner, kCorner);
-    if (::CombineRgn(outer, outer, inner, RGN_XOR) != NULLREGION) {
-        Region ring(outer);
-        SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
-        graphics->FillRegion(&brush, &ring);
-    }
-    ::DeleteObject(outer);
-    ::DeleteObject(inner);
+    DrawFocusRing(graphics, r, CRect(r.left + 1, r.top + 2, r.right - 1, r.bottom - 1), ::GetFocus() == m_hWnd);
     CString caption;
     GetWindowText(caption);
-    if (!caption.IsEmpty()) {
-        FontFamily family(L"Arial");
-        Font font(&family, 32.0f, FontStyleRegular, UnitPixel);
-        RectF box;
-        graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
-        graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-        SolidBrush brush{Color(0xFF3737FF)};
-        const float x = static_cast<float>(r.left + r.Width() / 2) - box.Width / 2;
-        graphics->DrawString(caption, caption.GetLength(), &font, PointF(x, static_cast<REAL>(r.top + 90)), &brush);
-    }
+    DrawCaption(graphics, caption, 32.0f, 0xFF3737FF, static_cast<float>(r.left + r.Width() / 2),
+                static_cast<float>(r.top + 90));
     if (m_xover != NULL)
         m_xover->Draw(graphics);
     graphics->Restore(state);
@@ -358,34 +337,13 @@ void CUICanvasCrossover::OnValueChanged(int)
 
 void CUICanvasCrossover::RunChange(bool commit, int k)
 {
-    if (m_busy) {
-        // Runs after the one in progress, with the chart's values then.
-        if (commit)
-            m_pendingCommit = true;
-        else
-            m_pendingChange = true;
-        m_pendingIndex = k;
-        return;
-    }
-    m_busy = true;
-    for (;;) {
-        if (commit)
-            OnValueChanged(k);
+    m_runner.Run(commit, static_cast<WPARAM>(k), [this](bool isCommit, WPARAM from) {
+        if (isCommit)
+            OnValueChanged(static_cast<int>(from));
         else
             OnValueChanging();
-        if (!Alive())
-            break;
-        if (m_pendingCommit)
-            commit = true;
-        else if (m_pendingChange)
-            commit = false;
-        else
-            break;
-        m_pendingCommit = m_pendingChange = false;
-        k = m_pendingIndex;
-    }
-    m_pendingCommit = m_pendingChange = false;
-    m_busy = false;
+        return Alive();
+    });
 }
 
 void CUICanvasCrossover::Reload()

@@ -5,6 +5,7 @@
 // The menu's crossover pages switch the mode.
 #pragma once
 
+#include "ChangeRunner.h"
 #include "DSPDataBase.h"
 #include "UIBlockCanvas.h"
 
@@ -72,10 +73,7 @@ private:
     float m_sentHigh;
     float m_sentLow;
     bool m_sizing;
-    bool m_busy;
-    bool m_pendingCommit;
-    bool m_pendingChange;
-    int m_pendingIndex;
+    CChangeRunner m_runner;
 };
 
 } // namespace UXK

@@ -27,7 +27,6 @@ const UINT kSendClassGroup = 6;
 const DWORD kCommitSettleMs = 250;
 const DWORD kStoreDelayMs = 100;
 const DWORD kGroupStoreDelayMs = 80;
-const int kCorner = 28;
 const float kFaderHeight = 32;
 const float kFaderGap = 8;
 // The image keeps one limiter record per channel, on side 0: a page that
@@ -69,11 +68,7 @@ CUICanvasLimiter::CUICanvasLimiter()
       // Nothing sent yet: the first group change always goes out.
       m_sentThreshold(std::numeric_limits<float>::quiet_NaN()),
       m_sentAttack(0),
-      m_sentDecay(0),
-      m_busy(false),
-      m_pendingCommit(false),
-      m_pendingChange(false),
-      m_pendingSender(0)
+      m_sentDecay(0)
 {
 }
 
@@ -182,28 +177,10 @@ void CUICanvasLimiter::DrawCanvas(Graphics* graphics, int, int)
         ImageAttributes identity;
         graphics->DrawImage(m_backgroundImage, Rect(client.left, client.top, w, h), 0, 0, w, h, UnitPixel, &identity);
     }
-    const bool focused = ::GetFocus() == m_hWnd;
-    HRGN outer = ::CreateRoundRectRgn(0, 2, w, h, kCorner, kCorner);
-    HRGN inner = ::CreateRoundRectRgn(1, 3, w - 2, h - 2, kCorner, kCorner);
-    if (::CombineRgn(outer, outer, inner, RGN_XOR) != NULLREGION) {
-        Region ring(outer);
-        SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
-        graphics->FillRegion(&brush, &ring);
-    }
-    ::DeleteObject(outer);
-    ::DeleteObject(inner);
-
+    DrawFocusRing(graphics, CRect(0, 2, w, h), CRect(1, 3, w - 2, h - 2), ::GetFocus() == m_hWnd);
     CString caption;
     GetWindowText(caption);
-    if (!caption.IsEmpty()) {
-        FontFamily family(L"Arial");
-        Font font(&family, 36.0f, FontStyleRegular, UnitPixel);
-        RectF box;
-        graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
-        graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-        SolidBrush brush{Color(0xD03737FF)};
-        graphics->DrawString(caption, caption.GetLength(), &font, PointF(w / 2.0f - box.Width / 2, 40.0f), &brush);
-    }
+    DrawCaption(graphics, caption, 36.0f, 0xD03737FF, w / 2.0f, 40.0f);
     for (CUIObjectChartMeter* chart : Charts())
         chart->Draw(graphics);
     graphics->Restore(state);
@@ -412,41 +389,20 @@ void CUICanvasLimiter::OnValueChanged()
 
 void CUICanvasLimiter::RunChange(bool commit, WPARAM sender)
 {
-    if (m_busy) {
-        // Runs after the one in progress, with the faders' values then.
-        if (commit)
-            m_pendingCommit = true;
-        else
-            m_pendingChange = true;
-        m_pendingSender = sender;
-        return;
-    }
-    m_busy = true;
-    for (;;) {
-        if (commit) {
+    m_runner.Run(commit, sender, [this](bool isCommit, WPARAM from) {
+        if (isCommit) {
             PumpMessages(kCommitSettleMs);
             ::SwitchToThread();
         }
         if (!Alive())
-            break;
-        TakeChange(sender);
-        if (commit)
+            return false;
+        TakeChange(from);
+        if (isCommit)
             OnValueChanged();
         else
             OnValueChanging();
-        if (!Alive())
-            break;
-        if (m_pendingCommit)
-            commit = true;
-        else if (m_pendingChange)
-            commit = false;
-        else
-            break;
-        m_pendingCommit = m_pendingChange = false;
-        sender = m_pendingSender;
-    }
-    m_pendingCommit = m_pendingChange = false;
-    m_busy = false;
+        return Alive();
+    });
 }
 
 void CUICanvasLimiter::Reload(const CDeviceInstanceEx& device)

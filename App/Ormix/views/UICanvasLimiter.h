@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "ChangeRunner.h"
 #include "DSPDataBase.h"
 #include "UIBlockCanvas.h"
 #include "UIValueCanvas.h"
@@ -76,10 +77,7 @@ private:
     float m_sentThreshold;
     short m_sentAttack;
     BYTE m_sentDecay;
-    bool m_busy;
-    bool m_pendingCommit;
-    bool m_pendingChange;
-    WPARAM m_pendingSender;
+    CChangeRunner m_runner;
 };
 
 } // namespace UXK

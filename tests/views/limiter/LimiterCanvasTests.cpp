@@ -251,3 +251,23 @@ TEST_F(LimiterCanvasTest, PicturesOfTheCanvasWithItsCurve)
     canvastest::PumpPending();
     viewsrig::Picture(*m_canvas, L"limiter_threshold_12_focused.png");
 }
+
+TEST_F(LimiterCanvasTest, AChangeArrivingDuringACommitsPumpRunsAfterItAndIsNotLost)
+{
+    Show(0, 0, 0);
+    m_canvas->GetThresholdFader()->SetValue(8);
+    Post(UWM_VALUE_CHANGED, 1, 8);
+    // Taken from the queue by the commit's own pump, while the commit waits.
+    m_canvas->GetAttackFader()->SetValue(900);
+    Post(UWM_VALUE_CHANGING, 2, 900);
+    ASSERT_TRUE(m_rig->WaitFrames(0, 3));
+    canvastest::PumpPending();
+    const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
+    EXPECT_EQ(m_rig->Letters(0), "WSW");
+    EXPECT_EQ(frames[0].bytes[4], 3);
+    EXPECT_EQ(frames[1].bytes[4], 3);
+    EXPECT_EQ(frames[2].bytes[4], 1);
+    EXPECT_EQ(FrameValue<WORD>(frames[2]), 900);
+    EXPECT_FLOAT_EQ(Record(0, 0).Threshold, 8.0f);
+    EXPECT_EQ(Record(0, 0).Attack, 900);
+}
