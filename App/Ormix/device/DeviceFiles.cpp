@@ -11,6 +11,7 @@
 
 #include "AppServices.h"
 #include "JsonArchive.h"
+#include "StaleTempFiles.h"
 #include "Loggable.h"
 #include "VantuUtil.h"
 
@@ -171,18 +172,7 @@ namespace
         }
 
         // The text ends at its first zero byte; CR LF becomes LF.
-        const size_t zero = buffer.find('\0');
-        if (zero != std::string::npos)
-            buffer.resize(zero);
-        std::string out;
-        out.reserve(buffer.size());
-        for (size_t i = 0; i < buffer.size(); ++i)
-        {
-            if (buffer[i] == '\r' && i + 1 < buffer.size() && buffer[i + 1] == '\n')
-                continue;
-            out += buffer[i];
-        }
-        text.swap(out);
+        text = CJsonArchive::FromFileBytes(std::move(buffer));
         return READ_OK;
     }
 
@@ -355,7 +345,7 @@ BOOL WriteJsonFile(LPCWSTR fileName, const std::string& text)
     const std::wstring path = FullPath(fileName);
     const std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
     wchar_t temp[MAX_PATH + 16] = { 0 };
-    if (folder.size() >= MAX_PATH - 14 || !GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), L"qdn", 0, temp))
+    if (folder.size() >= MAX_PATH - 14 || !GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), DEVICE_FILE_TEMP_PREFIX, 0, temp))
     {
         const DWORD error = GetLastError();
         CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0, L"[DeviceFile] %s cannot be created: %s", fileName,
@@ -542,26 +532,8 @@ BOOL SaveDeviceInstances(std::vector<CDeviceInstanceEx>& list)
 {
     if (list.empty())
         return FALSE;
-    Json::Value root(Json::objectValue);
-    Json::Value& records = root["DeviceInstance"];
-    records = Json::Value(Json::arrayValue);
-    for (size_t i = 0; i < list.size(); ++i)
-    {
-        CDeviceInstanceEx& instance = list[i];
-        // The file never carries run-time state.
-        instance.Instance = static_cast<int>(i);
-        instance.ConnectionState = 0;
-        instance.Serial.Connection = false;
-        instance.Usb.Connection = false;
-        instance.Udp.Connection = false;
-        instance.Tcp.Connection = false;
-        instance.Usb.UsbPort = -1;
-        instance.Usb.DeviceIndex = -1;
-        CJsonArchive archive(true);
-        instance.Serialize(archive);
-        records.append(archive.node);
-    }
-    return WriteDocument(DEVICE_INSTANCE_FILE, root);
+    // The file never carries run-time state.
+    return WriteDocument(DEVICE_INSTANCE_FILE, CDeviceInstanceEx::MakeFileDocument(list));
 }
 
 BOOL SaveDeviceContexts(const std::vector<CDeviceContextEx>& list)

@@ -10,6 +10,7 @@ CDeviceInstanceEx::CDeviceInstanceEx()
     , ConnectionState(0)
     , Uuid(GUID())
     , DataManager(nullptr)
+    , EditState(0)
 {
 }
 
@@ -36,6 +37,7 @@ CDeviceInstanceEx& CDeviceInstanceEx::operator=(const CDeviceInstanceEx& other)
     Udp = other.Udp;
     Tcp = other.Tcp;
     DataManager = other.DataManager;
+    EditState = other.EditState;
     return *this;
 }
 
@@ -135,5 +137,51 @@ void CDeviceInstanceEx::Serialize(CJsonArchive& archive)
     archive.SerializeIp("Udp", Udp);
     archive.SerializeIp("Tcp", Tcp);
     if (!archive.storing)
+    {
         DataManager = nullptr;
+        EditState = 0;
+    }
+}
+
+void CDeviceInstanceEx::SetUuidString(std::string text)
+{
+    // UUID text is ASCII: widened byte by byte.
+    std::wstring wide;
+    for (char c : text)
+        wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    GUID parsed = GUID();
+    if (UuidFromStringW(reinterpret_cast<RPC_WSTR>(&wide[0]), &parsed) == RPC_S_OK)
+        Uuid = parsed;
+}
+
+void CDeviceInstanceEx::GetSerial(CPropertySerial& out) const
+{
+    out = Serial;
+}
+
+Json::Value CDeviceInstanceEx::MakeFileDocument(std::vector<CDeviceInstanceEx>& list)
+{
+    Json::Value root(Json::objectValue);
+    Json::Value& records = root["DeviceInstance"];
+    records = Json::Value(Json::arrayValue);
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        list[i].PrepareForFile(static_cast<int>(i));
+        CJsonArchive archive(true);
+        list[i].Serialize(archive);
+        records.append(archive.node);
+    }
+    return root;
+}
+
+void CDeviceInstanceEx::PrepareForFile(int position)
+{
+    Instance = position;
+    ConnectionState = 0;
+    Serial.Connection = false;
+    Usb.Connection = false;
+    Udp.Connection = false;
+    Tcp.Connection = false;
+    Usb.UsbPort = -1;
+    Usb.DeviceIndex = -1;
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 #include <string>
+#include <vector>
 
 #include "PropertyIp.h"
 #include "PropertyRect.h"
@@ -15,6 +16,7 @@
 
 class CJsonArchive;
 class CDeviceDataManager;
+namespace Json { class Value; }
 
 class CDeviceInstanceEx
 {
@@ -45,6 +47,15 @@ public:
     void SetConnectionBit(int bit, BOOL on);
     // Stores the identity and hands it to the linked data manager.
     void SetUuid(const GUID& uuid);
+    // The identity from its RPC text; unchanged when the text is not a UUID.
+    void SetUuidString(std::string text);
+    void GetSerial(CPropertySerial& out) const;
+    // Readies the instance to be written at position in the instance file: numbered by
+    // its position, with none of the run-time connection state.
+    void PrepareForFile(int position);
+    // The instance file's document of the list ({"DeviceInstance": [...]}), every
+    // element readied with PrepareForFile first.
+    static Json::Value MakeFileDocument(std::vector<CDeviceInstanceEx>& list);
 
     void Serialize(CJsonArchive& archive);
 
@@ -62,4 +73,7 @@ public:
     CPropertyIp Tcp;
     // Run-time link to the device's data manager; not owned, never stored.
     CDeviceDataManager* DataManager;
+    // The instance editor's state of the instance (0 unchanged, 1 added, 2 modified,
+    // 3 applied): copied with it, never stored, cleared by loading.
+    int EditState;
 };

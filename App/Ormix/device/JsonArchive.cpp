@@ -441,6 +441,22 @@ std::string CJsonArchive::ToStyledText(const Json::Value& root)
     return NarrowHighEscapes(writer.write(WidenTree(root)));
 }
 
+std::string CJsonArchive::FromFileBytes(std::string bytes)
+{
+    const size_t zero = bytes.find('\0');
+    if (zero != std::string::npos)
+        bytes.resize(zero);
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        text += bytes[i];
+    }
+    return text;
+}
+
 bool CJsonArchive::ParseText(const std::string& text, Json::Value& root, std::string* error)
 {
     try

@@ -57,6 +57,9 @@ public:
     // texts' bytes (ANSI code page) written as they are instead of being
     // re-encoded as if they were UTF-8.
     static std::string ToStyledText(const Json::Value& root);
+    // The document text of a device file's bytes: up to the first zero byte, with every
+    // CR LF turned into LF.
+    static std::string FromFileBytes(std::string bytes);
     // Parses a whole document, comments collected; never throws.
     static bool ParseText(const std::string& text, Json::Value& root, std::string* error);
 

@@ -1,0 +1,50 @@
+// The editor's instance list and the device-instance file "device_instance.qdn" in the
+// program's "Config\" folder: read once at start, written once when the user leaves
+// with OK, in the device model's own JSON form (CR LF line ends).
+//
+// A file that exists but could not be loaded whole (unreadable, larger than 16 MB, not a
+// device-instance document, members the model could not take) is remembered: saving
+// over it or deleting it then asks first and keeps a copy (see PrepareToReplaceFile).
+#pragma once
+#include <afx.h>
+#include <string>
+#include <vector>
+
+#include "DeviceInstanceEx.h"
+
+// The process-wide list of instances, in file order.
+std::vector<CDeviceInstanceEx>& GetInstanceList();
+
+// Full path of "device_instance.qdn" below the program folder.
+CString GetDeviceInstanceFilePath();
+// Files larger than this are refused, not read.
+const ULONGLONG MAX_INSTANCE_FILE_SIZE = 16 * 1024 * 1024;
+
+// The file's bytes up to the first zero byte, CR LF turned into LF. FALSE when the file
+// cannot be opened, is too large or could not be read whole (a read error is reported
+// in a warning box); the text is then left as it was.
+BOOL ReadDeviceInstanceText(std::string& text);
+// Writes the text with CR LF line ends into a temporary file of the folder and moves it
+// over the file, so that a failed write leaves the old file whole. FALSE for an empty
+// text and for any failure (reported in a warning box).
+BOOL WriteDeviceInstanceText(const std::string& text);
+
+// Appends the file's instances to the list (every one with edit state 0); TRUE when the
+// text parsed. An existing file that could not be loaded whole is reported in a warning
+// box and remembered.
+BOOL LoadDeviceInstanceFile();
+// Renumbers the list 0, 1, 2 ..., clears the run-time connection fields and writes it;
+// FALSE for an empty list (nothing written) or a failed write.
+BOOL SaveDeviceInstanceFile();
+
+// TRUE while the file exists but the last load could not read it whole.
+BOOL IsDeviceInstanceFileUnread();
+// Before the file is replaced or deleted: when it could not be read, asks whether to go
+// on and, on Yes, copies it to "device_instance.qdn.bak" first. FALSE when the user said
+// No or the copy failed (then nothing may touch the file).
+BOOL PrepareToReplaceFile();
+// Forgets the list and the remembered state (a new run, or a test).
+void ResetDeviceInstanceFileState();
+
+// The editor's plain message box (no owner); every question and warning goes through it.
+int EditorMessageBox(LPCWSTR text, LPCWSTR caption, UINT type);

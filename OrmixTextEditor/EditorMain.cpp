@@ -1,0 +1,4 @@
+// The one application object of OrmixTextEditor.exe.
+#include "OrmixTextEditor.h"
+
+COrmixTextEditorApp theApp;

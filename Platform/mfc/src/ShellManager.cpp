@@ -1,0 +1,8 @@
+// CShellManager: nothing to set up in this layer.
+#include "AfxState.h"
+#include "mfc/ShellManager.h"
+
+IMPLEMENT_DYNAMIC(CShellManager, CObject)
+
+CShellManager::CShellManager() {}
+CShellManager::~CShellManager() {}

@@ -1,0 +1,449 @@
+#include "EditorTestSupport.h"
+
+#include <gdiplus.h>
+
+#include <algorithm>
+
+#include "DeviceInstanceFile.h"
+#include "OrmixTextEditor.h"
+#include "ProgramFolders.h"
+#include "TestFiles.h"
+
+// The editor reaches its main dialog through the application object.
+COrmixTextEditorApp g_editorTestApp;
+
+namespace
+{
+void RemoveTree(const std::wstring& folder)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE find = ::FindFirstFileW((folder + L"*").c_str(), &found);
+    if (find != INVALID_HANDLE_VALUE)
+    {
+        do
+        {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..")
+                continue;
+            const std::wstring path = folder + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path + L"\\");
+            else
+            {
+                ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                ::DeleteFileW(path.c_str());
+            }
+        } while (::FindNextFileW(find, &found));
+        ::FindClose(find);
+    }
+    ::RemoveDirectoryW(folder.c_str());
+}
+
+std::wstring FindFile(const std::wstring& folder, const std::wstring& name)
+{
+    if (::GetFileAttributesW((folder + name).c_str()) != INVALID_FILE_ATTRIBUTES)
+        return folder + name;
+    WIN32_FIND_DATAW found;
+    HANDLE find = ::FindFirstFileW((folder + L"*").c_str(), &found);
+    std::wstring hit;
+    if (find == INVALID_HANDLE_VALUE)
+        return hit;
+    do
+    {
+        const std::wstring sub = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && sub != L"." && sub != L"..")
+            hit = FindFile(folder + sub + L"\\", name);
+    } while (hit.empty() && ::FindNextFileW(find, &found));
+    ::FindClose(find);
+    return hit;
+}
+
+std::wstring EnvFolder(const wchar_t* name)
+{
+    wchar_t value[MAX_PATH] = {};
+    if (::GetEnvironmentVariableW(name, value, MAX_PATH) == 0)
+        return std::wstring();
+    std::wstring folder = value;
+    if (!folder.empty() && folder.back() != L'\\')
+        folder += L'\\';
+    return folder;
+}
+
+LPARAM CenterOf(const RECT& rect)
+{
+    return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+bool PngEncoder(CLSID* clsid)
+{
+    UINT count = 0, size = 0;
+    if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0)
+        return false;
+    std::vector<BYTE> buffer(size);
+    Gdiplus::ImageCodecInfo* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+    if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok)
+        return false;
+    for (UINT i = 0; i < count; ++i)
+    {
+        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
+        {
+            *clsid = codecs[i].Clsid;
+            return true;
+        }
+    }
+    return false;
+}
+}
+
+// ------------------------------------------------------------------ documents
+
+const char UUID_A[] = "6f1c0a4e-2b7d-4c1a-9e55-0123456789ab";
+const char NIL_UUID[] = "00000000-0000-0000-0000-000000000000";
+
+std::string InstanceRecord(int number, const char* family, const char* model, const char* uuid, const char* nick)
+{
+    char text[1024];
+    std::snprintf(text, sizeof(text),
+                  "{ \"Instance\" : %d, \"Deleted\" : 0, \"DeviceType\" : \"%s\", \"DeviceName\" : \"%s\", "
+                  "\"NickName\" : \"%s\", \"ConnectionState\" : 5, \"Uuid\" : { \"Uuid\" : \"%s\" }, "
+                  "\"Rect\" : { \"Counts\" : 2, \"Active\" : 1, \"Rect0\" : \"(1.000000, 2.000000, 3.000000, 4.000000)\", "
+                  "\"Rect1\" : \"(5.000000, 6.000000, 7.000000, 8.000000)\" }, "
+                  "\"Serial\" : { \"Usage\" : true, \"Connection\" : true, \"Name\" : \"\", \"PortName\" : \"COM4\", "
+                  "\"BaudRate\" : 9600, \"Parity\" : 0, \"ByteSize\" : 8, \"StopBits\" : 0 }, "
+                  "\"Usb\" : { \"Usage\" : false, \"Connection\" : true, \"Name\" : \"\", \"UsbPort\" : 3, \"DeviceIndex\" : 2 }, "
+                  "\"Udp\" : { \"Usage\" : true, \"Connection\" : true, \"Name\" : \"\", \"Address\" : \"127.0.0.21\", "
+                  "\"SubnetMask\" : \"255.0.0.0\", \"Gateway\" : \"127.0.0.1\", \"Port\" : 9090 }, "
+                  "\"Tcp\" : { \"Usage\" : false, \"Connection\" : true, \"Name\" : \"\", \"Address\" : \"\", "
+                  "\"SubnetMask\" : \"\", \"Gateway\" : \"\", \"Port\" : 9090 } }",
+                  number, model, family, nick, uuid);
+    return text;
+}
+
+std::string InstanceDocument(const std::vector<std::string>& records, const char* lineEnd)
+{
+    std::string text = std::string("{") + lineEnd + "\"DeviceInstance\" : [" + lineEnd;
+    for (size_t i = 0; i < records.size(); ++i)
+        text += records[i] + (i + 1 < records.size() ? "," : "") + lineEnd;
+    return text + "]" + lineEnd + "}" + lineEnd;
+}
+
+// ------------------------------------------------------------------ pumps
+
+void PumpPending()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
+    {
+        if (msg.message == WM_QUIT)
+            continue;
+        if (!AfxPreTranslateMessage(&msg))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+}
+
+// ------------------------------------------------------------------ message boxes and menus
+
+ModalAnswerer* ModalAnswerer::s_current = NULL;
+
+ModalAnswerer::ModalAnswerer()
+{
+    s_current = this;
+    m_hook = ::SetWindowsHookExW(WH_CBT, Hook, NULL, ::GetCurrentThreadId());
+}
+
+ModalAnswerer::~ModalAnswerer()
+{
+    if (m_hook != NULL)
+        ::UnhookWindowsHookEx(m_hook);
+    if (s_current == this)
+        s_current = NULL;
+}
+
+void ModalAnswerer::MenuKeys(const std::vector<UINT>& keys, HWND releaseTo, LPARAM releaseAt)
+{
+    m_keys = keys;
+    m_releaseTo = releaseTo;
+    m_releaseAt = releaseAt;
+}
+
+LRESULT CALLBACK ModalAnswerer::Hook(int code, WPARAM wParam, LPARAM lParam)
+{
+    ModalAnswerer* self = s_current;
+    if (self != NULL && code == HCBT_ACTIVATE)
+    {
+        HWND hwnd = (HWND)wParam;
+        wchar_t cls[32] = {};
+        ::GetClassNameW(hwnd, cls, 32);
+        // A message box: a dialog with the text control of id 0xFFFF.
+        if (wcscmp(cls, L"#32770") == 0 && ::GetDlgItem(hwnd, 0xFFFF) != NULL &&
+            std::find(self->m_answered.begin(), self->m_answered.end(), hwnd) == self->m_answered.end())
+        {
+            self->m_answered.push_back(hwnd);
+            wchar_t caption[256] = {}, text[1024] = {};
+            ::GetWindowTextW(hwnd, caption, 256);
+            ::GetDlgItemTextW(hwnd, 0xFFFF, text, 1024);
+            self->boxes.push_back({ caption, text });
+            int answer = ::GetDlgItem(hwnd, IDNO) != NULL ? IDNO : IDOK;
+            if (!self->m_answers.empty())
+            {
+                answer = self->m_answers.front();
+                self->m_answers.erase(self->m_answers.begin());
+            }
+            ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), (LPARAM)::GetDlgItem(hwnd, answer));
+        }
+    }
+    else if (self != NULL && code == HCBT_CREATEWND)
+    {
+        const CBT_CREATEWNDW* create = (const CBT_CREATEWNDW*)lParam;
+        LPCWSTR cls = create->lpcs->lpszClass;
+        const bool menu = IS_INTRESOURCE(cls) ? LOWORD((ULONG_PTR)cls) == 32768 : (cls != NULL && wcscmp(cls, L"#32768") == 0);
+        if (menu)
+        {
+            ++self->menus;
+            HWND hwnd = (HWND)wParam;
+            std::vector<UINT> keys = self->m_keys.empty() ? std::vector<UINT>{ VK_ESCAPE } : self->m_keys;
+            for (UINT key : keys)
+            {
+                ::PostMessageW(hwnd, WM_KEYDOWN, key, 1);
+                ::PostMessageW(hwnd, WM_KEYUP, key, 0xC0000001);
+            }
+            if (self->m_releaseTo != NULL)
+                ::PostMessageW(self->m_releaseTo, WM_RBUTTONUP, 0, self->m_releaseAt);
+            self->m_keys.clear();
+            self->m_releaseTo = NULL;
+        }
+    }
+    return ::CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+// ------------------------------------------------------------------ the fixture
+
+void EditorTest::SetUp()
+{
+    m_folder = MakeTempFolder(L"ormix-editor-");
+    ::CreateDirectoryW(ConfigFolder().c_str(), NULL);
+    SetEditorProgramFolder(m_folder.c_str());
+    ResetDeviceInstanceFileState();
+    m_answerer.reset(new ModalAnswerer);
+}
+
+void EditorTest::TearDown()
+{
+    if (m_dlg)
+    {
+        if (m_dlg->GetAddDialog().GetSafeHwnd() != NULL)
+            m_dlg->GetAddDialog().DestroyWindow();
+        if (m_dlg->GetSafeHwnd() != NULL)
+            m_dlg->DestroyWindow();
+        PumpPending();
+        g_editorTestApp.m_pMainDlg = NULL;
+        m_dlg.reset();
+    }
+    m_answerer.reset();
+    ResetDeviceInstanceFileState();
+    RemoveTree(m_folder);
+}
+
+void EditorTest::WriteInstanceFile(const std::string& bytes) const
+{
+    HANDLE file = ::CreateFileW(InstancePath().c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD put = 0;
+    ::WriteFile(file, bytes.data(), (DWORD)bytes.size(), &put, NULL);
+    ::CloseHandle(file);
+}
+
+std::string EditorTest::ReadInstanceFile() const
+{
+    return ReadFileText(InstancePath());
+}
+
+bool EditorTest::InstanceFileExists() const
+{
+    return ::GetFileAttributesW(InstancePath().c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string EditorTest::Fixture(const wchar_t* name)
+{
+    const std::wstring path = FindFile(EnvFolder(L"ORMIX_SOURCE_DIR") + L"tests\\device\\", name);
+    EXPECT_FALSE(path.empty()) << "fixture not found below tests\\device";
+    return path.empty() ? std::string() : ReadFileText(path);
+}
+
+std::vector<std::wstring> EditorTest::ConfigFiles() const
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE find = ::FindFirstFileW((ConfigFolder() + L"*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (::FindNextFileW(find, &found));
+    ::FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+COrmixTextEditorDlg& EditorTest::OpenEditor(bool visible)
+{
+    m_dlg.reset(new COrmixTextEditorDlg());
+    g_editorTestApp.m_pMainDlg = m_dlg.get();
+    if (visible)
+    {
+        EXPECT_TRUE(m_dlg->Create(IDD_ORMIXTEXTEDITOR_DIALOG, NULL));
+    }
+    else
+    {
+        // The template's own copy without WS_VISIBLE: a window never shown is never
+        // hidden, which under Wine without a window manager waits for the X server.
+        HMODULE module = ::GetModuleHandleW(NULL);
+        HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(IDD_ORMIXTEXTEDITOR_DIALOG), (LPCWSTR)RT_DIALOG);
+        EXPECT_NE(found, (HRSRC)NULL);
+        const BYTE* bytes = (const BYTE*)::LockResource(::LoadResource(module, found));
+        m_template.assign(bytes, bytes + ::SizeofResource(module, found));
+        // DLGTEMPLATEEX: version, signature, help id, extended style, then the style.
+        DWORD* style = reinterpret_cast<DWORD*>(m_template.data() + 12);
+        *style &= ~(DWORD)WS_VISIBLE;
+        EXPECT_TRUE(m_dlg->CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(m_template.data()), NULL));
+    }
+    PumpPending();
+    return *m_dlg;
+}
+
+void EditorTest::ClickButton(CWnd& dialog, int id)
+{
+    HWND button = ::GetDlgItem(dialog.m_hWnd, id);
+    ASSERT_NE(button, (HWND)NULL);
+    ::PostMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)button);
+    PumpPending();
+}
+
+std::vector<HTREEITEM> EditorTest::DeviceItems()
+{
+    std::vector<HTREEITEM> items;
+    for (HTREEITEM h = Tree().GetChildItem(Tree().GetRootItem()); h != NULL; h = Tree().GetNextSiblingItem(h))
+        items.push_back(h);
+    return items;
+}
+
+void EditorTest::ShowItem(HTREEITEM item)
+{
+    Tree().SelectItem(item);
+    RECT rect;
+    ASSERT_TRUE(Tree().GetItemRect(item, &rect, TRUE));
+    Tree().PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, CenterOf(rect));
+    Tree().PostMessage(WM_LBUTTONUP, 0, CenterOf(rect));
+    PumpPending();
+}
+
+void EditorTest::RightClick(HTREEITEM item, const std::vector<UINT>& menuKeys, bool select, bool expectMenu)
+{
+    if (select)
+        Tree().SelectItem(item);
+    RECT rect;
+    ASSERT_TRUE(Tree().GetItemRect(item, &rect, TRUE));
+    // The tree's own right-click processing waits for the release: with a menu it is
+    // posted after the menu's keys, without one right after the press.
+    if (expectMenu)
+        m_answerer->MenuKeys(menuKeys.empty() ? std::vector<UINT>{ VK_ESCAPE } : menuKeys, Tree().m_hWnd, CenterOf(rect));
+    else
+        m_answerer->MenuKeys({ VK_ESCAPE });
+    Tree().PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, CenterOf(rect));
+    if (!expectMenu)
+        Tree().PostMessage(WM_RBUTTONUP, 0, CenterOf(rect));
+    PumpPending();
+}
+
+void EditorTest::OpenAddDialog()
+{
+    RightClick(Tree().GetRootItem(), { VK_DOWN, VK_RETURN });
+    ASSERT_NE(Dlg().GetAddDialog().GetSafeHwnd(), (HWND)NULL);
+    Dlg().GetAddDialog().ShowWindow(SW_HIDE);
+}
+
+// ------------------------------------------------------------------ the grid
+
+void ClickValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id)
+{
+    CMFCPropertyGridProperty* prop = grid.FindItemByData(id);
+    ASSERT_NE(prop, (CMFCPropertyGridProperty*)NULL);
+    const CRect row = prop->GetRect();
+    ASSERT_FALSE(row.IsRectEmpty());
+    const int x = row.left + grid.GetLeftColumnWidth() + 12;
+    const int y = (row.top + row.bottom) / 2;
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    PumpPending();
+}
+
+void TypeValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& text)
+{
+    ClickValue(grid, id);
+    CWnd* edit = grid.GetInPlaceWnd();
+    ASSERT_NE(edit, (CWnd*)NULL) << "no edit in place";
+    edit->SendMessage(EM_SETSEL, 0, -1);
+    edit->SendMessage(WM_CLEAR);
+    for (int i = 0; i < text.GetLength(); ++i)
+        edit->SendMessage(WM_CHAR, (WPARAM)text[i], 1);
+    edit->PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+    PumpPending();
+}
+
+void ChooseOption(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& option)
+{
+    ClickValue(grid, id);
+    CWnd* combo = grid.GetInPlaceWnd();
+    ASSERT_NE(combo, (CWnd*)NULL) << "no list in place";
+    const int index = (int)combo->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCWSTR)option);
+    ASSERT_GE(index, 0) << "option not offered";
+    combo->SendMessage(CB_SETCURSEL, index);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof(info);
+    ::GetComboBoxInfo(combo->m_hWnd, &info);
+    ::PostMessageW(info.hwndItem != NULL ? info.hwndItem : combo->m_hWnd, WM_KEYDOWN, VK_RETURN, 1);
+    PumpPending();
+}
+
+CString ValueText(CMFCPropertyGridCtrl& grid, DWORD_PTR id)
+{
+    CMFCPropertyGridProperty* prop = grid.FindItemByData(id);
+    return prop != NULL ? prop->FormatProperty() : CString(L"<none>");
+}
+
+// ------------------------------------------------------------------ screenshots
+
+bool SaveScreenArea(const RECT& area, const wchar_t* name)
+{
+    const std::wstring folder = EnvFolder(L"ORMIX_SCREENSHOT_DIR");
+    if (folder.empty())
+        return false;
+    ::CreateDirectoryW(folder.c_str(), NULL);
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &input, NULL) != Gdiplus::Ok)
+        return false;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    HDC screen = ::GetDC(NULL);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    ::SelectObject(memory, old);
+    bool saved = false;
+    {
+        Gdiplus::Bitmap image(bitmap, NULL);
+        CLSID png;
+        saved = PngEncoder(&png) && image.Save((folder + name).c_str(), &png, NULL) == Gdiplus::Ok;
+    }
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(NULL, screen);
+    Gdiplus::GdiplusShutdown(token);
+    return saved;
+}
