@@ -360,16 +360,27 @@ void CUICanvasCrossover::Reload()
 
 void CUICanvasCrossover::OnMenuCommand(LPARAM lParam)
 {
+    // The wait below pumps: a command that arrives meanwhile runs after this one.
+    m_menuRunner.Run(false, static_cast<WPARAM>(lParam), [this](bool, WPARAM command) {
+        ApplyMenuCommand(static_cast<LPARAM>(command));
+        return Alive();
+    });
+}
+
+void CUICanvasCrossover::ApplyMenuCommand(LPARAM lParam)
+{
     const int page = LOWORD(lParam);
     const int button = HIWORD(lParam);
     if (button == m_lastMenuButton || GetDeviceAgent() == NULL || (page != kMenuPage && page != kAdminMenuPage))
         return;
     m_lastMenuButton = button;
-    // A mode change waits out the last live frame's settling time.
-    while (::GetTickCount64() < m_lastSendTime + kModeSettleMs)
-        ::Sleep(1);
+    // A mode change waits out the last live frame's settling time; the
+    // canvas and the rest of the program go on painting meanwhile.
+    const ULONGLONG now = ::GetTickCount64();
+    if (now < m_lastSendTime + kModeSettleMs)
+        PumpMessages(static_cast<DWORD>(m_lastSendTime + kModeSettleMs - now));
     const BYTE mode = ModeOfButton(button);
-    if (mode == 0 || m_xover == NULL)
+    if (mode == 0 || !Alive())
         return;
     PostToMainWindow(UWM_DEVICE_WAIT_WINDOW, static_cast<WPARAM>(kModeWaitMs), 0);
     CrossoverParam values = m_values;

@@ -59,6 +59,7 @@ private:
     void OnValueChanged(int k);
     void RunChange(bool commit, int k);
     void OnMenuCommand(LPARAM lParam);
+    void ApplyMenuCommand(LPARAM lParam);
     void Reload();
     // Whole hertz, gain 0.
     CrossoverParam Rounded() const;
@@ -74,6 +75,7 @@ private:
     float m_sentLow;
     bool m_sizing;
     CChangeRunner m_runner;
+    CChangeRunner m_menuRunner;
 };
 
 } // namespace UXK

@@ -233,3 +233,19 @@ TEST_F(CrossoverCanvasTest, TheCanvasSpansItsPagesParentAndEatsTheDevicesAcknowl
     MSG escape = {m_canvas->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
     EXPECT_TRUE(m_canvas->PreTranslateMessage(&escape));
 }
+
+TEST_F(CrossoverCanvasTest, AModeChangeRightAfterALiveFrameWaitsItOut)
+{
+    SetImage(0, 0, 200, 5000, 2);
+    Show(0, 0, 0);
+    Move(250, 5000);
+    Post(UWM_VALUE_CHANGING, 0, 0);
+    Post(UWM_MENU_COMMAND, 0, MAKELPARAM(12, 2));   // "Low Pass"
+    ASSERT_TRUE(m_rig->WaitFrames(0, 3));
+    const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
+    EXPECT_EQ(m_rig->Letters(0), "WWS");
+    // The mode's write comes after the rest of the 500 ms (queue jitter aside).
+    EXPECT_GE(frames[1].atMs - frames[0].atMs, 400.0);
+    EXPECT_EQ(FrameValue<CrossoverParam>(frames[1]).Bandtype, 1);
+    EXPECT_FLOAT_EQ(FrameValue<CrossoverParam>(frames[1]).FreqLow, 250);
+}
