@@ -234,14 +234,27 @@ TEST_F(CrossoverCanvasTest, TheCanvasSpansItsPagesParentAndEatsTheDevicesAcknowl
     EXPECT_TRUE(m_canvas->PreTranslateMessage(&escape));
 }
 
-TEST_F(CrossoverCanvasTest, AModeChangeRightAfterALiveFrameWaitsItOut)
+TEST_F(CrossoverCanvasTest, AModeChangeRightAfterALiveFrameWaitsItOutWhileOtherWindowsGoOn)
 {
     SetImage(0, 0, 200, 5000, 2);
     Show(0, 0, 0);
+    // What the canvas is at when another window's message runs: the menu
+    // button taken and the mode not yet switched means during the wait.
+    int lastButton = -1, mode = -1;
+    m_host->m_onMessage = [&](UINT message, WPARAM, LPARAM) {
+        if (message == WM_APP + 5) {
+            lastButton = m_canvas->GetLastMenuButton();
+            mode = m_canvas->GetCrossoverChart()->GetBandtype();
+        }
+    };
     Move(250, 5000);
     Post(UWM_VALUE_CHANGING, 0, 0);
     Post(UWM_MENU_COMMAND, 0, MAKELPARAM(12, 2));   // "Low Pass"
+    ::PostMessageW(m_host->Hwnd(), WM_APP + 5, 0, 0);
     ASSERT_TRUE(m_rig->WaitFrames(0, 3));
+    m_host->m_onMessage = nullptr;
+    EXPECT_EQ(lastButton, 2);
+    EXPECT_EQ(mode, 2);
     const std::vector<peer::ReceivedFrame> frames = m_rig->Frames(0);
     EXPECT_EQ(m_rig->Letters(0), "WWS");
     // The mode's write comes after the rest of the 500 ms (queue jitter aside).
