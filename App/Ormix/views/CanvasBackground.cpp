@@ -51,4 +51,21 @@ void DrawCaption(Graphics* graphics, const CString& caption, float size, ARGB co
     graphics->DrawString(caption, caption.GetLength(), &font, PointF(centreX - box.Width / 2, y), &brush);
 }
 
+void DrawDeviceTexts(Graphics* graphics, const CString& left, const CString& right, const CRect& rect)
+{
+    FontFamily family(L"Arial");
+    Font font(&family, 16.0f, FontStyleRegular, UnitPixel);
+    SolidBrush white{Color(0xFFFFFFFF)};
+    graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    const REAL y = static_cast<REAL>(rect.bottom - 24);
+    if (!left.IsEmpty())
+        graphics->DrawString(left, left.GetLength(), &font, PointF(static_cast<REAL>(rect.left + 8), y), &white);
+    if (!right.IsEmpty()) {
+        RectF box;
+        graphics->MeasureString(right, right.GetLength(), &font, PointF(0, 0), &box);
+        graphics->DrawString(right, right.GetLength(), &font, PointF(static_cast<REAL>(rect.right) - box.Width - 4, y),
+                             &white);
+    }
+}
+
 } // namespace UXK

@@ -22,4 +22,8 @@ void DrawFocusRing(Gdiplus::Graphics* graphics, const CRect& outer, const CRect&
 void DrawCaption(Gdiplus::Graphics* graphics, const CString& caption, float size, Gdiplus::ARGB color,
                  float centreX, float y);
 
+// The device's two header texts along the bottom of rect: left from the
+// left edge, right ending at the right edge; an empty text is not drawn.
+void DrawDeviceTexts(Gdiplus::Graphics* graphics, const CString& left, const CString& right, const CRect& rect);
+
 } // namespace UXK

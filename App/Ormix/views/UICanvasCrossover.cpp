@@ -9,7 +9,9 @@
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
+#include "GroupTileMap.h"
 #include "Loggable.h"
+#include "MainWindowViews.h"
 #include "ModelRules.h"
 #include "RawChartInput.h"
 #include "UIObjectChartCrossover.h"
@@ -36,6 +38,17 @@ const UINT kCrossoverSide = 0;
 float Whole(float hz)
 {
     return std::floor(hz + 0.5f);
+}
+
+// The main window's wait window, hidden again by its timer after ms.
+void ShowWaitFor(UINT ms)
+{
+    if (GetMainDlg() == NULL)
+        return;
+    IMainWindowViews* views = GetMainWindowViews();
+    views->ShowWaitWindow(FALSE, FALSE);
+    views->ArmWaitTimer(ms);
+    views->ShowWaitWindow(TRUE, FALSE);
 }
 } // namespace
 
@@ -146,6 +159,9 @@ void CUICanvasCrossover::DrawCanvas(Graphics* graphics, int, int)
     GetWindowText(caption);
     DrawCaption(graphics, caption, 32.0f, 0xFF3737FF, static_cast<float>(r.left + r.Width() / 2),
                 static_cast<float>(r.top + 90));
+    IMainWindowViews* views = GetMainWindowViews();
+    DrawDeviceTexts(graphics, views->FormatPageCaption(m_device, BLOCK_XOVER, m_channel, m_side),
+                    views->FormatPageDeviceId(m_device, m_channel, m_side), r);
     if (m_xover != NULL)
         m_xover->Draw(graphics);
     graphics->Restore(state);
@@ -283,9 +299,15 @@ void CUICanvasCrossover::OnValueChanged(int)
 {
     CDSPDeviceAgent* agent = GetDeviceAgent();
     const bool group = IsGroupSelected() != FALSE;
-    const UINT duration = group ? kCommitWaitMs * static_cast<UINT>(m_members.size()) : kCommitWaitMs;
-    // The main window hides its wait window, arms its timer with the duration and shows it again.
-    PostToMainWindow(UWM_DEVICE_WAIT_WINDOW, static_cast<WPARAM>(duration), 0);
+    UINT duration = kCommitWaitMs;
+    if (group) {
+        // The group's tiles as the group table holds them; the canvas's own list while it holds none.
+        size_t tiles = LookupGroupTiles(GetCurrentTabAlias()).size();
+        if (tiles == 0)
+            tiles = m_members.size();
+        duration *= static_cast<UINT>(tiles > 0 ? tiles : 1);
+    }
+    ShowWaitFor(duration);
     if (agent == NULL)
         return;
     if (m_xover != NULL)
@@ -382,7 +404,7 @@ void CUICanvasCrossover::ApplyMenuCommand(LPARAM lParam)
     const BYTE mode = ModeOfButton(button);
     if (mode == 0 || !Alive())
         return;
-    PostToMainWindow(UWM_DEVICE_WAIT_WINDOW, static_cast<WPARAM>(kModeWaitMs), 0);
+    ShowWaitFor(kModeWaitMs);
     CrossoverParam values = m_values;
     m_xover->GetCrossover(values);
     values.Bandtype = mode;

@@ -2,10 +2,12 @@
 // 127.0.0.1 to the device test peer: the throttled live frames, the commit's
 // write and store, the wait window, group passes, the mode menu and the
 // focus's menu button.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 
+#include "MainWindowViews.h"
 #include "PeerCanvasRig.h"
 #include "UICanvasCrossover.h"
 #include "UIObjectChartCrossover.h"
@@ -17,6 +19,28 @@ using viewsrig::FrameValue;
 
 namespace {
 
+// The main window's views as the tests play them: the wait window's timer
+// durations armed, and the device's header texts.
+class CFakeViews : public IMainWindowViews {
+public:
+    void ShowWaitWindow(BOOL show, BOOL) override { m_shown = show != FALSE; }
+    void ArmWaitTimer(UINT ms) override { m_armed.push_back(ms); }
+    CString FormatPageCaption(const CDeviceInstanceEx&, int block, int channel, int) override
+    {
+        CString text;
+        text.Format(L"block %d - output %d", block, channel + 1);
+        return text;
+    }
+    CString FormatPageDeviceId(const CDeviceInstanceEx& device, int, int) override
+    {
+        CString text;
+        text.Format(L"device #%d", device.Instance);
+        return text;
+    }
+    std::vector<UINT> m_armed;
+    bool m_shown = false;
+};
+
 class CrossoverCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -24,6 +48,7 @@ protected:
         SetCurrentTabAlias(L"Main");
         m_rig.reset(new viewsrig::CPeerCanvasRig(L"crossover"));
         m_rig->Start(2);
+        SetMainWindowViews(&m_views);
         // The main window's client area, the page inside it, the canvas on the page.
         m_host.reset(new canvastest::CHostWindow(false, 1040, 700));
         m_page.reset(new CWnd());
@@ -48,6 +73,7 @@ protected:
         for (CUIObjectButtonDevice* tile : m_tiles)
             tile->Release();
         m_host.reset();
+        SetMainWindowViews(nullptr);
         m_rig.reset();
     }
     void SetImage(int device, int channel, float low, float high, BYTE mode)
@@ -81,9 +107,15 @@ protected:
         p.FreqHigh = high;
         m_canvas->GetCrossoverChart()->SetCrossover(p);
     }
-    size_t WaitWindows(WPARAM ms) const { return m_rig->Count(UWM_DEVICE_WAIT_WINDOW, static_cast<int>(ms)); }
+    // The wait window shown and its timer armed for ms, so many times.
+    size_t WaitWindows(UINT ms) const
+    {
+        EXPECT_TRUE(m_views.m_shown);
+        return static_cast<size_t>(std::count(m_views.m_armed.begin(), m_views.m_armed.end(), ms));
+    }
 
     std::unique_ptr<viewsrig::CPeerCanvasRig> m_rig;
+    CFakeViews m_views;
     std::unique_ptr<canvastest::CHostWindow> m_host;
     std::unique_ptr<CWnd> m_page;
     std::unique_ptr<CUICanvasCrossover> m_canvas;

@@ -20,7 +20,7 @@ class CPeerCanvasRig : public CDeviceTestRig {
 public:
     explicit CPeerCanvasRig(const wchar_t* name)
         : CDeviceTestRig(L"ormix-views-", L"views test main window",
-                         {UWM_DEVICE_WRITE_ACK, UWM_DEVICE_STORE_ACK, UWM_DEVICE_DATA, UWM_DEVICE_WAIT_WINDOW, 0x5C2})
+                         {UWM_DEVICE_WRITE_ACK, UWM_DEVICE_STORE_ACK, UWM_DEVICE_DATA, 0x5C2})
     {
         NameDetectSemaphore(name);
     }
