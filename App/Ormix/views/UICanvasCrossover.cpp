@@ -5,7 +5,7 @@
 
 #include "AppServices.h"
 #include "CanvasBackground.h"
-#include "CanvasDeviceLinks.h"
+#include "EqGroupMembers.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
@@ -272,8 +272,8 @@ void CUICanvasCrossover::OnValueChanging()
         m_sentHigh = values.FreqHigh;
         m_sentLow = values.FreqLow;
         int lastInstance = -1;
-        for (const GroupMember& m : SnapshotGroup(m_members)) {
-            CDSPDataBase* image = LinkedImage(agent, m.device);
+        for (const EqGroupMember& m : SnapshotEqMembers(m_members, false, 0)) {
+            CDSPDataBase* image = LiveImageOf(agent, m.device);
             if (image == NULL)
                 continue;
             image->SetCrossover(static_cast<UINT>(m.channel), kCrossoverSide, values);
@@ -286,7 +286,7 @@ void CUICanvasCrossover::OnValueChanging()
         }
         return;
     }
-    CDSPDataBase* image = LinkedImage(agent, m_device);
+    CDSPDataBase* image = LiveImageOf(agent, m_device);
     if (image != NULL)
         image->SetCrossover(static_cast<UINT>(m_channel), kCrossoverSide, Rounded());
     m_lastSendTime = ::GetTickCount64();
@@ -314,10 +314,10 @@ void CUICanvasCrossover::OnValueChanged(int)
         m_xover->GetCrossover(m_values);
     const CrossoverParam values = Rounded();
     if (group) {
-        const std::vector<GroupMember> members = SnapshotGroup(m_members);
+        const std::vector<EqGroupMember> members = SnapshotEqMembers(m_members, false, 0);
         int lastInstance = -1;
-        for (const GroupMember& m : members) {
-            CDSPDataBase* image = LinkedImage(agent, m.device);
+        for (const EqGroupMember& m : members) {
+            CDSPDataBase* image = LiveImageOf(agent, m.device);
             if (image == NULL)
                 continue;
             image->SetCrossover(static_cast<UINT>(m.channel), kCrossoverSide, values);
@@ -331,7 +331,7 @@ void CUICanvasCrossover::OnValueChanged(int)
             return;
         lastInstance = -1;
         // Every member is stored, also one without a data manager.
-        for (const GroupMember& m : members) {
+        for (const EqGroupMember& m : members) {
             m_lastSendTime = ::GetTickCount64();
             agent->SendStoreTo(m.device, BLOCK_XOVER, m.channel, kCrossoverSide, 0, kSendClassGroup, lastInstance);
             m_lastSendTime = ::GetTickCount64();
@@ -340,7 +340,7 @@ void CUICanvasCrossover::OnValueChanged(int)
         }
         return;
     }
-    CDSPDataBase* image = LinkedImage(agent, m_device);
+    CDSPDataBase* image = LiveImageOf(agent, m_device);
     if (image == NULL)
         return;
     image->SetCrossover(static_cast<UINT>(m_channel), kCrossoverSide, values);
@@ -370,7 +370,7 @@ void CUICanvasCrossover::RunChange(bool commit, int k)
 
 void CUICanvasCrossover::Reload()
 {
-    CDSPDataBase* image = LinkedImage(GetDeviceAgent(), m_device);
+    CDSPDataBase* image = LiveImageOf(GetDeviceAgent(), m_device);
     if (m_device.Instance == -1 || image == NULL)
         return;
     CrossoverParam values = m_values;

@@ -5,7 +5,7 @@
 
 #include "AppServices.h"
 #include "CanvasBackground.h"
-#include "CanvasDeviceLinks.h"
+#include "EqGroupMembers.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
@@ -317,8 +317,8 @@ void CUICanvasLimiter::OnValueChanging()
         m_sentAttack = static_cast<short>(m_param.Attack);
         m_sentDecay = m_param.Decay;
         int lastInstance = -1;
-        for (const GroupMember& m : SnapshotGroup(m_members)) {
-            CDSPDataBase* image = LinkedImage(agent, m.device);
+        for (const EqGroupMember& m : SnapshotEqMembers(m_members, false, 0)) {
+            CDSPDataBase* image = LiveImageOf(agent, m.device);
             if (image == NULL)
                 continue;
             WriteEdited(image, m.channel);
@@ -329,7 +329,7 @@ void CUICanvasLimiter::OnValueChanging()
         }
         return;
     }
-    CDSPDataBase* image = LinkedImage(agent, m_device);
+    CDSPDataBase* image = LiveImageOf(agent, m_device);
     if (image != NULL)
         WriteEdited(image, m_channel);
     agent->SendValue(m_device.Instance, BLOCK_LIMITER, m_channel, kLimiterSide, m_index, kSendClassLatest);
@@ -341,10 +341,10 @@ void CUICanvasLimiter::OnValueChanged()
     if (agent == NULL)
         return;
     if (IsGroupSelected()) {
-        const std::vector<GroupMember> members = SnapshotGroup(m_members);
+        const std::vector<EqGroupMember> members = SnapshotEqMembers(m_members, false, 0);
         int lastInstance = -1;
-        for (const GroupMember& m : members) {
-            CDSPDataBase* image = LinkedImage(agent, m.device);
+        for (const EqGroupMember& m : members) {
+            CDSPDataBase* image = LiveImageOf(agent, m.device);
             if (image == NULL)
                 continue;
             WriteEdited(image, m.channel);
@@ -359,7 +359,7 @@ void CUICanvasLimiter::OnValueChanged()
             return;
         lastInstance = -1;
         // Every member is stored, also one without a data manager.
-        for (const GroupMember& m : members) {
+        for (const EqGroupMember& m : members) {
             agent->SendStoreTo(m.device, BLOCK_LIMITER, m.channel, kLimiterSide, m_index, kSendClassGroup,
                                lastInstance);
             if (!Alive())
@@ -367,7 +367,7 @@ void CUICanvasLimiter::OnValueChanged()
         }
         return;
     }
-    CDSPDataBase* image = LinkedImage(agent, m_device);
+    CDSPDataBase* image = LiveImageOf(agent, m_device);
     if (image == NULL)
         return;
     WriteEdited(image, m_channel);
@@ -407,7 +407,7 @@ void CUICanvasLimiter::RunChange(bool commit, WPARAM sender)
 
 void CUICanvasLimiter::Reload(const CDeviceInstanceEx& device)
 {
-    CDSPDataBase* image = LinkedImage(GetDeviceAgent(), device);
+    CDSPDataBase* image = LiveImageOf(GetDeviceAgent(), device);
     if (device.Instance == -1 || image == NULL || !Alive())
         return;
     LimiterParam record = m_param;

@@ -10,7 +10,6 @@
 #include "ChangeRunner.h"
 #include "DSPDataBase.h"
 #include "UIBlockCanvas.h"
-#include "UIValueCanvas.h"
 
 namespace UXK {
 
