@@ -133,8 +133,6 @@ public:
     COrmixFormGeq1 m_formGeq;
     COrmixFormPeq1 m_formInputPeq;
     COrmixFormPeq2 m_formOutputPeq;
-    // The device groups' member tiles by alias, until the device list keeps them.
-    DeviceGroupTileMap m_groupTiles;
 
     CTabbarList m_tabbarList;
     TabCtrlComplex m_tabClient;
