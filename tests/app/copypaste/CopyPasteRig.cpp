@@ -1,5 +1,7 @@
 #include "CopyPasteRig.h"
 
+#include <gdiplus.h>
+
 #include "CopyPasteItemTable.h"
 #include "DSPDataBase.h"
 #include "DeviceDataManager.h"
@@ -9,12 +11,15 @@ CCopyPasteRig::CCopyPasteRig()
     : CDeviceTestRig(L"ormix-copypaste-", L"copy paste test main window", {UWM_DEVICE_IO})
 {
     NameDetectSemaphore(L"copypaste");
+    Gdiplus::GdiplusStartupInput input;
+    EXPECT_EQ(Gdiplus::GdiplusStartup(&m_gdiplus, &input, NULL), Gdiplus::Ok);
 }
 
 CCopyPasteRig::~CCopyPasteRig()
 {
     m_tiles.clear();
     Stop();
+    Gdiplus::GdiplusShutdown(m_gdiplus);
 }
 
 int CCopyPasteRig::Add(peer::Family family)

@@ -1,6 +1,7 @@
 // Devices of the copy/paste tests: the device test peer plays them over UDP
 // on 127.0.0.1, the device manager is started over their device files, and
-// each channel a test pastes to is a device-list tile of its own.
+// each channel a test pastes to is a device-list tile of its own. GDI+ runs
+// while the rig lives, for the tiles and the popup's painting.
 #pragma once
 
 #include <memory>
@@ -41,4 +42,5 @@ private:
     std::vector<PlayedDevice> m_played;
     std::vector<bool> m_listed;
     std::vector<std::unique_ptr<UXK::CUIObjectButtonDevice>> m_tiles;
+    ULONG_PTR m_gdiplus = 0;
 };

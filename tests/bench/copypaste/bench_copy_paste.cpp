@@ -4,7 +4,6 @@
 // frame, as a ratio to its pacing floor of frames x 80 ms.
 #include "CopyPasteRig.h"
 
-#include <gdiplus.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,9 +14,6 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);  // the rig reports set-up faults through gtest
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartup(&token, &input, NULL);
     const int runs = 3;
     const size_t frames = 136;
     {
@@ -43,6 +39,5 @@ int main(int argc, char** argv)
                         all ? "all frames received" : "FRAMES MISSING", ms, ms / (frames * 80.0));
         }
     }
-    Gdiplus::GdiplusShutdown(token);
     return 0;
 }
