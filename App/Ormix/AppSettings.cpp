@@ -212,7 +212,12 @@ void RegisterWindowClasses()
     wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
     wc.lpszMenuName = NULL;
     wc.lpszClassName = MAIN_WINDOW_CLASS;
-    if (::FindWindowW(MAIN_WINDOW_CLASS, NULL) != NULL)
+    // A class belongs to the process that registers it: a window of the same
+    // class name in another process (another copy, a test) does not make it
+    // this program's, so only this process's own registration counts.
+    WNDCLASSEXW existing = {};
+    existing.cbSize = sizeof(existing);
+    if (::GetClassInfoExW(instance, MAIN_WINDOW_CLASS, &existing))
         return;
     if (::RegisterClassExW(&wc) == 0)
     {
@@ -232,8 +237,6 @@ void RegisterWindowClasses()
 
 void UnregisterWindowClasses()
 {
-    // A class cannot be unregistered while a window of it exists: only once
-    // the last one is gone.
-    if (::FindWindowW(MAIN_WINDOW_CLASS, NULL) == NULL)
-        ::UnregisterClassW(MAIN_WINDOW_CLASS, AfxGetInstanceHandle());
+    // Unregistering fails harmlessly while a window of the class still exists.
+    ::UnregisterClassW(MAIN_WINDOW_CLASS, AfxGetInstanceHandle());
 }

@@ -46,7 +46,7 @@ void CreateProgramFolders(const CString& programFile = CString());
 void RestoreStartDirectory();
 
 // The main window's class "Ormix Tessal Main Panel", made from the system's
-// dialog class; registered unless a window of it exists already.
+// dialog class; registered unless this process has it already.
 extern const wchar_t MAIN_WINDOW_CLASS[];
 void RegisterWindowClasses();
 void UnregisterWindowClasses();

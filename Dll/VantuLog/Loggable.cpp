@@ -238,6 +238,13 @@ void CLoggable::AddDebugLogLine(int flag, UINT stringId, ...)
     va_end(args);
 }
 
+BOOL CLoggable::IsWriting()
+{
+    CLockMgr<CCSWrapper> guard(LogLock(), TRUE);
+    const LogSettings& log = Log();
+    return log.logOn && (log.fileOn || log.hLogWnd != nullptr);
+}
+
 void CLoggable::AddLogText(int level, int /*flag*/, const wchar_t* format, va_list args)
 {
     if (format == nullptr)
@@ -248,7 +255,8 @@ void CLoggable::AddLogText(int level, int /*flag*/, const wchar_t* format, va_li
     CString fileError;
     {
         CLockMgr<CCSWrapper> guard(lock, TRUE);
-        if (!log.logOn)
+        // Formatted only when it goes somewhere.
+        if (!log.logOn || (!log.fileOn && log.hLogWnd == nullptr))
             return;
 
         COLORREF colour = GetLevelColour(level);

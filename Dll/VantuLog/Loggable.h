@@ -51,6 +51,11 @@ public:
         addLine(flag, format, VantuLogArg(args)...);
     }
 
+    // TRUE when a line added now would be written somewhere (the log is on
+    // and has its window or its file): callers test it before they build
+    // costly text such as a frame's hex dump.
+    static BOOL IsWriting();
+
     // Dump lines at the debug level: "name: code, size=n, data=[xx xx ..]".
     void PacketToDebugLogLine(const wchar_t* name, char* data, UINT size, BYTE code) const;
     void TagToDebugLogLine(const wchar_t* name, const wchar_t* items, UINT size, BYTE code) const;

@@ -66,3 +66,22 @@ TEST_F(LogFileTest, LinesWhoseAnsiFormDoesNotFitAreCutOnACharacterBoundary)
 }
 
 } // namespace
+
+// A line is written only where the log goes: callers ask before they build
+// costly text, and the log itself formats nothing that goes nowhere.
+TEST_F(LogFileTest, IsWritingOnlyWhileTheLogGoesSomewhere)
+{
+    struct Row { const wchar_t* window; const wchar_t* file; BOOL writing; };
+    const Row rows[] = {{L"0", L"0", FALSE}, {L"0", L"1", FALSE}, {L"1", L"0", FALSE}, {L"1", L"1", TRUE}};
+    for (const Row& row : rows)
+    {
+        Settings({{L"LogWindow", row.window}, {L"LogFile", row.file}});
+        ASSERT_EQ(1, InitLogLibrary(0));
+        EXPECT_EQ(row.writing, CLoggable::IsWriting()) << row.window << " " << row.file;
+    }
+    // With its window the log writes without a file too.
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogFile", L"0"}});
+    EXPECT_TRUE(CLoggable::IsWriting());
+    EXPECT_NE(0, CloseLogWindow());
+    EXPECT_FALSE(CLoggable::IsWriting());
+}

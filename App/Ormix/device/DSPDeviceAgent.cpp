@@ -14,7 +14,9 @@
 #include "DeviceThread.h"
 #include "LockMgr.h"
 #include "Loggable.h"
+#include "ModelRules.h"
 #include "PacketMatch.h"
+#include "StaleTempFiles.h"
 
 CCSWrapper g_csDeviceSend;
 CCSWrapper g_csDeviceSendQueue;
@@ -38,11 +40,17 @@ BOOL IsThreadAlive(HANDLE thread)
     return IsUsable(thread) && ::WaitForSingleObject(thread, 0) == WAIT_TIMEOUT;
 }
 
-void PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet)
+// Appends and, on a full queue, drops the oldest; returns the number dropped.
+LONG PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet)
 {
+    LONG dropped = 0;
     while (queue.size() >= CDSPDeviceAgent::QUEUE_LIMIT)
+    {
         queue.pop_front();
+        ++dropped;
+    }
     queue.push_back(packet);
+    return dropped;
 }
 }  // namespace
 
@@ -58,6 +66,11 @@ CDSPDeviceAgent::CDSPDeviceAgent()
       m_bAdminPages(0),
       m_bNotReading(0),
       m_nPendingPause(0),
+      m_nSendOverflow(0),
+      m_nReceiveOverflow(0),
+      m_nRepliesHandled(0),
+      m_nRepliesDropped(0),
+      m_bReceiveSignalled(false),
       m_nSendWaitCount(0),
       m_nReceiveWaitCount(0),
       m_dwSendThreadId(0),
@@ -92,6 +105,8 @@ void CDSPDeviceAgent::Initialize()
 {
     try
     {
+        // What interrupted saves of an earlier run left in the program's folders.
+        RemoveStaleProgramTempFiles();
         LoadDeviceElements(m_elements);
         {
             CLock lock(m_csLists, TRUE);
@@ -247,8 +262,12 @@ BOOL CDSPDeviceAgent::ConnectDevices()
     GetDeviceInstances(instances);
     for (const CDeviceInstanceEx& instance : instances)
     {
+        // Every instance carries a port name ("COM1" by default): only one
+        // whose serial Usage is set is reached there. A worker for any other
+        // would hold a port nobody uses, and its pending wait costs the idle
+        // program a steady share of a core.
         const std::string& port = instance.Serial.PortName;
-        if (port.empty() || instance.Serial.Connection)
+        if (!instance.Serial.Usage || port.empty() || instance.Serial.Connection)
             continue;
         if (m_handlers.find(port) != m_handlers.end())
             continue;
@@ -284,22 +303,26 @@ void CDSPDeviceAgent::ReleaseHandlers()
 // ---------------------------------------------------------------------------
 // Queues
 
+// A queue's event is set when the queue turns non-empty and reset when it
+// turns empty, under the queue's lock: no event call per frame of a flood.
 void CDSPDeviceAgent::PushSend(const CDevicePacket& packet)
 {
     CLock lock(g_csDeviceSendQueue, TRUE);
-    PushBounded(m_sendQueue, packet);
-    if (m_nSendWaitCount > WAIT_QUEUE)
+    const bool wasEmpty = m_sendQueue.empty();
+    m_nSendOverflow += PushBounded(m_sendQueue, packet);
+    if (wasEmpty && m_nSendWaitCount > WAIT_QUEUE)
         ::SetEvent(m_hSendWait[WAIT_QUEUE]);
 }
 
 void CDSPDeviceAgent::PushSendNewest(const CDevicePacket& packet)
 {
     CLock lock(g_csDeviceSendQueue, TRUE);
+    const bool wasEmpty = m_sendQueue.empty();
     m_sendQueue.erase(std::remove_if(m_sendQueue.begin(), m_sendQueue.end(),
                                      [&](const CDevicePacket& queued) { return IsSupersededBy(queued, packet); }),
                       m_sendQueue.end());
-    PushBounded(m_sendQueue, packet);
-    if (m_nSendWaitCount > WAIT_QUEUE)
+    m_nSendOverflow += PushBounded(m_sendQueue, packet);
+    if (wasEmpty && m_nSendWaitCount > WAIT_QUEUE)
         ::SetEvent(m_hSendWait[WAIT_QUEUE]);
 }
 
@@ -309,8 +332,12 @@ void CDSPDeviceAgent::PushSendCoalesced(const CDevicePacket& packet)
 {
     const std::string groupAddress = GetMainDlg() != NULL ? GetGroupUdpAddress() : std::string();
     CLock lock(g_csDeviceSendQueue, TRUE);
+    const bool wasEmpty = m_sendQueue.empty();
     if (m_sendQueue.size() >= QUEUE_LIMIT)
+    {
         m_sendQueue.pop_front();
+        ++m_nSendOverflow;
+    }
 
     BOOL replaced = FALSE;
     if (!groupAddress.empty())
@@ -337,23 +364,22 @@ void CDSPDeviceAgent::PushSendCoalesced(const CDevicePacket& packet)
     }
     if (!replaced)
         m_sendQueue.push_back(packet);
-    if (m_nSendWaitCount > WAIT_QUEUE)
+    if (wasEmpty && m_nSendWaitCount > WAIT_QUEUE)
         ::SetEvent(m_hSendWait[WAIT_QUEUE]);
 }
 
 BOOL CDSPDeviceAgent::PopSend(CDevicePacket& out)
 {
     CLock lock(g_csDeviceSendQueue, TRUE);
-    BOOL taken = FALSE;
-    if (!m_sendQueue.empty())
+    const bool taken = !m_sendQueue.empty();
+    if (taken)
     {
         out = m_sendQueue.front();
         m_sendQueue.pop_front();
-        taken = TRUE;
     }
     if (m_sendQueue.empty() && m_nSendWaitCount > WAIT_QUEUE)
         ::ResetEvent(m_hSendWait[WAIT_QUEUE]);
-    return taken;
+    return taken ? TRUE : FALSE;
 }
 
 void CDSPDeviceAgent::ClearSend()
@@ -367,24 +393,28 @@ void CDSPDeviceAgent::ClearSend()
 void CDSPDeviceAgent::PushReceive(const CDevicePacket& packet)
 {
     CLock lock(g_csDeviceReceiveQueue, TRUE);
-    PushBounded(m_receiveQueue, packet);
-    if (m_nReceiveWaitCount > WAIT_QUEUE)
+    m_nReceiveOverflow += PushBounded(m_receiveQueue, packet);
+    // The receive queue's event resets itself when the thread wakes on it: it
+    // is set once for a queue that had nothing for the thread to take.
+    if (!m_bReceiveSignalled && m_nReceiveWaitCount > WAIT_QUEUE)
+    {
+        m_bReceiveSignalled = true;
         ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
+    }
 }
 
 BOOL CDSPDeviceAgent::PopReceive(CDevicePacket& out)
 {
     CLock lock(g_csDeviceReceiveQueue, TRUE);
-    BOOL taken = FALSE;
-    if (!m_receiveQueue.empty())
+    const bool taken = !m_receiveQueue.empty();
+    if (taken)
     {
         out = m_receiveQueue.front();
         m_receiveQueue.pop_front();
-        taken = TRUE;
     }
-    if (m_receiveQueue.empty() && m_nReceiveWaitCount > WAIT_QUEUE)
-        ::ResetEvent(m_hReceiveWait[WAIT_QUEUE]);
-    return taken;
+    if (m_receiveQueue.empty())
+        m_bReceiveSignalled = false;
+    return taken ? TRUE : FALSE;
 }
 
 BOOL CDSPDeviceAgent::OnReceivePacket(CDeviceHandler* /*from*/, const CDevicePacket& reply)
@@ -480,7 +510,9 @@ BOOL CDSPDeviceAgent::StartQueueThread(HANDLE& thread, DWORD& threadId, HANDLE* 
         StopThread(thread, run, waitArray);
         return FALSE;
     }
-    HANDLE queueEvent = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    // The send queue's event follows its fill state (manual reset); the
+    // receive queue's resets itself on the wake-up it gives (see PushReceive).
+    HANDLE queueEvent = ::CreateEventW(NULL, waitArray == m_hSendWait, FALSE, NULL);
     if (!AddWaitHandle(queueEvent, waitArray))
     {
         if (queueEvent != NULL)
@@ -493,6 +525,8 @@ BOOL CDSPDeviceAgent::StartQueueThread(HANDLE& thread, DWORD& threadId, HANDLE* 
         CLock lock(queueLock, TRUE);
         if (!queue.empty())
             ::SetEvent(queueEvent);
+        if (waitArray == m_hReceiveWait)
+            m_bReceiveSignalled = !queue.empty();
     }
     ::SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
     ::ResumeThread(thread);
@@ -525,6 +559,8 @@ void CDSPDeviceAgent::CloseWaitArray(HANDLE* waitArray)
         waitArray[i] = INVALID_HANDLE_VALUE;
     }
     *count = 0;
+    if (waitArray == m_hReceiveWait)
+        m_bReceiveSignalled = false;
 }
 
 void CDSPDeviceAgent::StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray)
@@ -570,10 +606,22 @@ void CDSPDeviceAgent::OnSendThreadEvent(int index)
         SendStep();
 }
 
+// The replies queued at the wake-up are handled in one go (bounded, so that
+// a stop request is seen soon): a wait per reply costs more than the reply.
 void CDSPDeviceAgent::OnReceiveThreadEvent(int index)
 {
-    if (index == WAIT_QUEUE)
+    if (index != WAIT_QUEUE)
+        return;
+    for (int i = 0; i < RECEIVE_BATCH && m_bReceiveRun; ++i)
+    {
         ReceiveStep();
+        if (GetReceiveQueueCount() == 0)
+            return;
+    }
+    // Replies are left: the event took this wake-up, so it is set again.
+    CLock lock(g_csDeviceReceiveQueue, TRUE);
+    if (!m_receiveQueue.empty() && m_nReceiveWaitCount > WAIT_QUEUE)
+        ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
 }
 
 // The body of both queue threads: wait on the stop event, the timer and the queue event,
@@ -735,7 +783,24 @@ void CDSPDeviceAgent::ReceiveStep()
         break;
     }
 
+    ::InterlockedIncrement(&m_nRepliesHandled);
     const BYTE* frame = reply.m_frame;
+    // A configured device speaks its own family's frames: a reply with
+    // another family's header word would be decoded by the wrong layout.
+    if (instance >= 0)
+    {
+        const WORD expected = GetInstanceFamilyId(instance);
+        const WORD header = static_cast<WORD>((frame[0] << 8) | frame[1]);
+        if (expected != 0 && header != expected)
+        {
+            ::InterlockedIncrement(&m_nRepliesDropped);
+            CLoggable::AddLogLine(4, 0,
+                                  L"CDSPDeviceAgent::ReceiveStep() - reply with header word %04X from device %d "
+                                  L"(family %04X) dropped",
+                                  static_cast<UINT>(header), instance, static_cast<UINT>(expected));
+            return;
+        }
+    }
     const BYTE letter = frame[2];
     if (letter != PACKET_READ && letter != PACKET_STORE && letter != PACKET_WRITE)
         return;
@@ -827,15 +892,23 @@ int CDSPDeviceAgent::FindInstanceByTcpAddress(std::string address)
     return -1;
 }
 
+// Every instance carries a port name ("COM1" by default), so the first one
+// naming the port may be a device reached only over UDP: an instance that
+// uses the port serially comes first, the first that merely names it after.
 int CDSPDeviceAgent::FindInstanceByPortName(std::string portName)
 {
     CLock lock(m_csLists, TRUE);
+    int named = -1;
     for (const CDeviceInstanceEx& instance : m_instances)
     {
-        if (instance.Serial.PortName == portName)
+        if (instance.Serial.PortName != portName)
+            continue;
+        if (instance.Serial.Usage)
             return instance.Instance;
+        if (named == -1)
+            named = instance.Instance;
     }
-    return -1;
+    return named;
 }
 
 int CDSPDeviceAgent::FindInstanceByUsbPort(int port)
@@ -847,6 +920,19 @@ int CDSPDeviceAgent::FindInstanceByUsbPort(int port)
             return instance.Instance;
     }
     return -1;
+}
+
+WORD CDSPDeviceAgent::GetInstanceFamilyId(int number)
+{
+    if (number < 0)
+        return 0;
+    CLock lock(m_csLists, TRUE);
+    for (const CDeviceInstanceEx& instance : m_instances)
+    {
+        if (instance.Instance == number)
+            return ClassifyModel(instance.DeviceName);
+    }
+    return 0;
 }
 
 CDeviceHandler* CDSPDeviceAgent::FindHandler(std::string key)

@@ -51,6 +51,8 @@ public:
         STOP_WAIT_MS = 3000,
         HANDLER_TIMER_PERIOD_MS = 10000000,
         MAX_INSTANCES = 1000,
+        // Replies a receive wake-up handles at most before it waits again.
+        RECEIVE_BATCH = 64,
     };
 
     CDSPDeviceAgent();
@@ -108,6 +110,9 @@ public:
     int FindInstanceByTcpAddress(std::string address);
     int FindInstanceByPortName(std::string portName);
     int FindInstanceByUsbPort(int port);
+    // The family id (ClassifyModel) of the instance with that number; 0 when
+    // no instance has it.
+    WORD GetInstanceFamilyId(int number);
     CDeviceHandler* FindHandler(std::string key);
     CDeviceHandler* GetUsbHandler(int number);
     int GetUsbPortAt(int index);
@@ -202,6 +207,16 @@ public:
     __int64 m_nPendingPause;
     std::deque<CDevicePacket> m_sendQueue;
     std::deque<CDevicePacket> m_receiveQueue;
+    // What became of the frames: pushed out of a full queue (oldest first),
+    // replies the receive step took off its queue, and those it dropped
+    // (another family's header word than the sender's device has).
+    volatile LONG m_nSendOverflow;
+    volatile LONG m_nReceiveOverflow;
+    volatile LONG m_nRepliesHandled;
+    volatile LONG m_nRepliesDropped;
+    // The receive queue's event was set and its thread has not yet found the
+    // queue empty; under the receive-queue lock.
+    bool m_bReceiveSignalled;
     HANDLE m_hSendWait[MAX_WAIT_HANDLES];
     DWORD m_nSendWaitCount;
     HANDLE m_hReceiveWait[MAX_WAIT_HANDLES];

@@ -22,6 +22,7 @@
 #include "FileSpec.h"
 #include "Ini.h"
 #include "Loggable.h"
+#include "StaleTempFiles.h"
 #include "VantuUtil.h"
 
 namespace
@@ -528,7 +529,7 @@ BOOL CDSPDeviceAgent::WriteDspModule(const CString& path, const CDeviceInstanceE
     end = std::min(end, static_cast<int>(DSP_CHANNEL_COUNT));
 
     wchar_t temp[MAX_PATH] = {0};
-    if (!::GetTempFileNameW(FolderOf(path), L"qdm", 0, temp))
+    if (!::GetTempFileNameW(FolderOf(path), MODULE_FILE_TEMP_PREFIX, 0, temp))
     {
         CLoggable::AddLogLine(4, 0, L"CDSPDeviceAgent::WriteDspModule() - no temporary file beside %s: %s",
                               (LPCWSTR)path, (LPCWSTR)GetErrorMessage(::GetLastError()));

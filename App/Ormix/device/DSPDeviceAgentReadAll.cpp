@@ -21,6 +21,8 @@ typedef CLockMgr<CCSWrapper> CLock;
 enum
 {
     SEND_CLASS_PAGE = 6,
+    // The write-all's closing page end and store go with the ordinary class.
+    SEND_CLASS_PASS_END = 0,
     PAGE_PAUSE_MS = 80,
     WAIT_WINDOW_START_MS = 9600,
     WAIT_WINDOW_DEFAULT_MS = 9600,
@@ -426,7 +428,7 @@ void RunWriteAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const 
     // The page end, then the store that makes the device keep the pages.
     CDevicePacket end;
     end.FillPacketHeader(device.DeviceName, PACKET_WRITE, CODE_PAGE_END, 0, 0, 0);
-    end.m_nSendClass = SEND_CLASS_PAGE;
+    end.m_nSendClass = SEND_CLASS_PASS_END;
     if (plan.waitForPageEnd)
     {
         // Armed before the request goes out: a page-end reply of an earlier
@@ -456,7 +458,7 @@ void RunWriteAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const 
 
     CDevicePacket store;
     store.FillPacketHeader(device.DeviceName, PACKET_STORE, CODE_PAGE, 0, 0, 0);
-    store.m_nSendClass = SEND_CLASS_PAGE;
+    store.m_nSendClass = SEND_CLASS_PASS_END;
     agent->SendPacket(device.Instance, store);
     ::InterlockedExchange(&agent->m_bAdminPages, 0);
 }

@@ -11,6 +11,7 @@
 
 #include "AppServices.h"
 #include "JsonArchive.h"
+#include "StaleTempFiles.h"
 #include "Loggable.h"
 #include "VantuUtil.h"
 
@@ -344,7 +345,7 @@ BOOL WriteJsonFile(LPCWSTR fileName, const std::string& text)
     const std::wstring path = FullPath(fileName);
     const std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
     wchar_t temp[MAX_PATH + 16] = { 0 };
-    if (folder.size() >= MAX_PATH - 14 || !GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), L"qdn", 0, temp))
+    if (folder.size() >= MAX_PATH - 14 || !GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), DEVICE_FILE_TEMP_PREFIX, 0, temp))
     {
         const DWORD error = GetLastError();
         CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0, L"[DeviceFile] %s cannot be created: %s", fileName,

@@ -126,9 +126,18 @@ BOOL CDeviceHandler::ClearAndSend(const CDevicePacket& packet)
     return ReplaceSupersededSend(packet);
 }
 
+// A reply goes straight into the device manager's receive queue: a hop
+// through this worker's own queue and thread would cost two more wake-ups
+// per reply, which under a flood of replies is what limits how many the
+// transport can take off its socket. Without a device manager the reply
+// takes the worker's queue, whose receive step drops it with a log line.
 void CDeviceHandler::Receive(const CDevicePacket& packet)
 {
-    PushReceive(packet);
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent != NULL)
+        agent->OnReceivePacket(this, packet);
+    else
+        PushReceive(packet);
 }
 
 BOOL CDeviceHandler::WriteToTransport(const CDevicePacket& packet)
@@ -198,12 +207,24 @@ BOOL CDeviceHandler::OnSendThreadEvent(int index)
     return TRUE;
 }
 
+// Every reply queued at the wake-up goes on in one go: a wait per reply
+// would cost more than the hand-on itself. The batch is bounded so that a
+// stop request is seen soon under a flood.
 BOOL CDeviceHandler::OnReceiveThreadEvent(int index)
 {
     if (index == WAIT_TIMER)
+    {
         OnReceiveTimer();
+    }
     else if (index == WAIT_QUEUE)
-        ReceiveStep();
+    {
+        for (int i = 0; i < RECEIVE_BATCH && m_bReceiveRun; ++i)
+        {
+            ReceiveStep();
+            if (GetReceiveCount() == 0)
+                break;
+        }
+    }
     return TRUE;
 }
 

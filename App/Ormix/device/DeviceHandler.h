@@ -1,8 +1,9 @@
 #pragma once
 // A transport worker: one per serial port in use and one, keyed "USB", for
 // the program's UDP socket. Its send thread hands one queued request at a
-// time to the transport; its receive thread hands every reply the transport
-// delivered to the device manager.
+// time to the transport; the replies the transport delivers go on to the
+// device manager's receive queue at once (see Receive), and its receive
+// thread hands on what its own queue holds.
 
 #include "DeviceHandlerBase.h"
 
@@ -22,6 +23,8 @@ public:
         // frames a second per worker.
         SEND_PAUSE_MS = 25,
         STOP_WAIT_MS = 3000,
+        // Replies a receive wake-up hands on at most before it waits again.
+        RECEIVE_BATCH = 64,
     };
 
     explicit CDeviceHandler(int kind);

@@ -1,34 +1,24 @@
 #include "DeviceHandlerBase.h"
 
 #include "AppServices.h"
+#include "LockMgr.h"
 #include "PacketMatch.h"
 
 namespace
 {
-// Holds one queue mutex for a scope.
-class CMutexHold
-{
-public:
-    explicit CMutexHold(HANDLE mutex) : m_mutex(mutex)
-    {
-        if (m_mutex != NULL)
-            ::WaitForSingleObject(m_mutex, INFINITE);
-    }
-    ~CMutexHold()
-    {
-        if (m_mutex != NULL)
-            ::ReleaseMutex(m_mutex);
-    }
+typedef CLockMgr<CCSWrapper> CHold;
 
-private:
-    HANDLE m_mutex;
-};
-
-void PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet)
+// Appends and, on a full queue, drops the oldest; returns the number dropped.
+LONG PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet)
 {
+    LONG dropped = 0;
     while (queue.size() >= CDeviceHandlerBase::QUEUE_LIMIT)
+    {
         queue.pop_front();
+        ++dropped;
+    }
     queue.push_back(packet);
+    return dropped;
 }
 
 void SignalEvent(HANDLE event, BOOL set)
@@ -40,62 +30,76 @@ void SignalEvent(HANDLE event, BOOL set)
     else
         ::ResetEvent(event);
 }
+// With the queue's lock held: the event is set when the queue turns
+// non-empty and reset when it turns empty, never once per frame.
+LONG PushSignalled(std::deque<CDevicePacket>& queue, HANDLE event, const CDevicePacket& packet)
+{
+    const BOOL wasEmpty = queue.empty();
+    const LONG dropped = PushBounded(queue, packet);
+    if (wasEmpty)
+        SignalEvent(event, TRUE);
+    return dropped;
+}
+
+BOOL PopSignalled(std::deque<CDevicePacket>& queue, HANDLE event, CDevicePacket& out, BOOL remove)
+{
+    if (queue.empty())
+    {
+        SignalEvent(event, FALSE);
+        return FALSE;
+    }
+    out = queue.front();
+    if (remove)
+    {
+        queue.pop_front();
+        if (queue.empty())
+            SignalEvent(event, FALSE);
+    }
+    return TRUE;
+}
 }  // namespace
 
 CDeviceHandlerBase::CDeviceHandlerBase()
     : m_nKind(-1),
+      m_nSendOverflow(0),
+      m_nReceiveOverflow(0),
       m_hSendQueueEvent(NULL),
-      m_hReceiveQueueEvent(NULL),
-      m_hSendMutex(::CreateMutexW(NULL, FALSE, NULL)),
-      m_hReceiveMutex(::CreateMutexW(NULL, FALSE, NULL))
+      m_hReceiveQueueEvent(NULL)
 {
 }
 
 CDeviceHandlerBase::~CDeviceHandlerBase()
 {
-    if (m_hSendMutex != NULL)
-        ::CloseHandle(m_hSendMutex);
-    if (m_hReceiveMutex != NULL)
-        ::CloseHandle(m_hReceiveMutex);
 }
 
-// The events follow the queues' fill state while the mutex is held, so that a
+// The events follow the queues' fill state while the lock is held, so that a
 // pop that sees the queue empty can never reset the event of a push that came
-// just after it.
+// just after it. An event is set only when its queue turns non-empty and
+// reset only when it turns empty: a flood costs no event call per frame.
 BOOL CDeviceHandlerBase::PushSend(const CDevicePacket& packet)
 {
-    CMutexHold hold(m_hSendMutex);
-    PushBounded(m_sendQueue, packet);
-    SignalEvent(m_hSendQueueEvent, TRUE);
+    CHold hold(m_csSend, TRUE);
+    m_nSendOverflow += PushSignalled(m_sendQueue, m_hSendQueueEvent, packet);
     return TRUE;
 }
 
 BOOL CDeviceHandlerBase::PopSend(CDevicePacket& out, BOOL remove)
 {
-    CMutexHold hold(m_hSendMutex);
-    BOOL copied = FALSE;
-    if (!m_sendQueue.empty())
-    {
-        out = m_sendQueue.front();
-        if (remove)
-            m_sendQueue.pop_front();
-        copied = TRUE;
-    }
-    if (m_sendQueue.empty())
-        SignalEvent(m_hSendQueueEvent, FALSE);
-    return copied;
+    CHold hold(m_csSend, TRUE);
+    return PopSignalled(m_sendQueue, m_hSendQueueEvent, out, remove);
 }
 
 void CDeviceHandlerBase::ClearSend()
 {
-    CMutexHold hold(m_hSendMutex);
+    CHold hold(m_csSend, TRUE);
     m_sendQueue.clear();
     SignalEvent(m_hSendQueueEvent, FALSE);
 }
 
 BOOL CDeviceHandlerBase::ReplaceSupersededSend(const CDevicePacket& packet)
 {
-    CMutexHold hold(m_hSendMutex);
+    CHold hold(m_csSend, TRUE);
+    const BOOL wasEmpty = m_sendQueue.empty();
     for (auto it = m_sendQueue.begin(); it != m_sendQueue.end();)
     {
         if (IsSupersededBy(*it, packet))
@@ -103,8 +107,9 @@ BOOL CDeviceHandlerBase::ReplaceSupersededSend(const CDevicePacket& packet)
         else
             ++it;
     }
-    PushBounded(m_sendQueue, packet);
-    SignalEvent(m_hSendQueueEvent, TRUE);
+    m_nSendOverflow += PushBounded(m_sendQueue, packet);
+    if (wasEmpty)
+        SignalEvent(m_hSendQueueEvent, TRUE);
     return TRUE;
 }
 
@@ -113,9 +118,13 @@ BOOL CDeviceHandlerBase::ReplaceSupersededSend(const CDevicePacket& packet)
 // frame of the group's first member is overwritten in place.
 BOOL CDeviceHandlerBase::PushSendCoalesced(const CDevicePacket& packet)
 {
-    CMutexHold hold(m_hSendMutex);
+    CHold hold(m_csSend, TRUE);
+    const BOOL wasEmpty = m_sendQueue.empty();
     if (m_sendQueue.size() >= QUEUE_LIMIT)
+    {
         m_sendQueue.pop_front();
+        ++m_nSendOverflow;
+    }
 
     // Without a main window no group can be selected: the address stays
     // empty and the packet is appended like any other.
@@ -151,44 +160,34 @@ BOOL CDeviceHandlerBase::PushSendCoalesced(const CDevicePacket& packet)
     }
     if (!replaced)
         m_sendQueue.push_back(packet);
-    SignalEvent(m_hSendQueueEvent, TRUE);
+    if (wasEmpty)
+        SignalEvent(m_hSendQueueEvent, TRUE);
     return TRUE;
 }
 
 BOOL CDeviceHandlerBase::PushReceive(const CDevicePacket& packet)
 {
-    CMutexHold hold(m_hReceiveMutex);
-    PushBounded(m_receiveQueue, packet);
-    SignalEvent(m_hReceiveQueueEvent, TRUE);
+    CHold hold(m_csReceive, TRUE);
+    m_nReceiveOverflow += PushSignalled(m_receiveQueue, m_hReceiveQueueEvent, packet);
     return TRUE;
 }
 
 BOOL CDeviceHandlerBase::PopReceive(CDevicePacket& out, BOOL remove)
 {
-    CMutexHold hold(m_hReceiveMutex);
-    BOOL copied = FALSE;
-    if (!m_receiveQueue.empty())
-    {
-        out = m_receiveQueue.front();
-        if (remove)
-            m_receiveQueue.pop_front();
-        copied = TRUE;
-    }
-    if (m_receiveQueue.empty())
-        SignalEvent(m_hReceiveQueueEvent, FALSE);
-    return copied;
+    CHold hold(m_csReceive, TRUE);
+    return PopSignalled(m_receiveQueue, m_hReceiveQueueEvent, out, remove);
 }
 
 void CDeviceHandlerBase::ClearReceive()
 {
-    CMutexHold hold(m_hReceiveMutex);
+    CHold hold(m_csReceive, TRUE);
     m_receiveQueue.clear();
     SignalEvent(m_hReceiveQueueEvent, FALSE);
 }
 
 void CDeviceHandlerBase::AttachSendEvent(HANDLE event)
 {
-    CMutexHold hold(m_hSendMutex);
+    CHold hold(m_csSend, TRUE);
     m_hSendQueueEvent = event;
     if (event != NULL && !m_sendQueue.empty())
         SignalEvent(event, TRUE);
@@ -196,7 +195,7 @@ void CDeviceHandlerBase::AttachSendEvent(HANDLE event)
 
 void CDeviceHandlerBase::AttachReceiveEvent(HANDLE event)
 {
-    CMutexHold hold(m_hReceiveMutex);
+    CHold hold(m_csReceive, TRUE);
     m_hReceiveQueueEvent = event;
     if (event != NULL && !m_receiveQueue.empty())
         SignalEvent(event, TRUE);
@@ -204,12 +203,12 @@ void CDeviceHandlerBase::AttachReceiveEvent(HANDLE event)
 
 size_t CDeviceHandlerBase::GetSendCount()
 {
-    CMutexHold hold(m_hSendMutex);
+    CHold hold(m_csSend, TRUE);
     return m_sendQueue.size();
 }
 
 size_t CDeviceHandlerBase::GetReceiveCount()
 {
-    CMutexHold hold(m_hReceiveMutex);
+    CHold hold(m_csReceive, TRUE);
     return m_receiveQueue.size();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Base of a transport worker: the two bounded queues of frames between the
-// device manager and one transport, each with its own mutex.
+// device manager and one transport, each with its own lock.
 
 #include <afx.h>
 #include <deque>
 
+#include "CSWrapper.h"
 #include "DevicePacket.h"
 
 class CDeviceHandlerBase
@@ -46,6 +47,10 @@ public:
     size_t GetReceiveCount();
 
     int m_nKind;
+    // Frames pushed out of a full queue (the oldest first), counted so that
+    // every reply a transport took is either passed on or accounted for.
+    volatile LONG m_nSendOverflow;
+    volatile LONG m_nReceiveOverflow;
 
 protected:
     // Hands a queue event to the base (or takes it back with NULL) under the
@@ -58,8 +63,10 @@ protected:
     HANDLE m_hSendQueueEvent;
     HANDLE m_hReceiveQueueEvent;
 
-    HANDLE m_hSendMutex;
-    HANDLE m_hReceiveMutex;
+    // Critical sections, not kernel mutexes: a push or pop under a flood of
+    // replies must not cost a round trip to the kernel (or the wine server).
+    CCSWrapper m_csSend;
+    CCSWrapper m_csReceive;
     std::deque<CDevicePacket> m_sendQueue;
     std::deque<CDevicePacket> m_receiveQueue;
 

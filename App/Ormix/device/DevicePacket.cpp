@@ -1,5 +1,6 @@
 #include "DevicePacket.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -108,25 +109,24 @@ BOOL IsOutputParamCode(BYTE code)
     }
 }
 
+// What a device holds goes back to it unchanged: no range is imposed here
+// (the views keep what they show and what the user sets within the block's
+// range). Only the 32-bit range of the field bounds the value.
 int EncodeToneValue(float dB)
 {
-    // Out-of-range and non-finite values never reach the integer conversion.
-    float v = dB;
-    if (!(v >= static_cast<float>(TONE_MIN_DB)))
-        v = static_cast<float>(std::isnan(dB) ? 0 : TONE_MIN_DB);
-    if (v > static_cast<float>(TONE_MAX_DB))
-        v = static_cast<float>(TONE_MAX_DB);
-    return static_cast<int>(v) + TONE_BIAS;
+    if (std::isnan(dB))
+        return TONE_BIAS;
+    const double value = std::trunc(static_cast<double>(dB)) + TONE_BIAS;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
 }
 
 float DecodeToneValue(int raw)
 {
-    long long dB = static_cast<long long>(raw) - TONE_BIAS;
-    if (dB < TONE_MIN_DB)
-        dB = TONE_MIN_DB;
-    if (dB > TONE_MAX_DB)
-        dB = TONE_MAX_DB;
-    return static_cast<float>(dB);
+    return static_cast<float>(static_cast<long long>(raw) - TONE_BIAS);
 }
 
 CDevicePacket::CDevicePacket()

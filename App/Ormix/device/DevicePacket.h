@@ -96,7 +96,9 @@ enum
     CODE_PAGE_END = 0xF1,
 };
 
-// Treble and bass travel as whole dB plus this bias, within this range.
+// Treble and bass travel as whole dB plus this bias. The range is the
+// block's, for the views to keep what they show and set within; the codec
+// carries any value.
 enum
 {
     TONE_BIAS = 11,
@@ -106,10 +108,10 @@ enum
 
 BYTE EncodeParamCode(UINT blockCode, int dbIndex);
 BOOL IsOutputParamCode(BYTE code);
-// Treble or bass in dB as sent: whole dB (toward zero) plus the bias; a value
-// outside the block's range (NaN included) is brought into it first.
+// Treble or bass in dB as sent: whole dB (toward zero) plus the bias,
+// saturated at the 32-bit range; NaN is sent as 0 dB.
 int EncodeToneValue(float dB);
-// A received tone value (signed) back to dB, kept within the block's range.
+// A received tone value, signed, back to dB (0 is -11 dB, -1 is -12 dB).
 float DecodeToneValue(int raw);
 
 class CDevicePacket

@@ -1,6 +1,7 @@
 #include "DeviceUdp.h"
 
 #include <mstcpip.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -56,8 +57,12 @@ BOOL IsTransientReceiveError(int error)
     }
 }
 
+// The hex dump is built only when the log will write it: under a flood of
+// replies it would cost more than the reply itself.
 void LogFrame(const BYTE* frame)
 {
+    if (!CLoggable::IsWriting())
+        return;
     CString dump;
     GetHexDump(frame, DEVICE_FRAME_SIZE, dump);
     CLoggable::AddLogLine(2, 0, L"%s", (LPCWSTR)dump);
@@ -76,9 +81,6 @@ CDeviceUdp::CDeviceUdp(CDeviceHandler* owner)
       m_bRequestOutstanding(0),
       m_nTaken(0),
       m_nDropped(0),
-      m_fromLen(sizeof(sockaddr_in)),
-      m_recvFlags(0),
-      m_recvBytes(0),
       m_bLibraryStarted(FALSE),
       m_ullDeadline(0)
 {
@@ -96,6 +98,19 @@ CDeviceUdp::CDeviceUdp(CDeviceHandler* owner)
     for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
         m_hWait[i] = INVALID_HANDLE_VALUE;
     m_overlapped.hEvent = INVALID_HANDLE_VALUE;
+    for (int i = 0; i < RECEIVE_SLOTS; ++i)
+    {
+        ReceiveSlot& slot = m_slots[i];
+        std::memset(&slot.own, 0, sizeof(slot.own));
+        slot.own.hEvent = INVALID_HANDLE_VALUE;
+        slot.overlapped = i == 0 ? &m_overlapped : &slot.own;
+        slot.buf.len = BUFFER_SIZE;
+        slot.buf.buf = slot.data;
+        slot.fromLen = sizeof(slot.from);
+        slot.flags = 0;
+        slot.bytes = 0;
+        slot.armed = FALSE;
+    }
 }
 
 CDeviceUdp::~CDeviceUdp()
@@ -261,7 +276,14 @@ BOOL CDeviceUdp::CreateEvents()
     m_hWait[WAIT_SOCKET] = socketEvent == WSA_INVALID_EVENT ? INVALID_HANDLE_VALUE : socketEvent;
     m_overlapped.hEvent = m_hWait[WAIT_SOCKET];
     m_nWaitCount = 2;
-    if (!IsUsable(m_hWait[WAIT_STOP]) || !IsUsable(m_hWait[WAIT_SOCKET]))
+    BOOL ok = IsUsable(m_hWait[WAIT_STOP]) && IsUsable(m_hWait[WAIT_SOCKET]);
+    for (int i = 1; i < RECEIVE_SLOTS; ++i)
+    {
+        WSAEVENT event = ::WSACreateEvent();
+        m_slots[i].own.hEvent = event == WSA_INVALID_EVENT ? INVALID_HANDLE_VALUE : event;
+        ok = ok && IsUsable(m_slots[i].own.hEvent);
+    }
+    if (!ok)
     {
         CloseEvents();
         return FALSE;
@@ -278,6 +300,12 @@ void CDeviceUdp::CloseEvents()
         ::WSACloseEvent(m_hWait[WAIT_SOCKET]);
     m_hWait[WAIT_SOCKET] = INVALID_HANDLE_VALUE;
     m_overlapped.hEvent = INVALID_HANDLE_VALUE;
+    for (int i = 1; i < RECEIVE_SLOTS; ++i)
+    {
+        if (IsUsable(m_slots[i].own.hEvent))
+            ::WSACloseEvent(m_slots[i].own.hEvent);
+        m_slots[i].own.hEvent = INVALID_HANDLE_VALUE;
+    }
 }
 
 BOOL CDeviceUdp::StartThread()
@@ -366,104 +394,158 @@ DWORD WINAPI CDeviceUdp::UdpReceiveThread(LPVOID param)
     return 0;
 }
 
+BOOL CDeviceUdp::ArmSlot(ReceiveSlot& slot, BOOL& stop)
+{
+    WSAOVERLAPPED* overlapped = slot.overlapped;
+    HANDLE event = overlapped->hEvent;
+    std::memset(overlapped, 0, sizeof(*overlapped));
+    overlapped->hEvent = event;
+    std::memset(&slot.from, 0, sizeof(slot.from));
+    slot.fromLen = sizeof(slot.from);
+    slot.flags = 0;
+    slot.bytes = 0;
+    // A receive that completes at once is taken like any other, in its turn.
+    const int rc = ::WSARecvFrom(m_socket, &slot.buf, 1, &slot.bytes, &slot.flags,
+                                 reinterpret_cast<sockaddr*>(&slot.from), &slot.fromLen, overlapped, NULL);
+    const int error = rc == 0 ? 0 : ::WSAGetLastError();
+    if (rc == 0 || error == WSA_IO_PENDING || error == WSAEMSGSIZE)
+    {
+        slot.armed = TRUE;
+        return TRUE;
+    }
+    if (IsTransientReceiveError(error))
+    {
+        ::InterlockedIncrement(&m_nDropped);
+        CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
+        // A short rest, so that a run of such errors cannot spin.
+        stop = ::WaitForSingleObject(m_hWait[WAIT_STOP], 1) == WAIT_OBJECT_0;
+        return TRUE;
+    }
+    LogError(L"WSARecvFrom", static_cast<DWORD>(error));
+    return FALSE;
+}
+
+void CDeviceUdp::CollectSlot(ReceiveSlot& slot)
+{
+    slot.armed = FALSE;
+    DWORD bytes = 0;
+    DWORD flags = 0;
+    if (!::WSAGetOverlappedResult(m_socket, slot.overlapped, &bytes, FALSE, &flags))
+    {
+        const int error = ::WSAGetLastError();
+        if (error != WSAEMSGSIZE)
+        {
+            ::InterlockedIncrement(&m_nDropped);
+            if (IsTransientReceiveError(error))
+                CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
+            else
+                LogError(L"WSARecvFrom", static_cast<DWORD>(error));
+            return;
+        }
+        // Longer than the buffer: its first bytes are there, and they hold the frame.
+        bytes = BUFFER_SIZE;
+    }
+    std::memcpy(m_receiveBuffer, slot.data, std::min<DWORD>(bytes, BUFFER_SIZE));
+    m_from = slot.from;
+    OnDatagram(slot.from, bytes);
+}
+
+// Waits for the sender's thread to take the cancelled receives back, so that
+// none of them writes into the slots after the thread has ended.
+void CDeviceUdp::CancelSlots()
+{
+    if (m_socket == INVALID_SOCKET)
+        return;
+    ::CancelIo(reinterpret_cast<HANDLE>(m_socket));
+    // Within the time the owner's stop allows this thread, all slots together.
+    const ULONGLONG deadline = ::GetTickCount64() + STOP_WAIT_MS / 2;
+    for (ReceiveSlot& slot : m_slots)
+    {
+        if (!slot.armed)
+            continue;
+        DWORD bytes = 0;
+        DWORD flags = 0;
+        const ULONGLONG now = ::GetTickCount64();
+        if (IsUsable(slot.overlapped->hEvent) && !HasOverlappedIoCompleted(slot.overlapped))
+            ::WaitForSingleObject(slot.overlapped->hEvent, now < deadline ? static_cast<DWORD>(deadline - now) : 0);
+        ::WSAGetOverlappedResult(m_socket, slot.overlapped, &bytes, FALSE, &flags);
+        slot.armed = FALSE;
+    }
+}
+
+// The slots are taken in the order their receives were started, which is
+// the order the datagrams arrived in. Only when the oldest has not completed
+// does the thread wait, for it, the stop event or the reply time-out.
 void CDeviceUdp::RunReceiveLoop()
 {
-    BOOL pending = FALSE;
+    int head = 0;
     TouchTimeout();
     while (m_bRun)
     {
         try
         {
-            if (!pending)
+            BOOL stop = FALSE;
+            BOOL fatal = FALSE;
+            for (int i = 0; i < RECEIVE_SLOTS && !stop && !fatal; ++i)
             {
-                std::memset(&m_from, 0, sizeof(m_from));
-                m_fromLen = sizeof(m_from);
-                m_recvFlags = 0;
-                HANDLE event = m_overlapped.hEvent;
-                std::memset(&m_overlapped, 0, sizeof(m_overlapped));
-                m_overlapped.hEvent = event;
-                ::WSAResetEvent(event);
-                m_recvBytes = 0;
-                const int rc = ::WSARecvFrom(m_socket, &m_receiveBuf, 1, &m_recvBytes, &m_recvFlags,
-                                             reinterpret_cast<sockaddr*>(&m_from), &m_fromLen, &m_overlapped, NULL);
-                if (rc == 0)
+                ReceiveSlot& slot = m_slots[(head + i) % RECEIVE_SLOTS];
+                if (!slot.armed && !ArmSlot(slot, stop))
+                    fatal = TRUE;
+            }
+            if (stop || fatal)
+                break;
+
+            ReceiveSlot& oldest = m_slots[head];
+            if (!oldest.armed)
+                continue;
+            if (!HasOverlappedIoCompleted(oldest.overlapped))
+            {
+                HANDLE waits[2] = {m_hWait[WAIT_STOP], oldest.overlapped->hEvent};
+                const DWORD result = ::WSAWaitForMultipleEvents(2, waits, FALSE, GetWaitTimeout(), TRUE);
+                if (result == WSA_WAIT_FAILED)
                 {
-                    OnDatagram(m_from, m_recvBytes);
-                    continue;
-                }
-                const int error = ::WSAGetLastError();
-                if (error == WSA_IO_PENDING)
-                {
-                    pending = TRUE;
-                }
-                else if (IsTransientReceiveError(error))
-                {
-                    ::InterlockedIncrement(&m_nDropped);
-                    CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
-                    // A short rest, so that a run of such errors cannot spin.
-                    if (::WaitForSingleObject(m_hWait[WAIT_STOP], 1) == WAIT_OBJECT_0)
-                        break;
-                    continue;
-                }
-                else
-                {
-                    LogError(L"WSARecvFrom", static_cast<DWORD>(error));
+                    LogError(L"WSAWaitForMultipleEvents", ::WSAGetLastError());
                     break;
                 }
-            }
-
-            const DWORD result = ::WSAWaitForMultipleEvents(m_nWaitCount, m_hWait, FALSE, GetWaitTimeout(), TRUE);
-            if (result == WSA_WAIT_FAILED)
-            {
-                LogError(L"WSAWaitForMultipleEvents", ::WSAGetLastError());
-                break;
-            }
-            if (result == WSA_WAIT_IO_COMPLETION)
-                continue;
-            if (result == WSA_WAIT_EVENT_0 + WAIT_STOP)
-            {
-                ::InterlockedExchange(&m_bRun, 0);
-                break;
-            }
-            if (result == WSA_WAIT_EVENT_0 + WAIT_SOCKET)
-            {
-                pending = FALSE;
-                DWORD bytes = 0;
-                DWORD flags = 0;
-                if (!::WSAGetOverlappedResult(m_socket, &m_overlapped, &bytes, FALSE, &flags))
+                if (result == WSA_WAIT_IO_COMPLETION)
+                    continue;
+                if (result == WSA_WAIT_EVENT_0 + WAIT_STOP)
                 {
-                    const int error = ::WSAGetLastError();
-                    ::InterlockedIncrement(&m_nDropped);
-                    if (IsTransientReceiveError(error))
-                        CLoggable::AddLogLine(6, 0, L"CDeviceUdp: receive error %d passed over", error);
-                    else
-                        LogError(L"WSARecvFrom", static_cast<DWORD>(error));
+                    ::InterlockedExchange(&m_bRun, 0);
+                    break;
                 }
-                else
+                if (result == WSA_WAIT_TIMEOUT)
                 {
-                    OnDatagram(m_from, bytes);
+                    if (GetWaitTimeout() == 0)
+                    {
+                        OnReplyTimeout();
+                        TouchTimeout();
+                        ::InterlockedExchange(&m_bRequestOutstanding, 0);
+                    }
+                    continue;
                 }
-                continue;
-            }
-            if (result == WSA_WAIT_TIMEOUT)
-            {
-                if (GetWaitTimeout() == 0)
+                if (result != WSA_WAIT_EVENT_0 + WAIT_SOCKET)
                 {
-                    OnReplyTimeout();
-                    TouchTimeout();
-                    ::InterlockedExchange(&m_bRequestOutstanding, 0);
+                    OnOtherEvent(result);
+                    continue;
                 }
-                continue;
+                if (!HasOverlappedIoCompleted(oldest.overlapped))
+                {
+                    // Left set by an earlier completion: cleared, and the
+                    // receive is looked at once more before the next wait.
+                    ::WSAResetEvent(oldest.overlapped->hEvent);
+                    continue;
+                }
             }
-            OnOtherEvent(result);
+            CollectSlot(oldest);
+            head = (head + 1) % RECEIVE_SLOTS;
         }
         catch (CException* e)
         {
             LogDeviceException(e, L"CDeviceUdp::UdpReceiveThread()");
         }
     }
-    if (pending && m_socket != INVALID_SOCKET)
-        ::CancelIo(reinterpret_cast<HANDLE>(m_socket));
+    CancelSlots();
     ::InterlockedExchange(&m_bRun, 0);
 }
 
@@ -477,31 +559,27 @@ BOOL CDeviceUdp::IsKnownSender(const std::string& address)
 }
 
 // Only a frame of the protocol from a device this program knows is a reply:
-// exactly 64 bytes, a family's header word, 0x02 in byte 7, and a sender that
-// is configured or was written to.
+// at least 64 bytes (a longer datagram carries its frame in its first 64), a
+// family's header word, and a sender that is configured or was written to.
 void CDeviceUdp::OnDatagram(const sockaddr_in& from, DWORD count)
 {
     const std::string address = AddressText(from);
-    CString addressText(address.c_str());
-    const int port = ::ntohs(from.sin_port);
-    if (count != DEVICE_FRAME_SIZE)
+    const wchar_t* why = NULL;
+    if (count < DEVICE_FRAME_SIZE)
+        why = L"shorter than a frame";
+    else if (!IsFamilyFrame(reinterpret_cast<const BYTE*>(m_receiveBuffer)))
+        why = L"no device frame";
+    else if (!IsKnownSender(address))
+        why = L"from a sender no device is configured at";
+    if (why != NULL)
     {
         ::InterlockedIncrement(&m_nDropped);
-        CLoggable::AddLogLine(6, 0, L"UDP datagram of %u bytes from %s:%d dropped", static_cast<UINT>(count),
-                              (LPCWSTR)addressText, port);
-        return;
-    }
-    if (!IsFamilyFrame(reinterpret_cast<const BYTE*>(m_receiveBuffer)))
-    {
-        ::InterlockedIncrement(&m_nDropped);
-        CLoggable::AddLogLine(6, 0, L"UDP datagram from %s:%d is no device frame; dropped", (LPCWSTR)addressText, port);
-        return;
-    }
-    if (!IsKnownSender(address))
-    {
-        ::InterlockedIncrement(&m_nDropped);
-        CLoggable::AddLogLine(6, 0, L"UDP datagram from %s:%d, a sender no device is configured at; dropped",
-                              (LPCWSTR)addressText, port);
+        if (CLoggable::IsWriting())
+        {
+            CString addressText(address.c_str());
+            CLoggable::AddLogLine(6, 0, L"UDP datagram of %u bytes from %s:%d dropped: %s", static_cast<UINT>(count),
+                                  (LPCWSTR)addressText, static_cast<int>(::ntohs(from.sin_port)), why);
+        }
         return;
     }
     ::InterlockedIncrement(&m_nTaken);
@@ -530,10 +608,13 @@ BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
     if (GetMainDlg() != NULL && !GetPendingRequests().IsEmpty())
         RemoveAnsweredRequest(reply, PENDING_UDP);
 
-    CString addressText(address.c_str());
-    CLoggable::AddLogLine(1, 0, L"UDP Device Reading Success!! Port(%d) Address(%s)", static_cast<int>(source.sin_port),
-                          (LPCWSTR)addressText);
-    LogFrame(frame);
+    if (CLoggable::IsWriting())
+    {
+        CString addressText(address.c_str());
+        CLoggable::AddLogLine(1, 0, L"UDP Device Reading Success!! Port(%d) Address(%s)",
+                              static_cast<int>(source.sin_port), (LPCWSTR)addressText);
+        LogFrame(frame);
+    }
 
     if (m_pOwner != NULL)
         m_pOwner->Receive(reply);

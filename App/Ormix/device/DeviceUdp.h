@@ -20,6 +20,10 @@ public:
         WAIT_SOCKET = 1,
         BUFFER_SIZE = 1024,
         SEND_TIMEOUT_MS = 1000,
+        // Receives kept outstanding on the socket: datagrams that arrive
+        // while one is being handled land in the next receive at once
+        // instead of waiting in the socket buffer for a re-armed one.
+        RECEIVE_SLOTS = 16,
     };
 
     explicit CDeviceUdp(CDeviceHandler* owner);
@@ -80,13 +84,31 @@ private:
     void TouchTimeout();
     DWORD GetWaitTimeout();
 
-    // What the pending receive writes when it completes (the sender, its
-    // length, the flags, the byte count): members, so that they outlive the
-    // receive even when the thread that started it has ended.
+    // One outstanding receive: what it writes when it completes (the data,
+    // the sender, its length, the flags, the byte count) lives in the
+    // object, so that it outlives the receive even when the thread that
+    // started it has ended. Slot 0 uses the socket event of the wait
+    // handles and the overlapped record above.
+    struct ReceiveSlot
+    {
+        WSAOVERLAPPED* overlapped;
+        WSAOVERLAPPED own;
+        char data[BUFFER_SIZE];
+        WSABUF buf;
+        sockaddr_in from;
+        INT fromLen;
+        DWORD flags;
+        DWORD bytes;
+        BOOL armed;
+    };
+    // Starts the slot's receive; FALSE on an error that ends the thread.
+    BOOL ArmSlot(ReceiveSlot& slot, BOOL& stop);
+    // Takes the completed receive of the slot and hands the datagram on.
+    void CollectSlot(ReceiveSlot& slot);
+    void CancelSlots();
+
+    ReceiveSlot m_slots[RECEIVE_SLOTS];
     sockaddr_in m_from;
-    INT m_fromLen;
-    DWORD m_recvFlags;
-    DWORD m_recvBytes;
     BOOL m_bLibraryStarted;
     // Leaf lock of the addresses written to and of the time-out deadline.
     std::mutex m_stateLock;

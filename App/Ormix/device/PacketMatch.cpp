@@ -46,7 +46,7 @@ BOOL IsFamilyFrame(const BYTE* frame)
 {
     static const WORD ids[] = {FAMILY_ZYR_QT, FAMILY_ZYR_QV, FAMILY_ACTIVE_SPEAKER,
                                FAMILY_XE_XU7X9, FAMILY_DIGITAL_AMP, FAMILY_XE_XU9X9};
-    if (frame == NULL || frame[7] != 0x02)
+    if (frame == NULL)
         return FALSE;
     // The family id's high byte comes first on the wire.
     const WORD id = static_cast<WORD>((frame[0] << 8) | frame[1]);

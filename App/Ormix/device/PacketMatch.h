@@ -20,5 +20,6 @@ BOOL IsSameDestination(const CDevicePacket& a, const CDevicePacket& b);
 // handshake requests always stay.
 BOOL IsSupersededBy(const CDevicePacket& queued, const CDevicePacket& newer);
 
-// The frame is one of the known families' header words, with 0x02 in byte 7.
+// The frame begins with one of the known families' header words. Byte 7 is
+// not looked at: only the serial framing needs it to find frames in a stream.
 BOOL IsFamilyFrame(const BYTE* frame);

@@ -53,10 +53,13 @@ INT_PTR RunPopup(COrmixFormCopyPaste& popup, std::vector<std::function<void(HWND
     return result;
 }
 
+// A box takes a click only where it is the window under the point, and the
+// windows of other tests may share the display: the popup goes on top first.
 void Click(HWND popup, int id)
 {
     HWND control = ::GetDlgItem(popup, id);
     ASSERT_NE(control, nullptr) << id;
+    ::SetWindowPos(popup, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     ::PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
 }

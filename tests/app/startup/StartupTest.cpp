@@ -194,3 +194,24 @@ TEST(ProgramFolders, AreMadeBelowTheProgramAndTheStartDirectoryComesBack)
         ::RemoveDirectoryW((folder + name).c_str());
     RemoveFolder(folder);
 }
+
+TEST(WindowClass, IsRegisteredForThisProcessEvenWhileAnotherHasAWindowOfThatName)
+{
+    // A window of the same class name from a class of another module, as
+    // another process's window would be found by that name.
+    WNDCLASSW other = {};
+    other.lpfnWndProc = ::DefWindowProcW;
+    other.hInstance = ::GetModuleHandleW(L"OrmixMfc.dll");
+    other.lpszClassName = MAIN_WINDOW_CLASS;
+    ASSERT_NE(::RegisterClassW(&other), 0);
+    HWND foreign = ::CreateWindowExW(0, MAIN_WINDOW_CLASS, L"", WS_POPUP, 0, 0, 1, 1, NULL, NULL, other.hInstance, NULL);
+    ASSERT_NE(foreign, nullptr);
+    RegisterWindowClasses();
+    WNDCLASSEXW own = {};
+    own.cbSize = sizeof(own);
+    EXPECT_TRUE(::GetClassInfoExW(AfxGetInstanceHandle(), MAIN_WINDOW_CLASS, &own));
+    EXPECT_EQ(own.hbrBackground, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::DestroyWindow(foreign);
+    UnregisterWindowClasses();
+    ::UnregisterClassW(MAIN_WINDOW_CLASS, other.hInstance);
+}

@@ -71,7 +71,7 @@ TEST(DeviceTileDrawing, EachStateDrawsItsPainterInsideItsFrame)
     struct Row {
         TileCase tile;
         bool frame;          // the frame's left edge is drawn
-        ARGB centre;         // what the middle of the shape shows
+        ARGB centre;         // what the shape shows near its middle
     } rows[] = {
         {{3, 0, FALSE, TRUE, "normal channel tile: filled ellipse"}, true, kFill},
         {{-1, 0, FALSE, TRUE, "normal tray tile: filled panel"}, true, kFill},
@@ -84,7 +84,8 @@ TEST(DeviceTileDrawing, EachStateDrawsItsPainterInsideItsFrame)
     };
     for (const Row& r : rows) {
         std::unique_ptr<Bitmap> bitmap = DrawTile(r.tile, nullptr);
-        EXPECT_TRUE(Near(At(*bitmap, 70, 68), r.centre)) << r.tile.what << std::hex << " " << At(*bitmap, 70, 68);
+        // Beside the centre: the channel label is drawn over the middle.
+        EXPECT_TRUE(Near(At(*bitmap, 63, 70), r.centre)) << r.tile.what << std::hex << " " << At(*bitmap, 63, 70);
         EXPECT_EQ(!Near(At(*bitmap, 22, 70), kBackground), r.frame) << r.tile.what;
     }
 }

@@ -54,11 +54,9 @@ void CTransportRig::WriteDeviceFiles()
     std::vector<CDeviceInstanceEx> instances;
     for (size_t i = 0; i < m_devices.size(); ++i)
     {
-        CDeviceInstanceEx instance = ListedInstance(m_devices[i], "T" + std::to_string(i), i);
-        // Reached over UDP alone: no serial port of its own.
-        if (!m_devices[i].serial)
-            instance.Serial.PortName.clear();
-        instances.push_back(instance);
+        // Reached over UDP alone, a device keeps the default serial port
+        // name ("COM1") with its serial Usage off, as the program creates it.
+        instances.push_back(ListedInstance(m_devices[i], "T" + std::to_string(i), i));
     }
     std::vector<CDeviceGroupEx> groups;
     if (!instances.empty())

@@ -217,29 +217,36 @@ TEST_F(UdpTransport, ASilentDeviceTimesOut)
 }
 
 // Faults of the network, one row each: nothing crashes, no thread ends, and a
-// reply that is no reply of the request never removes its record.
+// reply that is no reply of the request never removes its record. A datagram
+// longer than a frame carries its frame in its first 64 bytes; byte 7 is no
+// concern of UDP; a reply with another family's header word than its
+// device's is taken off the socket but never reaches the device's image.
 TEST_F(UdpTransport, FaultsAreDroppedAndTheTransportGoesOn)
 {
     struct Row
     {
         const char* what;
         Behaviour behaviour;
-        int taken;          // replies of the faulty request that the program takes
+        int taken;          // replies of the faulty request that the transport takes
+        int announced;      // of those, replies the receive step decodes and announces
         bool matched;       // its record was removed
     };
     Behaviour late = Behaviour::Late(300);
     late.remaining = 1;
     const Row rows[] = {
-        {"runt datagram", Behaviour::Of(Mode::Runt).Times(1), 0, false},
-        {"oversized datagram", Behaviour::Of(Mode::Oversized).Size(80).Times(1), 0, false},
-        {"datagram above the buffer", Behaviour::Of(Mode::Oversized).Size(1500).Times(1), 0, false},
-        {"garbage", Behaviour::Of(Mode::Garbage).Times(1), 0, false},
-        {"foreign sender", Behaviour::Of(Mode::ForeignSender).Times(1), 0, false},
-        {"no family's header word", [] { Behaviour b = Behaviour::Of(Mode::WrongHeader).Times(1); b.header = 0x1234; return b; }(), 0, false},
-        {"another family's header word", Behaviour::Of(Mode::WrongHeader).Times(1), 1, false},
-        {"byte 7 not 0x02", Behaviour::Of(Mode::BadMarker).Times(1), 0, false},
-        {"late reply", late, 1, true},
-        {"duplicate reply", Behaviour::Twice().Times(1), 2, true},
+        {"runt datagram", Behaviour::Of(Mode::Runt).Times(1), 0, 0, false},
+        {"one byte short of a frame", Behaviour::Of(Mode::Runt).Size(63).Times(1), 0, 0, false},
+        {"padded to 65 bytes", Behaviour::Of(Mode::Oversized).Size(65).Times(1), 1, 1, true},
+        {"padded to 80 bytes", Behaviour::Of(Mode::Oversized).Size(80).Times(1), 1, 1, true},
+        {"padded to the buffer", Behaviour::Of(Mode::Oversized).Size(1024).Times(1), 1, 1, true},
+        {"datagram above the buffer", Behaviour::Of(Mode::Oversized).Size(1500).Times(1), 1, 1, true},
+        {"garbage", Behaviour::Of(Mode::Garbage).Times(1), 0, 0, false},
+        {"foreign sender", Behaviour::Of(Mode::ForeignSender).Times(1), 0, 0, false},
+        {"no family's header word", [] { Behaviour b = Behaviour::Of(Mode::WrongHeader).Times(1); b.header = 0x1234; return b; }(), 0, 0, false},
+        {"another family's header word", Behaviour::Of(Mode::WrongHeader).Times(1), 1, 0, false},
+        {"byte 7 not 0x02", Behaviour::Of(Mode::BadMarker).Times(1), 1, 1, true},
+        {"late reply", late, 1, 1, true},
+        {"duplicate reply", Behaviour::Twice().Times(1), 2, 2, true},
     };
     const int a = PeerId(m_a);
     for (const Row& row : rows)
@@ -249,22 +256,47 @@ TEST_F(UdpTransport, FaultsAreDroppedAndTheTransportGoesOn)
         m_rig.m_window.m_messages.clear();
         m_rig.m_peer.SetBehaviour(a, row.behaviour);
         const LONG taken = m_rig.Udp()->m_nTaken;
+        const LONG dropped = m_rig.Agent()->m_nRepliesDropped;
         const size_t sent = m_rig.m_peer.SentCount(a);
 
         m_rig.Send(m_rig.Request(m_a, 'R', 0x01, 0, 0));
         ASSERT_TRUE(m_rig.m_peer.WaitForSent(a, sent + 1, 3000));
         // The other device's reply comes after the faulty one: once it is in,
-        // every datagram before it has been dealt with.
-        ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01, 0, 1), UWM_DEVICE_DATA, 3000));
-        ASSERT_TRUE(PumpUntil([&] { return m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)) >= static_cast<size_t>(row.taken); }, 3000));
+        // every datagram before it has been dealt with. (Its own announcement:
+        // the faulty reply's may come first.)
+        m_rig.Send(m_rig.Request(m_b, 'R', 0x01, 0, 1));
+        ASSERT_TRUE(m_rig.WaitFor(UWM_DEVICE_DATA, 1, 3000, m_rig.Number(m_b)));
+        ASSERT_TRUE(PumpUntil([&] { return m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)) >= static_cast<size_t>(row.announced); }, 3000));
         PumpUntil([&] { return m_rig.Udp()->m_nTaken >= taken + 1 + row.taken; }, 2000);
 
         EXPECT_EQ(taken + 1 + row.taken, m_rig.Udp()->m_nTaken);
-        EXPECT_EQ(static_cast<size_t>(row.taken), m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)));
+        EXPECT_EQ(static_cast<size_t>(row.announced), m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)));
+        EXPECT_EQ(dropped + row.taken - row.announced, m_rig.Agent()->m_nRepliesDropped);
         EXPECT_EQ(!row.matched, HasPending('R', 0x01, 0));
         EXPECT_FALSE(HasPending('R', 0x01, 1));  // the other device's record went with its own reply
         ExpectAllThreadsRunning(m_rig);
     }
+}
+
+// A page reply of another family's layout from a configured device stores
+// nothing in that device's image: the 4-in/4-out header word from a ZYR-QT.
+TEST_F(UdpTransport, AnotherFamilysPageReplyLeavesTheImageAlone)
+{
+    CDeviceDataManager* manager = m_rig.Agent()->GetDataManager(m_rig.Number(m_a));
+    ASSERT_NE(nullptr, manager);
+    CDSPDataBase* image = manager->GetDSPDataBase();
+    const std::vector<BYTE> before(image->GetImage(), image->GetImage() + DSP_IMAGE_SIZE);
+
+    CDevicePacket reply;
+    reply.FillPacketHeader("XE/XU9x9", 'R', CODE_PAGE, 0, 0, 1);
+    std::memset(reply.m_frame + 8, 0x5A, 56);
+    const LONG dropped = m_rig.Agent()->m_nRepliesDropped;
+    ASSERT_TRUE(m_rig.m_peer.SendRawTo(PeerId(m_a), reply.m_frame, 64, "127.0.0.1", m_rig.Udp()->GetBoundPort()));
+    ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01, 0, 1), UWM_DEVICE_DATA, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return m_rig.Agent()->m_nRepliesDropped == dropped + 1; }, 3000));
+
+    EXPECT_EQ(0u, m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)));
+    EXPECT_EQ(before, std::vector<BYTE>(image->GetImage(), image->GetImage() + DSP_IMAGE_SIZE));
 }
 
 TEST(UdpTransportAlone, AClosedDestinationPortEndsNothing)
@@ -300,6 +332,9 @@ TEST_F(UdpTransport, ABurstOfRepliesKeepsTheProgramRunning)
     });
     size_t maxAgentQueue = 0, maxWorkerQueue = 0;
     CDeviceHandler* usb = m_rig.Agent()->FindHandler("USB");
+    CDSPDeviceAgent* agent = m_rig.Agent();
+    const LONG taken0 = m_rig.Udp()->m_nTaken, handled0 = agent->m_nRepliesHandled;
+    const LONG overflow0 = agent->m_nReceiveOverflow + usb->m_nReceiveOverflow;
     PumpUntil([&] {
         maxAgentQueue = std::max(maxAgentQueue, m_rig.Agent()->GetReceiveQueueCount());
         maxWorkerQueue = std::max(maxWorkerQueue, usb->GetReceiveCount());
@@ -310,6 +345,13 @@ TEST_F(UdpTransport, ABurstOfRepliesKeepsTheProgramRunning)
 
     // The other device's reply comes after the flood.
     ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01), UWM_DEVICE_DATA, 30000));
+    // Every reply taken off the socket was handled or pushed out of a full
+    // queue with a count: none went missing inside the program.
+    // (Read live: the last of the flood may still be on its way.)
+    EXPECT_TRUE(PumpUntil([&] {
+        return agent->m_nRepliesHandled - handled0 + agent->m_nReceiveOverflow + usb->m_nReceiveOverflow - overflow0 ==
+               m_rig.Udp()->m_nTaken - taken0;
+    }, 10000)) << "taken " << m_rig.Udp()->m_nTaken - taken0 << ", handled " << agent->m_nRepliesHandled - handled0;
     EXPECT_LE(maxAgentQueue, 100u);
     EXPECT_LE(maxWorkerQueue, 100u);
     EXPECT_GT(m_rig.Udp()->m_nTaken, 100);
@@ -378,4 +420,40 @@ TEST_F(UdpTransport, TheReceiveStepPassesOnlyParameterRepliesToTheViews)
             EXPECT_EQ(1u, m_rig.Count(row.announced, m_rig.Number(m_a)));
         }
     }
+}
+
+// Every instance names "COM1" by default; instances reached only over UDP
+// (serial Usage not set) get no serial worker: only the UDP socket's.
+TEST_F(UdpTransport, OnlyPortsInUseGetAWorker)
+{
+    for (int d : {m_a, m_b})
+    {
+        const CDeviceInstanceEx instance = m_rig.Instance(d);
+        EXPECT_EQ("COM1", instance.Serial.PortName);
+        EXPECT_FALSE(instance.Serial.Usage);
+    }
+    std::vector<std::string> keys;
+    for (const auto& worker : m_rig.Agent()->m_handlers)
+        keys.push_back(worker.first);
+    EXPECT_EQ(std::vector<std::string>{"USB"}, keys);
+}
+
+// The device manager's start clears what interrupted saves left beside the
+// device files, before it loads them; the device files themselves stay.
+TEST(DeviceManagerStart, RemovesTheTemporaryFilesOfInterruptedSaves)
+{
+    CTransportRig rig;
+    rig.AddUdpDevice(Family::ZyrQt, "127.0.0.2");
+    wchar_t temp[MAX_PATH] = {0};
+    ASSERT_TRUE(::GetTempFileNameW(rig.m_folder.c_str(), L"qdn", 0, temp));
+    const std::wstring foreign = rig.FilePath(L"notes.tmp");
+    HANDLE f = ::CreateFileW(foreign.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, f);
+    ::CloseHandle(f);
+
+    rig.Start();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(temp));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(foreign.c_str()));
+    EXPECT_EQ(1u, rig.Agent()->m_instances.size());
+    ::DeleteFileW(foreign.c_str());
 }

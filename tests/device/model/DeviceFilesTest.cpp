@@ -15,6 +15,7 @@
 #include "DeviceFiles.h"
 #include "InstanceExpect.h"
 #include "JsonArchive.h"
+#include "StaleTempFiles.h"
 
 namespace
 {
@@ -188,7 +189,7 @@ namespace
 
         std::string Fixture(const wchar_t* name) const
         {
-            const std::string bytes = ReadPath(EnvPath(L"ORMIX_SOURCE_DIR") + L"\\tests\\device\\fixtures\\" + name);
+            const std::string bytes = ReadPath(EnvPath(L"ORMIX_SOURCE_DIR") + L"\\tests\\device\\model\\fixtures\\" + name);
             EXPECT_NE(bytes, "<missing>") << "fixture missing";
             return bytes;
         }
@@ -800,4 +801,58 @@ TEST_F(DeviceFiles, FailedWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(SaveDeviceInstances(list));
     EXPECT_FALSE(WriteJsonFile(DEVICE_GROUP_FILE, "{}\n"));
     gConfigFolder = m_folder.c_str();
+}
+
+TEST(StaleTempFiles, TheProgramsOwnTemporaryNames)
+{
+    struct Case { const wchar_t* name; BOOL own; };
+    const Case cases[] = {
+        {L"qdn1.tmp", TRUE}, {L"qdn1a2b.tmp", TRUE}, {L"QDNFFFF.TMP", TRUE}, {L"qdm0.tmp", TRUE},
+        {L"qdn.tmp", FALSE}, {L"qdn12345.tmp", FALSE}, {L"qdnxyz.tmp", FALSE}, {L"qdn12.tmp.bak", FALSE},
+        {L"qdn12.tmpx", FALSE}, {L"abc12.tmp", FALSE}, {L"qdx12.tmp", FALSE}, {L"device_instance.qdn", FALSE},
+        {L"qdn 12.tmp", FALSE}, {L"", FALSE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.own, IsOwnTempFileName(c.name)) << c.name;
+    EXPECT_FALSE(IsOwnTempFileName(nullptr));
+}
+
+// What an interrupted save leaves (the saver's own temporary names) goes from
+// the configuration and data folders; anything else stays, and so does a
+// temporary file that a running save still holds open.
+TEST_F(DeviceFiles, StaleTemporaryFilesOfInterruptedSavesAreRemoved)
+{
+    const std::wstring data = m_folder + L"data\\";
+    ASSERT_TRUE(CreateDirectoryW(data.c_str(), nullptr));
+    const CString savedData = gDataFolder;
+    gDataFolder = data.c_str();
+
+    wchar_t deviceTemp[MAX_PATH] = {0};
+    wchar_t moduleTemp[MAX_PATH] = {0};
+    ASSERT_TRUE(GetTempFileNameW(m_folder.c_str(), DEVICE_FILE_TEMP_PREFIX, 0, deviceTemp));
+    ASSERT_TRUE(GetTempFileNameW(data.c_str(), MODULE_FILE_TEMP_PREFIX, 0, moduleTemp));
+    WriteBytes(L"QDN7F.TMP", std::string(4096, 'x'));
+    const std::vector<const wchar_t*> kept = {L"qdn12345.tmp", L"qdnzz.tmp", L"other.tmp", L"qdn12.tmp.bak",
+                                              DEVICE_INSTANCE_FILE};
+    for (const wchar_t* name : kept)
+        WriteBytes(name, "{}");
+    WriteBytes(L"qdnbeef.tmp", "in use");
+    HANDLE open = CreateFileW(PathOf(L"qdnbeef.tmp").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, open);
+    ASSERT_TRUE(CreateDirectoryW(PathOf(L"qdn9999.tmp").c_str(), nullptr));
+
+    EXPECT_EQ(3, RemoveStaleProgramTempFiles());
+    CloseHandle(open);
+
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(deviceTemp));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(moduleTemp));
+    EXPECT_FALSE(Exists(L"QDN7F.TMP"));
+    for (const wchar_t* name : kept)
+        EXPECT_TRUE(Exists(name)) << name;
+    EXPECT_TRUE(Exists(L"qdnbeef.tmp"));
+    EXPECT_TRUE(GetFileAttributesW(PathOf(L"qdn9999.tmp").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+
+    RemoveDirectoryW(PathOf(L"qdn9999.tmp").c_str());
+    RemoveDirectoryW(data.c_str());
+    gDataFolder = savedData;
 }

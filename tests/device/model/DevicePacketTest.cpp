@@ -2,6 +2,8 @@
 // decoded into the image, and the addressing helpers.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -82,17 +84,23 @@ TEST(DevicePacketCodes, IsOutputParamCode)
 
 TEST(DevicePacketCodes, ToneValues)
 {
+    // Sent: truncated toward zero plus 11, saturated at the 32-bit range only.
     struct Case { float dB; int sent; };
     const Case cases[] = {{-3.7f, 8}, {0.0f, 11}, {-10.0f, 1}, {10.0f, 21}, {4.6f, 15}, {-0.4f, 11},
-                          {-10.9f, 1}, {25.0f, 21}, {-1e30f, 1}, {NAN, 11}, {INFINITY, 21}, {-INFINITY, 1}};
+                          {-10.9f, 1}, {-11.0f, 0}, {-12.0f, -1}, {25.0f, 36}, {2147483636.0f, INT_MAX},
+                          {-2147483648.0f, -2147483637}, {-1e30f, INT_MIN}, {1e30f, INT_MAX}, {NAN, 11},
+                          {INFINITY, INT_MAX}, {-INFINITY, INT_MIN}};
     for (const Case& c : cases)
         EXPECT_EQ(c.sent, EncodeToneValue(c.dB)) << c.dB;
-    // Received values: signed, and kept within the block's range.
+    // Received: signed, without a range; what a device holds goes back unchanged.
     struct Back { int raw; float dB; };
-    const Back backs[] = {{21, 10.0f}, {11, 0.0f}, {1, -10.0f}, {0, -10.0f}, {-1, -10.0f},
-                          {0x7FFFFFFF, 10.0f}, {static_cast<int>(0x80000000u), -10.0f}, {8, -3.0f}};
+    const Back backs[] = {{21, 10.0f}, {11, 0.0f}, {1, -10.0f}, {0, -11.0f}, {-1, -12.0f}, {8, -3.0f},
+                          {1000, 989.0f}, {0x7FFFFFFF, 2147483636.0f},
+                          {static_cast<int>(0x80000000u), -2147483659.0f}};
     for (const Back& b : backs)
         EXPECT_EQ(b.dB, DecodeToneValue(b.raw)) << b.raw;
+    for (int raw : {0, -1, 1, 11, 21, 22, -100, 1000, 16777216})
+        EXPECT_EQ(raw, EncodeToneValue(DecodeToneValue(raw))) << raw;
 }
 
 TEST_F(DevicePacketTest, HeaderBytes)
@@ -220,9 +228,9 @@ TEST_F(DevicePacketTest, DecodeValues)
     CDSPDataBase_7699 image;
     image.ResetDefaults("XE/XU9x9");
 
-    // Treble and bass replies are signed and kept within the block's range.
+    // Treble and bass replies are signed and stored as they are, without a range.
     struct Tone { int raw; float dB; };
-    for (const Tone& t : {Tone{0, -10.0f}, Tone{21, 10.0f}, Tone{8, -3.0f}, Tone{-1, -10.0f}, Tone{1000, 10.0f}})
+    for (const Tone& t : {Tone{0, -11.0f}, Tone{21, 10.0f}, Tone{8, -3.0f}, Tone{-1, -12.0f}, Tone{1000, 989.0f}})
     {
         std::vector<BYTE> v(4);
         memcpy(v.data(), &t.raw, 4);

@@ -205,6 +205,23 @@ TEST(WriteAll, EveryFamilyLeavesThePeerEqualToTheImage)
     EXPECT_EQ(0, rig.Agent()->m_bAdminPages);
 }
 
+// The write-all's closing page end and store go with the ordinary send class
+// 0: the pause the send step owes after the store is that class's.
+TEST(WriteAll, TheClosingFramesGoWithSendClassZero)
+{
+    CPassRig rig;
+    rig.AddDevice(peer::Family::ZyrQv, "127.0.0.42");
+    rig.Start();
+    const int id = rig.m_devices[0].peerId;
+    rig.Agent()->WriteAllDSP(rig.Instance(0));
+    ASSERT_TRUE(PumpUntil([&] { return rig.m_peer.StoreCount(id, CODE_PAGE) >= 1; }, 60000));
+    ASSERT_TRUE(rig.WaitForPasses(5000));
+    EXPECT_EQ(1, rig.m_peer.PageEndCount(id));
+    // Nothing is sent after the store: its pause is still owed.
+    EXPECT_EQ(CDSPDeviceAgent::GetSendClassPause(0, TRANSPORT_UDP), rig.Agent()->m_nPendingPause);
+    EXPECT_NE(CDSPDeviceAgent::GetSendClassPause(6, TRANSPORT_UDP), rig.Agent()->m_nPendingPause);
+}
+
 // After a speaker "ALL" import outside administrator mode the next write-all
 // also writes the admin pages; the one after it does not.
 TEST(WriteAll, AdminPagesFlagServesOneWriteAll)

@@ -1,8 +1,11 @@
 // Read-all and write-all of one device per family against the device test
 // peer over UDP: a read-all timed from its start until every page is decoded
 // and its completion is posted, a write-all until the store frame reaches
-// the device; each beside the floor that the pacing sets (the pages times
-// the pause after each of them), as a ratio.
+// the device; each beside the floor that the pacing sets, as a ratio. The
+// read-all's floor is its pages times the pause after each; the write-all's
+// adds the pass's end: the page-end frame (0xF1), then the wait before the
+// store ('S') - the 80 ms pause, or for the families that wait for the page
+// end's reply, at least the worker's rest after the page-end frame.
 
 #include "PassRig.h"
 
@@ -23,6 +26,14 @@ const FamilyCase kFamilies[] = {
 };
 
 const double kPagePauseMs = 80.0;
+// The transport worker rests this long after each frame it writes.
+const double kWorkerRestMs = 25.0;
+
+// The families whose write-all waits for the page end's reply.
+bool WaitsForPageEnd(peer::Family family)
+{
+    return family == peer::Family::XeXu9x9 || family == peer::Family::XeXu7x9;
+}
 }  // namespace
 
 int main()
@@ -35,8 +46,8 @@ int main()
     rig.Start();
     SetAdminMode(1);
 
-    std::printf("%-14s %5s %10s %10s %6s   %5s %10s %10s %6s\n", "family", "read", "floor ms", "took ms", "ratio",
-                "write", "floor ms", "took ms", "ratio");
+    std::printf("%-14s %5s %10s %10s %6s   %5s %8s %10s %10s %6s\n", "family", "read", "floor ms", "took ms", "ratio",
+                "write", "end ms", "floor ms", "took ms", "ratio");
     for (size_t i = 0; i < rig.m_devices.size(); ++i)
     {
         const int d = static_cast<int>(i);
@@ -63,11 +74,12 @@ int main()
         rig.WaitForPasses(10000);
 
         const double readFloor = readPlan.size() * kPagePauseMs;
-        const double writeFloor = writePlan.size() * kPagePauseMs;
-        std::printf("%-14s %5u %10.0f %10.0f %6.2f   %5u %10.0f %10.0f %6.2f%s\n", rig.m_devices[i].familyText.c_str(),
-                    static_cast<unsigned>(readPlan.size()), readFloor, readMs, readMs / readFloor,
-                    static_cast<unsigned>(writePlan.size()), writeFloor, writeMs, writeMs / writeFloor,
-                    read && wrote ? "" : "  (incomplete)");
+        const double endMs = WaitsForPageEnd(rig.m_devices[i].family) ? kWorkerRestMs : kPagePauseMs;
+        const double writeFloor = writePlan.size() * kPagePauseMs + endMs;
+        std::printf("%-14s %5u %10.0f %10.0f %6.2f   %5u %8.0f %10.0f %10.0f %6.2f%s\n",
+                    rig.m_devices[i].familyText.c_str(), static_cast<unsigned>(readPlan.size()), readFloor, readMs,
+                    readMs / readFloor, static_cast<unsigned>(writePlan.size()), endMs, writeFloor, writeMs,
+                    writeMs / writeFloor, read && wrote ? "" : "  (incomplete)");
     }
     std::fflush(stdout);
     return 0;

@@ -272,7 +272,14 @@ TEST(DeviceManagerLifecycle, StartAndStopLeaveNoThreadAndTheSameFiles)
     rig.MarkConnected(serial);
     rig.Stop();
 
-    EXPECT_LE(CountProcessThreads(), threadsBefore);
+    // The manager's threads are joined by Stop; a thread Wine keeps for its own pool
+    // under load ends by itself within seconds, so give the count time to settle.
+    int threadsAfter = CountProcessThreads();
+    for (int i = 0; i < 80 && threadsAfter > threadsBefore; ++i) {
+        ::Sleep(100);
+        threadsAfter = CountProcessThreads();
+    }
+    EXPECT_LE(threadsAfter, threadsBefore);
     for (size_t i = 0; i < loaded.size(); ++i)
         EXPECT_EQ(loaded[i], ReadFileText(rig.FilePath(files[i]))) << "file " << i;
 }

@@ -97,12 +97,14 @@ TEST(WorkerQueues, TheHundredAndFirstPushDropsTheOldest)
     ASSERT_EQ(100u, left.size());
     EXPECT_EQ(1, left.front().m_frame[4]);
     EXPECT_EQ(100, left.back().m_frame[4]);
+    EXPECT_EQ(1, worker.m_nSendOverflow);
 
     CDevicePacket none;
     EXPECT_FALSE(worker.PopSend(none, TRUE));
     for (int i = 0; i < 150; ++i)
         worker.PushReceive(Udp("127.0.0.2", Frame('R', 1)));
     EXPECT_EQ(100u, worker.GetReceiveCount());
+    EXPECT_EQ(50, worker.m_nReceiveOverflow);
     worker.ClearReceive();
     EXPECT_EQ(0u, worker.GetReceiveCount());
 }
@@ -205,6 +207,8 @@ TEST(AgentQueues, BoundedQueuesAndAnEmptyPop)
     }
     EXPECT_EQ(100u, agent.GetSendQueueCount());
     EXPECT_EQ(100u, agent.GetReceiveQueueCount());
+    EXPECT_EQ(1, agent.m_nSendOverflow);
+    EXPECT_EQ(1, agent.m_nReceiveOverflow);
     ASSERT_TRUE(agent.PopSend(out));
     EXPECT_EQ(1, out.m_frame[4]);
     ASSERT_TRUE(agent.PopReceive(out));
@@ -240,6 +244,35 @@ TEST(AgentQueues, GroupWritesCoalesceInTheManagersQueueToo)
     EXPECT_EQ(3, out.m_frame[8]);
     agent.PopSend(out);
     EXPECT_EQ(4, out.m_frame[8]);
+}
+
+// The instance a serial reply comes from: every instance names a port
+// ("COM1" by default), and the one that uses it serially is the sender.
+TEST(AgentLookups, APortNameFindsTheInstanceThatUsesIt)
+{
+    struct Listed { int number; const char* port; bool usage; };
+    struct Case { std::vector<Listed> list; const char* port; int found; };
+    const Case cases[] = {
+        {{{10, "COM1", false}, {20, "COM1", true}}, "COM1", 20},
+        {{{10, "COM1", true}, {20, "COM1", true}}, "COM1", 10},
+        {{{10, "COM1", false}, {20, "COM1", false}}, "COM1", 10},
+        {{{10, "COM1", false}, {20, "COM3", true}}, "COM3", 20},
+        {{{10, "COM1", true}}, "COM2", -1},
+        {{}, "COM1", -1},
+    };
+    for (const Case& c : cases)
+    {
+        CDSPDeviceAgent agent;
+        for (const Listed& l : c.list)
+        {
+            CDeviceInstanceEx instance;
+            instance.Instance = l.number;
+            instance.Serial.PortName = l.port;
+            instance.Serial.Usage = l.usage;
+            agent.m_instances.push_back(instance);
+        }
+        EXPECT_EQ(c.found, agent.FindInstanceByPortName(c.port)) << c.port << " among " << c.list.size();
+    }
 }
 
 TEST(SendPacing, TheTableOfSendClasses)
@@ -292,9 +325,14 @@ TEST(SendPacing, TheSendStepRoutesAndOwesThePause)
     // What came into the manager's queue after the packet is newer: it stays.
     EXPECT_EQ(1u, agent.GetSendQueueCount());
 
-    const ULONGLONG before = ::GetTickCount64();
+    // The performance counter: Wine's tick count moves in steps of several
+    // milliseconds, too coarse to tell 40 ms from 26.
+    LARGE_INTEGER frequency, before, after;
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&before);
     agent.SendStep();  // pays the 40 ms first
-    EXPECT_GE(::GetTickCount64() - before, 30u);
+    ::QueryPerformanceCounter(&after);
+    EXPECT_GE((after.QuadPart - before.QuadPart) * 1000 / frequency.QuadPart, 30);
     ASSERT_EQ(1u, usb->GetSendCount());  // the newer value replaced the older
     CDevicePacket out;
     ASSERT_TRUE(usb->PopSend(out, TRUE));

@@ -16,7 +16,7 @@ std::wstring Fixture(const wchar_t* name)
 {
     wchar_t root[MAX_PATH] = {0};
     ::GetEnvironmentVariableW(L"ORMIX_SOURCE_DIR", root, MAX_PATH);
-    return std::wstring(root) + L"\\tests\\readall\\fixtures\\" + name;
+    return std::wstring(root) + L"\\tests\\device\\readall\\fixtures\\" + name;
 }
 
 std::vector<BYTE> Block(const std::vector<BYTE>& image, int ch)
