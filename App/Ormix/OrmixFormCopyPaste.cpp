@@ -378,7 +378,11 @@ void COrmixFormCopyPaste::PasteItems()
 {
     m_bPasting = TRUE;
     CCopyPastePaster paster(GetDeviceAgent(), gCopyPasteClipboard);
-    m_lastResult = paster.Paste(m_vecTargets, m_vecPasteIds);
+    // The paste pumps messages between frames: it works on its own copies of
+    // the lists, whatever a handler does to the members meanwhile.
+    const std::vector<UXK::CUIObjectButtonDevice*> targets = m_vecTargets;
+    const std::vector<int> ids = m_vecPasteIds;
+    m_lastResult = paster.Paste(targets, ids);
     if (m_lastResult.outcome == CopyPasteResult::PASTED)
     {
         m_device = paster.m_device;

@@ -190,6 +190,8 @@ TEST_F(CopyPastePopup, PasteModePastesOnlyCopiedItemsIntoEveryTarget)
             ::RedrawWindow(p, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             SaveScreenshot(L"app_copypaste_paste");
             Click(p, IDOK);
+            // Taken while the paste pumps between frames: it must change nothing.
+            ::PostMessageW(p, WM_KEYDOWN, VK_ESCAPE, 0);
         },
     });
     EXPECT_EQ(result, IDOK);
@@ -198,6 +200,7 @@ TEST_F(CopyPastePopup, PasteModePastesOnlyCopiedItemsIntoEveryTarget)
     EXPECT_EQ(g_boxes[0].second, L"4개의 항목을 붙여넣기 완료했습니다.\n\n- LEVEL\n- PEQ");
     // (17 PEQ bands + level + mute) per channel, written then stored.
     EXPECT_TRUE(PumpUntil([&] { return m_rig.m_peer.Received(m_rig.PeerId(m_target)).size() >= 76; }, 20000));
+    EXPECT_EQ(GetCopyPasteItemCount(), 2);  // Escape during the paste left the record
     // The working members hold the last target: tiles of one device keep their order.
     EXPECT_EQ(popup.m_nChannel, 0);
 }
