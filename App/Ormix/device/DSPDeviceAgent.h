@@ -129,6 +129,9 @@ public:
     // Automatic detection; the transports restart it after a reply time-out.
     BOOL IsAutoDetectRunning() const { return m_bAutoRun != 0; }
     void StartDetectAllDevice_Auto();
+    // The instances found by the last pass that reported devices; the list is
+    // empty afterwards (the main window's detection question takes it).
+    std::vector<int> TakeFoundInstances();
     void FindDevice2();
 
     BOOL IsSendThreadRunning() const;
@@ -329,6 +332,8 @@ private:
     void RunDetectPass(DetectThreadParam* param);
     void RunAutoDetect(DetectThreadParam* param);
     BOOL StartDetectThread(BOOL automatic);
+    // Sets the found list under the detection lock.
+    void PublishFound(const std::vector<int>& found);
     void ReapDetectThreads();
     // The probe of one instance's family, request tag 0x0B.
     static CDevicePacket MakeIdentifyProbe(const std::string& family);

@@ -349,6 +349,8 @@ void CDSPDeviceAgent::RunAutoDetect(DetectThreadParam* param)
         if (!stopped && !found.empty())
         {
             stopped = WaitOrStop(stop, PASS_FOUND_WAIT_MS);
+            // The list is in place before the report that tells the main window to read it.
+            PublishFound(found);
             if (!stopped && GetMainDlg() != NULL)
                 PostToMainWindow(UWM_DETECT_FINISHED, 0, 0);
         }
@@ -362,7 +364,6 @@ void CDSPDeviceAgent::RunAutoDetect(DetectThreadParam* param)
             std::all_of(instances.begin(), instances.end(), [](const CDeviceInstanceEx& i) { return IsInstanceConnected(i); });
         {
             CLock lock(m_csDetect, TRUE);
-            m_found = found;
             // Only the loop that is current may end the automatic run.
             if (m_hCurrentAutoStop == stop)
             {
@@ -427,15 +428,12 @@ void CDSPDeviceAgent::RunDetectPass(DetectThreadParam* param)
     }
 
     const BOOL stopped = IsSignalled(stop) || WaitOrStop(stop, PASS_FOUND_WAIT_MS);
+    PublishFound(found);
     if (!stopped && GetMainDlg() != NULL)
         PostToMainWindow(UWM_DETECT_FINISHED, 0, 0);
     {
         CLock lock(g_csDeviceReply, TRUE);
         m_detected.clear();
-    }
-    {
-        CLock lock(m_csDetect, TRUE);
-        m_found = found;
     }
     ::ReleaseSemaphore(GetDetectSemaphore(), 1, NULL);
 }
@@ -567,4 +565,18 @@ void CDSPDeviceAgent::FindDevice2()
     }
     ::SetupDiDestroyDeviceInfoList(set);
     SetUsbPorts(present);
+}
+
+void CDSPDeviceAgent::PublishFound(const std::vector<int>& found)
+{
+    CLock lock(m_csDetect, TRUE);
+    m_found = found;
+}
+
+std::vector<int> CDSPDeviceAgent::TakeFoundInstances()
+{
+    std::vector<int> found;
+    CLock lock(m_csDetect, TRUE);
+    found.swap(m_found);
+    return found;
 }

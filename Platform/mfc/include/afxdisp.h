@@ -5,4 +5,5 @@
 #include <ole2.h>
 #include <oleauto.h>
 #include "mfc/OleCurrency.h"
+#include "mfc/OleInit.h"
 #endif

@@ -14,6 +14,7 @@
 #include "mfc/DC.h"
 #include "mfc/Menu.h"
 #include "mfc/Dialog.h"
+#include "mfc/DialogEx.h"
 #include "mfc/DataExchange.h"
 #include "mfc/Controls.h"
 #include "mfc/WaitCursor.h"

@@ -1,0 +1,36 @@
+#include "MainViewHost.h"
+
+#include "DeviceCaptions.h"
+#include "DeviceInstanceEx.h"
+#include "OrmixDlg.h"
+
+void CMainViewHost::GetTileDeviceInstance(UXK::CUIObjectButtonDevice*, CDeviceInstanceEx&, int&, int&) {}
+DeviceTileList CMainViewHost::GetGroupTiles(const CString& alias) { return m_pOwner->GetGroupTiles(alias); }
+void CMainViewHost::AddChannelTiles(DeviceTileLayout, const CDeviceInstanceEx&, int) {}
+void CMainViewHost::OnPageSelected(int page) { m_pOwner->OnPageSelected(page); }
+void CMainViewHost::OnPageSelectedSpeaker(int page) { m_pOwner->OnPageSelectedSpeaker(page); }
+void CMainViewHost::OnMenuButton(int button) { m_pOwner->OnMenuButton(button); }
+void CMainViewHost::OnMenuButtonSpeaker(int button) { m_pOwner->OnMenuButtonSpeaker(button); }
+void CMainViewHost::ShowChannelPages(int side, const CDeviceInstanceEx& device, int channel, int dbIndex)
+{
+    m_pOwner->ShowChannelPages(side, device, channel, dbIndex);
+}
+void CMainViewHost::ShowSpeakerChannelPages(int mode, const CDeviceInstanceEx& device, int channel, int dbIndex)
+{
+    m_pOwner->ShowSpeakerChannelPages(mode, device, channel, dbIndex);
+}
+void CMainViewHost::LoadMenuPage(int page) { m_pOwner->LoadMenuPage(page); }
+void CMainViewHost::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx&, int, int, CString) {}
+void CMainViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx&, int, int, CString) {}
+void CMainViewHost::AddModelBitmap(const CString&, UINT, UINT) {}
+HWND CMainViewHost::GetPageWindow(LPCWSTR name) { return m_pOwner->GetPageWindow(name); }
+
+CString CMainViewHost::GetChannelNameText(const CDeviceInstanceEx& device, int channel)
+{
+    return ::GetChannelNameText(device, channel);
+}
+
+CString CMainViewHost::GetChannelLabelText(const CDeviceInstanceEx& device, int channel)
+{
+    return ::GetChannelLabelText(device, channel);
+}

@@ -1,0 +1,111 @@
+// The device layer's reports that reach the pages: connections, read-all
+// passes and device data go to the Main and Preset pages and the channel
+// pages of their side; level-meter readings only to the level page of the
+// instance and channel it shows; a device view opened from the device list
+// becomes its channel pages; a canvas may ask for a task-bar button.
+#include "OrmixDlg.h"
+
+#include "AppServices.h"
+#include "DSPDeviceAgent.h"
+#include "DeviceMessages.h"
+#include "DeviceViewRouting.h"
+#include "ModelRules.h"
+
+namespace
+{
+// The device layer posts -1 as a 32-bit value.
+bool IsNoInstance(WPARAM wParam) { return static_cast<DWORD>(wParam) == 0xFFFFFFFFu; }
+
+bool Shows(const CBlockPage& page, int instance, int channel, int side)
+{
+    return page.m_device.Instance == instance && page.m_nChannel == channel && page.m_nDbIndex == side;
+}
+}  // namespace
+
+void COrmixDlg::RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent == NULL)
+        return;
+    if (message == UWM_DEVICE_IO)
+    {
+        if (wParam == DEVICE_IO_DISCONNECTED || wParam == DEVICE_IO_CONNECTED)
+        {
+            const CDeviceInstanceEx device = agent->FindDeviceInstance(static_cast<int>(lParam));
+            m_formMain.SetDevice(device, agent->m_nSelectedChannel, agent->m_nSelectedSide);
+            m_formPreset.SetDevice(device, agent->m_nSelectedChannel, agent->m_nSelectedSide);
+        }
+        else if (wParam == DEVICE_IO_READ_ALL_SENT)
+        {
+            const int instance = LOWORD(lParam);
+            const int channel = HIWORD(lParam);
+            const int side = agent->m_nSelectedSide;
+            const CDeviceInstanceEx device = agent->FindDeviceInstance(instance);
+            m_formMain.SetDevice(device, channel, side);
+            m_formPreset.SetDevice(device, channel, side);
+            HTAB selected = m_tabClient.GetSel();
+            if (selected != NULL && m_tabClient.GetIndex(selected) >= 2)
+            {
+                if (instance == m_formLevelInput.m_device.Instance)
+                {
+                    for (CBlockPage* page : {static_cast<CBlockPage*>(&m_formLevelInput), static_cast<CBlockPage*>(&m_formGeq),
+                                             static_cast<CBlockPage*>(&m_formInputPeq)})
+                        page->SetDevice(device, channel, side);
+                }
+                else if (instance == m_formLevelOutput.m_device.Instance)
+                {
+                    for (CBlockPage* page : {static_cast<CBlockPage*>(&m_formLevelOutput),
+                                             static_cast<CBlockPage*>(&m_formCrossover),
+                                             static_cast<CBlockPage*>(&m_formLimiter),
+                                             static_cast<CBlockPage*>(&m_formOutputPeq)})
+                        page->SetDevice(device, channel, side);
+                }
+            }
+        }
+        return;
+    }
+    if (message == UWM_DEVICE_DATA || message == UWM_DEVICE_WRITE_ACK || message == UWM_DEVICE_STORE_ACK)
+    {
+        if (IsNoInstance(wParam))
+            return;
+        const CDeviceInstanceEx device = agent->FindDeviceInstance(static_cast<int>(wParam));
+        const BYTE code = static_cast<BYTE>(lParam & 0xFF);
+        const int channel = static_cast<int>((lParam >> 8) & 0xFF);
+        const int side = static_cast<int>((lParam >> 16) & 0xFF);
+        if (m_formMain.GetSafeHwnd() != NULL)
+            m_formMain.SendMessage(message, wParam, lParam);
+        if (m_formPreset.GetSafeHwnd() != NULL)
+            m_formPreset.SendMessage(message, wParam, lParam);
+        const bool meter = message == UWM_DEVICE_DATA && (code == 0x14 || code == 0x54);
+        if (!meter)
+        {
+            RouteToPages(device.DeviceName, channel, side, message, wParam, lParam);
+            return;
+        }
+        // Meter readings go only where the reading's instance and channel are shown.
+        if (IsSpeakerFamily(device.DeviceName))
+        {
+            if (m_hMeterWnd != NULL && ::IsWindowVisible(m_hMeterWnd))
+                ::SendMessageW(m_hMeterWnd, message, wParam, lParam);
+            return;
+        }
+        const CString tab = GetSelectedTabText();
+        CBlockPage* level = tab == L"Input / Level"    ? &m_formLevelInput
+                            : tab == L"Output / Level" ? &m_formLevelOutput
+                                                       : NULL;
+        if (level != NULL && Shows(*level, device.Instance, channel, side) && level->m_canvas.GetSafeHwnd() != NULL)
+            level->m_canvas.SendMessage(message, wParam, lParam);
+        return;
+    }
+    if (message == UWM_SWITCH_TAB_WINDOW && wParam == 10)
+    {
+        ShowChannelPagesByFamily(agent->FindDeviceInstance(LOWORD(lParam)), HIWORD(lParam));
+        return;
+    }
+    if (message == UWM_SELECT_MENU_BUTTON && LOWORD(lParam) == m_nMenuPage)
+    {
+        if (HTAB tab = m_tabTaskbar.GetTab(HIWORD(lParam)))
+            m_tabTaskbar.SetSel(tab);
+        m_tabTaskbar.Update(true);
+    }
+}

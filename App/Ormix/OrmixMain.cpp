@@ -1,0 +1,4 @@
+// The one application object of Ormix.exe.
+#include "OrmixApp.h"
+
+COrmixApp theApp;

@@ -1,0 +1,184 @@
+// The seven block tab pages: what their canvases are told for a selection, a
+// menu command and each device report, and what they are not told.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "DeviceTestRig.h"
+#include "OrmixFormCrossover.h"
+#include "OrmixFormGeq1.h"
+#include "OrmixFormLimiter.h"
+#include "OrmixFormMain.h"
+#include "OrmixFormPeq1.h"
+#include "OrmixFormPeq2.h"
+#include "OrmixFormPreset.h"
+#include "ViewMessages.h"
+
+namespace
+{
+class CPageRig : public CDeviceTestRig
+{
+public:
+    CPageRig() : CDeviceTestRig(L"ormix-pages-", L"pages test main window", {UWM_DEVICE_DATA})
+    {
+        NameDetectSemaphore(L"pages");
+        const PlayedDevice played = PlayUdp(peer::Family::XeXu9x9, "127.0.0.61");
+        EXPECT_TRUE(WriteDeviceFiles({ListedInstance(played, "M0", 0)}, std::vector<CDeviceGroupEx>()));
+        StartAgent();
+        SetCurrentTabAlias(L"Main");
+    }
+};
+
+struct PageCase
+{
+    const char* name;
+    std::function<CBlockPage*(CWnd*)> make;
+    UINT canvasId;
+    const wchar_t* title;
+    int sideShown;  // -1: the side given
+    bool relaysAcks;
+    bool relaysStoreAcks;
+    bool relaysDetection;
+};
+
+const PageCase PAGES[] = {
+    {"Main", [](CWnd* p) { return new COrmixFormMain(p); }, 5300, L"Main", -1, true, false, true},
+    {"Preset", [](CWnd* p) { return new COrmixFormPreset(p); }, 5700, L"Preset", 0, false, false, false},
+    {"Crossover", [](CWnd* p) { return new COrmixFormCrossover(p); }, 5300, L"Crossover", -1, true, true, false},
+    {"Limiter", [](CWnd* p) { return new COrmixFormLimiter(p); }, 5000, L"Limiter", -1, false, false, false},
+    {"Geq", [](CWnd* p) { return new COrmixFormGeq1(p); }, 9000, L"Graphic Equalizer", 0, false, false, false},
+    {"Input Peq", [](CWnd* p) { return new COrmixFormPeq1(p); }, 6000, L"Parametric Equalizer", 0, false, false, false},
+    {"Output Peq", [](CWnd* p) { return new COrmixFormPeq2(p); }, 6200, L"Parametric Equalizer", 1, false, false, false},
+};
+
+// A plain window in place of the client tab control.
+struct Host
+{
+    CWnd wnd;
+    Host()
+    {
+        wnd.CreateEx(0, AfxRegisterWndClass(0), L"pages host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 500), NULL, 0);
+    }
+    ~Host() { wnd.DestroyWindow(); }
+};
+
+size_t Count(const CStandInCanvas& canvas, UINT message)
+{
+    size_t n = 0;
+    for (const CanvasMessage& m : canvas.Received())
+        n += m.message == message;
+    return n;
+}
+
+void Drain() { PumpUntil([] { return false; }, 0); }
+}  // namespace
+
+class BlockPages : public testing::Test
+{
+protected:
+    CPageRig rig;
+};
+
+TEST_F(BlockPages, ASelectionReachesTheCanvasWithThePagesSide)
+{
+    Host host;
+    const CDeviceInstanceEx device = rig.Instance(0);
+    for (const PageCase& c : PAGES)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CBlockPage> page(c.make(&host.wnd));
+        ASSERT_TRUE(page->CreatePage(&host.wnd));
+        ASSERT_NE(page->m_canvas.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(c.canvasId, static_cast<UINT>(page->m_canvas.GetDlgCtrlID()));
+        CString title;
+        page->m_canvas.GetWindowText(title);
+        EXPECT_STREQ(c.title, title);
+
+        page->SetDevice(device, 5, 1);
+        ASSERT_TRUE(PumpUntil([&] { return Count(page->m_canvas, UWM_UPDATE_UI_REFRESH) == 1; }, 5000));
+        const CanvasMessage& refresh = page->m_canvas.Received().back();
+        EXPECT_EQ(static_cast<WPARAM>(device.Instance), refresh.wParam);
+        EXPECT_EQ(5, LOWORD(refresh.lParam));
+        EXPECT_EQ(c.sideShown < 0 ? 1 : c.sideShown, HIWORD(refresh.lParam));
+        EXPECT_EQ(device.Instance, page->m_device.Instance);
+
+        // An instance no device has: the page keeps the empty device and tells the canvas nothing.
+        CDeviceInstanceEx gone = device;
+        gone.Instance = 4711;
+        page->SetDevice(gone, 2, 0);
+        Drain();
+        EXPECT_EQ(-1, page->m_device.Instance);
+        EXPECT_EQ(1u, Count(page->m_canvas, UWM_UPDATE_UI_REFRESH));
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(BlockPages, MenuCommandsAndDeviceReportsAreRelayed)
+{
+    Host host;
+    const int instance = rig.Instance(0).Instance;
+    for (const PageCase& c : PAGES)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CBlockPage> page(c.make(&host.wnd));
+        page->CreatePage(&host.wnd);
+        page->SendMessage(UWM_MENU_COMMAND, 7, MAKELPARAM(11, 4));
+        page->SendMessage(UWM_DEVICE_DATA, instance, 0x01020304);
+        page->SendMessage(UWM_DEVICE_DATA, static_cast<WPARAM>(0xFFFFFFFFu), 0x01020304);  // as the device layer posts -1
+        page->SendMessage(UWM_DEVICE_DATA, static_cast<WPARAM>(-1), 0x01020304);
+        page->SendMessage(UWM_DEVICE_WRITE_ACK, instance, 0x14);
+        page->SendMessage(UWM_DEVICE_STORE_ACK, instance, 0x14);
+        page->SendMessage(UWM_DETECT_FINISHED, 3, 4);
+        Drain();
+        const CStandInCanvas& canvas = page->m_canvas;
+        ASSERT_EQ(1u, Count(canvas, UWM_MENU_COMMAND));
+        for (const CanvasMessage& m : canvas.Received())
+        {
+            if (m.message == UWM_MENU_COMMAND)
+            {
+                EXPECT_EQ(0u, m.wParam);
+                EXPECT_EQ(MAKELPARAM(11, 4), m.lParam);
+            }
+            if (m.message == UWM_DEVICE_DATA)
+            {
+                EXPECT_EQ(static_cast<WPARAM>(instance), m.wParam);
+                EXPECT_EQ(0x01020304, m.lParam);
+            }
+            if (m.message == UWM_DETECT_FINISHED)
+            {
+                EXPECT_EQ(0u, m.wParam);
+                EXPECT_EQ(0, m.lParam);
+            }
+        }
+        EXPECT_EQ(1u, Count(canvas, UWM_DEVICE_DATA));
+        EXPECT_EQ(c.relaysAcks ? 1u : 0u, Count(canvas, UWM_DEVICE_WRITE_ACK));
+        EXPECT_EQ(c.relaysStoreAcks ? 1u : 0u, Count(canvas, UWM_DEVICE_STORE_ACK));
+        EXPECT_EQ(c.relaysDetection ? 1u : 0u, Count(canvas, UWM_DETECT_FINISHED));
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(BlockPages, CanvasesFitTheirPagesAndEnterOrEscapeCloseNothing)
+{
+    Host host;
+    for (const PageCase& c : PAGES)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CBlockPage> page(c.make(&host.wnd));
+        page->CreatePage(&host.wnd);
+        CRect canvas;
+        page->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        page->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+        page->SendMessage(WM_COMMAND, IDOK, 0);
+        page->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        Drain();
+        EXPECT_TRUE(::IsWindow(page->GetSafeHwnd()));
+        page->SetWindowPos(NULL, 0, 0, 700, 400, SWP_NOZORDER);
+        page->m_canvas.GetWindowRect(&canvas);
+        host.wnd.ScreenToClient(&canvas);
+        EXPECT_EQ(0, canvas.left);
+        EXPECT_EQ(std::string(c.name) == "Crossover" ? 800 : 700, canvas.Width());
+        page->DestroyWindow();
+    }
+}

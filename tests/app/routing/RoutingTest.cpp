@@ -1,0 +1,422 @@
+// The main window's routing, tabs, menu and page switching: the real window
+// with its pages (their canvases record what reaches them) over a device
+// manager with a 4-in/4-out processor, a digital amplifier and a speaker
+// played by the test peer.
+#include <afxwin.h>
+#include <gdiplus.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "AppServices.h"
+#include "AppSettings.h"
+#include "DeviceMessages.h"
+#include "DeviceTestRig.h"
+#include "MenuPageTable.h"
+#include "OrmixDlg.h"
+#include "ProgramRun.h"
+#include "ViewMessages.h"
+#include "resource.h"
+
+namespace
+{
+CWinApp g_app;
+
+struct Environment : ::testing::Environment
+{
+    ULONG_PTR token = 0;
+    void SetUp() override
+    {
+        Gdiplus::GdiplusStartupInput input;
+        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
+        RegisterWindowClasses();
+    }
+    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
+};
+::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+enum { PROCESSOR = 0, AMPLIFIER = 1, SPEAKER = 2 };
+
+class CRoutingRig : public CDeviceTestRig
+{
+public:
+    CRoutingRig() : CDeviceTestRig(L"ormix-routing-", L"routing test main window", {UWM_DEVICE_DATA})
+    {
+        NameDetectSemaphore(L"routing");
+        std::vector<CDeviceInstanceEx> instances;
+        const peer::Family families[] = {peer::Family::XeXu9x9, peer::Family::DigitalAmp, peer::Family::ZyrQv};
+        const char* addresses[] = {"127.0.0.81", "127.0.0.82", "127.0.0.83"};
+        for (size_t i = 0; i < 3; ++i)
+            instances.push_back(ListedInstance(PlayUdp(families[i], addresses[i]), "M" + std::to_string(i), i));
+        EXPECT_TRUE(WriteDeviceFiles(instances, std::vector<CDeviceGroupEx>()));
+        StartAgent();
+        for (int i = 0; i < 3; ++i)
+            MarkConnected(i, false);
+    }
+};
+
+class MainRouting : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetAdminMode(0);
+        SetMainDlg(&dlg);
+        ASSERT_TRUE(dlg.Create(IDD_ORMIX_DIALOG, NULL));
+        g_app.m_pMainWnd = &dlg;
+        dlg.ShowWindow(SW_SHOW);
+        Drain();
+    }
+    void TearDown() override
+    {
+        g_app.m_pMainWnd = NULL;
+        dlg.KillTimer(TIMER_START_DETECTION);
+        if (dlg.GetSafeHwnd() != NULL)
+            dlg.DestroyWindow();
+        SetMainDlg(NULL);
+        SetCurrentTabAlias(L"Main");
+    }
+
+    static void Drain() { PumpUntil([] { return false; }, 30); }
+
+    CBlockPage* Page(int id) { return dlg.PageOf(id); }
+    // Every page's canvas forgets what it received.
+    std::map<int, size_t> Marks()
+    {
+        std::map<int, size_t> marks;
+        for (int id = 0; id < 9; ++id)
+            marks[id] = Page(id)->m_canvas.Received().size();
+        return marks;
+    }
+    // The pages whose canvases received message since the marks, with the last lParam.
+    std::map<int, CanvasMessage> Reached(const std::map<int, size_t>& marks, UINT message)
+    {
+        std::map<int, CanvasMessage> reached;
+        for (int id = 0; id < 9; ++id)
+        {
+            const std::vector<CanvasMessage>& got = Page(id)->m_canvas.Received();
+            for (size_t i = marks.at(id); i < got.size(); ++i)
+                if (got[i].message == message)
+                    reached[id] = got[i];
+        }
+        return reached;
+    }
+    static std::set<int> Ids(const std::map<int, CanvasMessage>& reached)
+    {
+        std::set<int> ids;
+        for (const auto& r : reached)
+            ids.insert(r.first);
+        return ids;
+    }
+    std::set<int> EnabledClientTabs()
+    {
+        std::set<int> enabled;
+        for (int i = 0; i < dlg.m_tabClient.GetCount(); ++i)
+            if (!dlg.m_tabClient.IsDisable(dlg.m_tabClient.GetTab(i)))
+                enabled.insert(i);
+        return enabled;
+    }
+    int SelectedClientTab() { return dlg.m_tabClient.GetIndex(dlg.m_tabClient.GetSel()); }
+    void Select(int device, int channel, int side)
+    {
+        rig.Agent()->m_nSelectedInstance = rig.Number(device);
+        rig.Agent()->m_nSelectedChannel = channel;
+        rig.Agent()->m_nSelectedSide = side;
+    }
+    // A task-bar button pressed as the tab control reports it.
+    void Press(int button)
+    {
+        HTAB tab = dlg.m_tabTaskbar.GetTab(button);
+        dlg.m_tabTaskbar.SetSel(tab);
+        dlg.OnTabSelected(&dlg.m_tabTaskbar, tab);
+        Drain();
+    }
+    // The task bar shows exactly page's labels and keys, "." buttons disabled.
+    void ExpectMenuPage(int page)
+    {
+        ASSERT_EQ(page, dlg.m_nMenuPage);
+        for (int b = 0; b < 10; ++b)
+        {
+            const MenuPageButton* record = FindMenuRecord(page, b);
+            HTAB tab = dlg.m_tabTaskbar.GetTab(b);
+            EXPECT_STREQ(record->label, dlg.m_tabTaskbar.GetTabText(tab)) << page << "-" << b;
+            EXPECT_STREQ(record->key, dlg.m_tabTaskbar.GetTabTextAlias(tab)) << page << "-" << b;
+            EXPECT_EQ(std::wstring(record->label) == L".", dlg.m_tabTaskbar.IsDisable(tab)) << page << "-" << b;
+        }
+    }
+
+    CRoutingRig rig;
+    COrmixDlg dlg;
+};
+}  // namespace
+
+TEST_F(MainRouting, DeviceReportsReachThePagesOfTheirSide)
+{
+    const int processor = rig.Number(PROCESSOR);
+    const WPARAM none = static_cast<WPARAM>(0xFFFFFFFFu);
+    // code | channel << 8 | side << 16
+    const struct
+    {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::set<int> pages;
+    } table[] = {
+        {"data, input side", UWM_DEVICE_DATA, static_cast<WPARAM>(processor), 0x00000101, {0, 1, 2, 6, 7}},
+        {"data, output side", UWM_DEVICE_DATA, static_cast<WPARAM>(processor), 0x00010201, {0, 1, 3, 4, 5, 8}},
+        {"page data", UWM_DEVICE_DATA, static_cast<WPARAM>(processor), 0x010000F0, {0, 1, 2, 6, 7}},
+        {"no instance", UWM_DEVICE_DATA, none, 0x00000101, {}},
+        {"write ack, output side", UWM_DEVICE_WRITE_ACK, static_cast<WPARAM>(processor), 0x00010006, {0, 4}},
+        {"store ack, output side", UWM_DEVICE_STORE_ACK, static_cast<WPARAM>(processor), 0x00010006, {4}},
+        {"store ack, input side", UWM_DEVICE_STORE_ACK, static_cast<WPARAM>(processor), 0x00000007, {}},
+        // A meter reading while "Main" is selected reaches no level page.
+        {"meter, Main selected", UWM_DEVICE_DATA, static_cast<WPARAM>(processor), 0x00000114, {0, 1}},
+    };
+    for (const auto& row : table)
+    {
+        SCOPED_TRACE(row.what);
+        const auto marks = Marks();
+        dlg.SendMessage(row.message, row.wParam, row.lParam);
+        Drain();
+        EXPECT_EQ(row.pages, Ids(Reached(marks, row.message)));
+    }
+
+    // Connection and read-all reports refresh the Main and Preset pages.
+    Select(PROCESSOR, 0, 0);
+    auto marks = Marks();
+    dlg.SendMessage(UWM_DEVICE_IO, DEVICE_IO_CONNECTED, processor);
+    Drain();
+    EXPECT_EQ((std::set<int>{0, 1}), Ids(Reached(marks, UWM_UPDATE_UI_REFRESH)));
+    marks = Marks();
+    dlg.SendMessage(UWM_DEVICE_IO, DEVICE_IO_READ_ALL_SENT, MAKELPARAM(processor, 3));
+    Drain();
+    auto refreshed = Reached(marks, UWM_UPDATE_UI_REFRESH);
+    EXPECT_EQ((std::set<int>{0, 1}), Ids(refreshed));
+    EXPECT_EQ(static_cast<WPARAM>(processor), refreshed[0].wParam);
+    EXPECT_EQ(3, LOWORD(refreshed[0].lParam));
+
+    // With the input channel pages of the processor open, a read-all refreshes them too,
+    // and meter readings reach the input level page for the channel it shows only.
+    dlg.ShowChannelPages(0, rig.Instance(PROCESSOR), 1, 0);
+    Drain();
+    ASSERT_STREQ(L"Input / Level", dlg.GetSelectedTabText());
+    marks = Marks();
+    dlg.SendMessage(UWM_DEVICE_IO, DEVICE_IO_READ_ALL_SENT, MAKELPARAM(processor, 1));
+    Drain();
+    EXPECT_EQ((std::set<int>{0, 1, 2, 6, 7}), Ids(Reached(marks, UWM_UPDATE_UI_REFRESH)));
+    const struct
+    {
+        LPARAM lParam;
+        std::set<int> pages;
+    } meters[] = {{0x00000114, {0, 1, 2}}, {0x00000214, {0, 1}}, {0x00010154, {0, 1}}};
+    for (const auto& m : meters)
+    {
+        marks = Marks();
+        dlg.SendMessage(UWM_DEVICE_DATA, static_cast<WPARAM>(processor), m.lParam);
+        Drain();
+        EXPECT_EQ(m.pages, Ids(Reached(marks, UWM_DEVICE_DATA))) << std::hex << m.lParam;
+    }
+}
+
+TEST_F(MainRouting, OpeningADeviceViewShowsItsChannelPages)
+{
+    const struct
+    {
+        const char* what;
+        int device;
+        int channel;
+        int admin;
+        std::set<int> tabs;
+        int selected;
+        int menuPage;  // -1: unchanged
+        int pageChannel;
+    } table[] = {
+        {"processor input 1", PROCESSOR, 1, 0, {2, 6, 7}, 2, 15, 1},
+        {"processor output 6", PROCESSOR, 6, 0, {3, 4, 5, 8}, 3, 16, 2},
+        {"amplifier output", AMPLIFIER, 1, 0, {3, 4, 5, 8}, 3, 25, 1},
+        {"speaker output, no admin", SPEAKER, 1, 0, {4, 8}, 8, -1, 1},
+        {"speaker output, admin", SPEAKER, 1, 1, {4, 8}, 8, 23, 1},
+        {"speaker input", SPEAKER, 0, 0, {7}, 7, 21, 0},
+    };
+    for (const auto& row : table)
+    {
+        SCOPED_TRACE(row.what);
+        SetAdminMode(row.admin);
+        dlg.LoadMenuPage(0);
+        Select(row.device, row.channel, 0);
+        const auto marks = Marks();
+        dlg.SendMessage(UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(rig.Number(row.device), row.channel));
+        Drain();
+        EXPECT_EQ(row.tabs, EnabledClientTabs());
+        EXPECT_EQ(row.selected, SelectedClientTab());
+        EXPECT_EQ(row.menuPage < 0 ? 0 : row.menuPage, dlg.m_nMenuPage);
+        const auto refreshed = Reached(marks, UWM_UPDATE_UI_REFRESH);
+        EXPECT_EQ(row.tabs, Ids(refreshed));
+        for (const auto& r : refreshed)
+            EXPECT_EQ(row.pageChannel, LOWORD(r.second.lParam)) << r.first;
+        EXPECT_EQ(rig.Number(row.device), dlg.m_curDevice.Instance);
+    }
+    SetAdminMode(0);
+}
+
+TEST_F(MainRouting, EveryMenuPageIsReachedWithItsLabels)
+{
+    Select(PROCESSOR, 1, 0);
+    ExpectMenuPage(0);
+    // Each step: the buttons pressed from page 0 and the page they lead to.
+    const struct
+    {
+        std::vector<int> buttons;
+        int page;
+        const wchar_t* picture;
+    } walks[] = {
+        {{1}, 1, nullptr},         {{2}, 2, L"app_routing_menu_2"}, {{2, 8}, 10, nullptr}, {{2, 8, 8}, 2, nullptr},
+        {{5}, 5, nullptr},         {{8}, 17, L"app_routing_menu_17"}, {{3}, 15, nullptr}, {{3, 1}, 0, nullptr},
+        {{1, 0}, 0, nullptr},
+    };
+    for (const auto& w : walks)
+    {
+        SCOPED_TRACE(w.page);
+        dlg.LoadMenuPage(0);
+        for (int b : w.buttons)
+            Press(b);
+        ExpectMenuPage(w.page);
+        if (w.picture != nullptr)
+        {
+            dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            SaveScreenshot(w.picture);
+        }
+    }
+    // Output side and the amplifier from "EQ/Level".
+    Select(PROCESSOR, 5, 0);
+    dlg.LoadMenuPage(0);
+    Press(3);
+    ExpectMenuPage(16);
+    EXPECT_EQ((std::set<int>{3, 4, 5, 8}), EnabledClientTabs());
+    Select(AMPLIFIER, 0, 0);
+    dlg.m_curDevice = CDeviceInstanceEx();
+    dlg.LoadMenuPage(0);
+    Press(3);
+    ExpectMenuPage(25);
+    // The client pages' own menu pages.
+    const std::pair<int, int> pages[] = {{7, 11}, {4, 12}, {6, 13}, {5, 14}, {2, 15}, {1, 10}, {0, 0}};
+    for (const auto& p : pages)
+    {
+        dlg.OnPageSelected(p.first);
+        ExpectMenuPage(p.second);
+    }
+    // The speaker pages.
+    Select(SPEAKER, 1, 0);
+    dlg.m_curDevice = CDeviceInstanceEx();
+    dlg.LoadMenuPage(0);
+    dlg.OnMenuButtonSpeaker(8);
+    ExpectMenuPage(24);
+    dlg.LoadMenuPage(0);
+    dlg.OnMenuButtonSpeaker(3);
+    ExpectMenuPage(21);
+    EXPECT_EQ((std::set<int>{7}), EnabledClientTabs());
+    SetAdminMode(1);
+    dlg.LoadMenuPage(0);
+    dlg.OnMenuButtonSpeaker(3);
+    ExpectMenuPage(23);
+    dlg.OnPageSelectedSpeaker(4);
+    ExpectMenuPage(22);
+    dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SaveScreenshot(L"app_routing_menu_22");
+    SetAdminMode(0);
+    // The group menu, from a group tab.
+    dlg.CreateTabWindow(9);
+    dlg.SwitchTabSet(4);
+    HTAB group = dlg.m_tabClient.GetSel();
+    dlg.OnTabSelected(&dlg.m_tabClient, group);
+    ExpectMenuPage(6);
+}
+
+TEST_F(MainRouting, CommandButtonsReachOnlyTheSelectedPage)
+{
+    Select(PROCESSOR, 1, 0);
+    dlg.ShowChannelPages(0, rig.Instance(PROCESSOR), 1, 0);
+    dlg.m_tabbarList.SelectByAlias(L"Input Peq", &dlg.m_tabClient);
+    dlg.LoadMenuPage(11);
+    const auto marks = Marks();
+    Press(4);  // "Band Bypass"
+    EXPECT_EQ(11, dlg.m_nMenuPage);
+    const auto reached = Reached(marks, UWM_MENU_COMMAND);
+    ASSERT_EQ((std::set<int>{7}), Ids(reached));
+    EXPECT_EQ(MAKELPARAM(11, 4), reached.at(7).lParam);
+    EXPECT_EQ((std::set<int>{2, 6, 7}), EnabledClientTabs());
+
+    // The group menu's "Level" for a group without members has no page to go to.
+    SetCurrentTabAlias(L"Group_none");
+    dlg.LoadMenuPage(6);
+    Press(4);
+    EXPECT_EQ(6, dlg.m_nMenuPage);
+    SetCurrentTabAlias(L"Main");
+
+    // A canvas asks for a task-bar button: only on the page it names.
+    dlg.LoadMenuPage(12);
+    dlg.SendMessage(UWM_SELECT_MENU_BUTTON, 0, MAKELPARAM(11, 3));
+    EXPECT_NE(dlg.m_tabTaskbar.GetTab(3), dlg.m_tabTaskbar.GetSel());
+    dlg.SendMessage(UWM_SELECT_MENU_BUTTON, 0, MAKELPARAM(12, 3));
+    EXPECT_EQ(dlg.m_tabTaskbar.GetTab(3), dlg.m_tabTaskbar.GetSel());
+}
+
+TEST_F(MainRouting, GroupTabsAreMadeRenamedAndClosed)
+{
+    ASSERT_EQ(9, dlg.m_tabClient.GetCount());
+    for (int i = 0; i < 9; ++i)
+    {
+        CTabbarElement e;
+        ASSERT_TRUE(dlg.m_tabbarList.FindById(i, e));
+        EXPECT_EQ(dlg.m_tabClient.GetTab(i), e.m_hTab);
+        EXPECT_EQ(e.m_strAlias, e.m_strText);
+        EXPECT_EQ(Page(i), e.m_pWnd);
+        EXPECT_EQ(4000 + i, e.m_pWnd->GetDlgCtrlID());
+    }
+    EXPECT_EQ((std::set<int>{0}), EnabledClientTabs());
+    EXPECT_EQ(0, SelectedClientTab());
+
+    dlg.CreateTabWindow(9);
+    dlg.SwitchTabSet(4);
+    ASSERT_EQ(10, dlg.m_tabClient.GetCount());
+    const CString alias = GetCurrentTabAlias();
+    EXPECT_EQ(0, alias.Find(L"Group_"));
+    EXPECT_EQ(42, alias.GetLength());
+    EXPECT_EQ(9, SelectedClientTab());
+    EXPECT_STREQ(L"Group", dlg.GetSelectedTabText());
+    EXPECT_EQ(&dlg.m_formMain, dlg.GetSelectedTabWindow());
+    EXPECT_EQ((std::set<int>{0, 9}), EnabledClientTabs());
+    std::vector<HTAB> groups;
+    dlg.GetGroupTabs(groups);
+    ASSERT_EQ(1u, groups.size());
+
+    dlg.RenameSelectedTab(L"Stage left");
+    EXPECT_STREQ(L"Stage left", dlg.GetSelectedTabText());
+    EXPECT_STREQ(L"Stage left", dlg.GetTabText(groups[0]));
+    EXPECT_EQ(alias, dlg.GetTabAlias(groups[0]));
+    dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SaveScreenshot(L"app_routing_group_tab");
+
+    // A second group never gets the first one's alias.
+    dlg.CreateTabWindow(9);
+    EXPECT_NE(alias, GetCurrentTabAlias());
+    dlg.SwitchTabSet(4);
+    EXPECT_EQ(10, SelectedClientTab());
+    dlg.CloseSelectedTab();
+    dlg.SwitchTabSet(0);
+    EXPECT_EQ(0, SelectedClientTab());
+    dlg.CloseGroupTabs({std::string(CStringA(alias)), "Group_unknown"});
+    EXPECT_EQ(9, dlg.m_tabClient.GetCount());
+    EXPECT_EQ(9u, dlg.m_tabbarList.GetCount());
+    groups.clear();
+    dlg.GetGroupTabs(groups);
+    EXPECT_TRUE(groups.empty());
+
+    // Unknown page sets change nothing.
+    dlg.ShowChannelPages(0, rig.Instance(PROCESSOR), 1, 0);
+    const std::set<int> before = EnabledClientTabs();
+    dlg.SwitchTabSet(7);
+    EXPECT_EQ(before, EnabledClientTabs());
+}

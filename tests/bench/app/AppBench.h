@@ -1,0 +1,23 @@
+// What the main program's benchmarks share: starting the program (or the bare
+// window program) and waiting for its window, and the CPU time of a process.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+// The bare window program of the build, started; false when it cannot be.
+bool StartBareWindow(PROCESS_INFORMATION& info);
+// Waits for a visible top-level window of that class owned by the process.
+HWND WaitForWindowOf(DWORD process, const wchar_t* windowClass, DWORD timeoutMs);
+// User plus kernel time so far, in milliseconds, of the process whose command
+// line holds marker (its program folder's name, say). Under Wine the Linux
+// process's own figures are read (/proc through drive Z:), as Wine does not
+// report another process's times; elsewhere GetProcessTimes of process.
+double CpuMs(HANDLE process, const std::wstring& marker);
+// Closes the window and waits for its process.
+void CloseAndWait(HWND window, HANDLE process);
+double Median(std::vector<double> values);
