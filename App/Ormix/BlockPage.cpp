@@ -84,7 +84,7 @@ BOOL CBlockPage::OnEraseBkgnd(CDC* dc)
 
 void CBlockPage::OnChar(UINT ch, UINT repeat, UINT flags)
 {
-    if (ch == VK_ESCAPE)
+    if (ch == VK_ESCAPE || (ch == VK_RETURN && m_traits.swallowsEnter))
         return;
     CDialogEx::OnChar(ch, repeat, flags);
 }

@@ -34,6 +34,7 @@ public:
         int canvasOffset;    // the canvas starts this far right of the page's left edge
         unsigned relay;
         int delayMenuPage;   // the speaker "Level/Delay" menu page, 0 for none
+        bool swallowsEnter;  // Enter typed on the page goes nowhere (Escape never does)
     };
 
     CBlockPage(const PageTraits& traits, CWnd* parent);

@@ -59,7 +59,9 @@ COrmixDlg::COrmixDlg(CWnd* parent)
       m_nMenuPage(0),
       m_hMeterWnd(NULL),
       m_hIcon(NULL),
-      m_viewHost(this)
+      m_viewHost(this),
+      m_deviceListHost(&m_viewHost),
+      m_views(this)
 {
     m_hIcon = ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
     srand(static_cast<unsigned>(time(NULL)));
@@ -68,8 +70,7 @@ COrmixDlg::COrmixDlg(CWnd* parent)
 
 COrmixDlg::~COrmixDlg()
 {
-    if (GetDeviceViewHost() == &m_viewHost)
-        SetDeviceViewHost(NULL);
+    ReleaseHosts();
     delete m_pWait;
 }
 
@@ -125,7 +126,8 @@ BOOL COrmixDlg::OnInitDialog()
     CDSPDeviceAgent* agent = GetDeviceAgent();
     if (agent != NULL && agent->GetDeviceWatcher() != NULL)
         agent->GetDeviceWatcher()->Initialize(m_hWnd);
-    SetDeviceViewHost(&m_viewHost);
+    SetDeviceViewHost(&m_deviceListHost);
+    SetMainWindowViews(&m_views);
     RegisterKeypads();
 
     for (const MenuButtonRecord& button : MENU_PAGE_0)
@@ -225,10 +227,17 @@ void COrmixDlg::OnCancel()
                               (LPCWSTR)ExceptionKind(e), (LPCWSTR)ExceptionText(e));
         e->Delete();
     }
-    if (GetDeviceViewHost() == &m_viewHost)
-        SetDeviceViewHost(NULL);
+    ReleaseHosts();
     ::Sleep(2000);
     DestroyWindow();
+}
+
+void COrmixDlg::ReleaseHosts()
+{
+    if (GetDeviceViewHost() == &m_deviceListHost)
+        SetDeviceViewHost(NULL);
+    if (HasMainWindowViews() && GetMainWindowViews() == &m_views)
+        SetMainWindowViews(NULL);
 }
 
 void COrmixDlg::DestroyModelessPopups()

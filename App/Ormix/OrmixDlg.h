@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "DeviceInstanceEx.h"
+#include "DeviceListViewHost.h"
 #include "DeviceViewHooks.h"
 #include "MainViewHost.h"
+#include "OrmixDlgViews.h"
 #include "OrmixFormCrossover.h"
 #include "OrmixFormGeq1.h"
 #include "OrmixFormLimiter.h"
@@ -170,6 +172,12 @@ private:
     void PressMenuButton(int button, bool speaker);
     // Closes the modeless popups before the window goes; empty until there are any.
     void DestroyModelessPopups();
+    // The device layer and the views stop asking this window.
+    void ReleaseHosts();
 
+    // The device layer asks the device list first, which hands the rest on to
+    // the main window's own answers.
     CMainViewHost m_viewHost;
+    CDeviceListViewHost m_deviceListHost;
+    COrmixDlgViews m_views;
 };

@@ -86,8 +86,11 @@ TEST(MainRun, SplashMainWindowDetectionReadAllAndCleanExit)
         << "DigitalAmp pages read: " << PageReads(devices, amp).size();
     SaveScreenshot(L"app_mainrun_4_after_read_all");
 
-    // A clean exit from the window's close.
+    // A clean exit from the window's close: the window goes, the splash stands
+    // for the shutdown, the program ends.
     ::PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(main); }, 20000));
+    EXPECT_NE(run.WaitForVisibleWindow(480, 320, 20000), nullptr) << "no splash during the shutdown";
     const DWORD code = run.WaitExit(60000);
     EXPECT_EQ(code, 0u);
 

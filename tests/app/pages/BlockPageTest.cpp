@@ -170,6 +170,7 @@ TEST_F(BlockPages, CanvasesFitTheirPagesAndEnterOrEscapeCloseNothing)
         CRect canvas;
         page->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
         page->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+        page->SendMessage(WM_CHAR, VK_RETURN, 0);
         page->SendMessage(WM_COMMAND, IDOK, 0);
         page->SendMessage(WM_COMMAND, IDCANCEL, 0);
         Drain();

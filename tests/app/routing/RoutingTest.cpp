@@ -16,6 +16,7 @@
 #include "MenuPageTable.h"
 #include "OrmixDlg.h"
 #include "ProgramRun.h"
+#include "UIObjectButtonDevice.h"
 #include "ViewMessages.h"
 #include "resource.h"
 
@@ -419,4 +420,42 @@ TEST_F(MainRouting, GroupTabsAreMadeRenamedAndClosed)
     const std::set<int> before = EnabledClientTabs();
     dlg.SwitchTabSet(7);
     EXPECT_EQ(before, EnabledClientTabs());
+}
+
+TEST_F(MainRouting, GroupModeLastsFromTheGroupTabUntilMainIsSelected)
+{
+    Select(PROCESSOR, 1, 0);
+    dlg.CreateTabWindow(9);
+    const CString alias = GetCurrentTabAlias();
+    Gdiplus::PointF at(0, 0);
+    Gdiplus::SizeF size(60, 60);
+    UXK::CUIObjectButtonDevice tile(rig.Instance(PROCESSOR), 1, 0, at, size, UXK::DrawShape::Ellipse);
+    dlg.m_groupTiles[alias] = {&tile};
+    dlg.SwitchTabSet(4);
+    HTAB group = dlg.m_tabClient.GetSel();
+    dlg.OnTabSelected(&dlg.m_tabClient, group);
+    EXPECT_EQ(6, dlg.m_nMenuPage);
+    EXPECT_TRUE(IsGroupTabSelected());
+    EXPECT_EQ("127.0.0.81", GetGroupUdpAddress());
+
+    // "Level" of the group menu: the last member is an input channel.
+    Press(4);
+    ExpectMenuPage(15);
+    EXPECT_EQ((std::set<int>{2, 6, 7}), EnabledClientTabs());
+    EXPECT_EQ(1u, dlg.m_formLevelInput.m_canvas.GetGroupMembers().size());
+
+    // Visiting a block page keeps group mode; "Main" ends it.
+    HTAB geq = dlg.m_tabClient.GetTab(6);
+    dlg.m_tabClient.SetSel(geq);
+    dlg.OnTabSelected(&dlg.m_tabClient, geq);
+    EXPECT_EQ(alias, GetCurrentTabAlias());
+    EXPECT_EQ(1u, dlg.m_formGeq.m_canvas.GetGroupMembers().size());
+    ExpectMenuPage(13);
+    HTAB main = dlg.m_tabClient.GetTab(0);
+    dlg.m_tabClient.Disable(main, false);
+    dlg.m_tabClient.SetSel(main);
+    dlg.OnTabSelected(&dlg.m_tabClient, main);
+    EXPECT_STREQ(L"Main", GetCurrentTabAlias());
+    EXPECT_EQ("", GetGroupUdpAddress());
+    dlg.m_groupTiles.clear();
 }
