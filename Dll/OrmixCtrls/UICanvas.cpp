@@ -7,6 +7,7 @@
 #include "UIEdit.h"
 #include "UIGeometry.h"
 #include "UIObject.h"
+#include "UIObjectPoly.h"
 #include "UIObjectTextEdit.h"
 #include "UIToolBase.h"
 
@@ -344,6 +345,9 @@ void CUICanvas::InvalidateObject(CUIObject* object)
     if (object == nullptr || GetSafeHwnd() == nullptr)
         return;
     RectF position = object->GetPosition();
+    // A point object being drawn reaches beyond its points to its loose end.
+    if (const CUIObjectPoly* poly = dynamic_cast<const CUIObjectPoly*>(object))
+        position = poly->GetDrawnBounds();
     CRect rect = RectAtlFromGdi(position);
     DocToClient(rect);
     const double margin = IsSelected(object) ? object->GetLineWidth() + 4.0 : object->GetLineWidth() + 1.0;

@@ -135,6 +135,9 @@ void CUICanvas::OnEditObjectPaste()
             for (CUIObject* object : m_selection) {
                 m_pDocument->AppendObject(object, nullptr);
                 m_pDocument->AdoptReadTree(object);
+                // A copy keeps no name another object of the canvas has:
+                // it is named as a new object is.
+                m_pDocument->SetShapeName(object);
                 InvalidateObject(object);
             }
         }

@@ -53,28 +53,25 @@ bool IsRestorableKind(int32_t kind)
     }
 }
 
-// Frees a tree read from a record: every object in it was made while
-// reading, groups included, so the shells go too.
-void FreeReadTree(CUIObject* object)
-{
-    if (object == nullptr)
-        return;
-    if (CUIObjectList* group = dynamic_cast<CUIObjectList*>(object)) {
-        for (CUIObject* child : group->m_children)
-            FreeReadTree(child);
-        group->m_children.clear();
-        delete group;
-        return;
-    }
-    object->Release();
-}
-
 CString ExceptionText(CException* e, UINT maxChars)
 {
     std::vector<wchar_t> buffer(maxChars + 1, L'\0');
     if (e == nullptr || !e->GetErrorMessage(buffer.data(), maxChars))
         return CString();
     return CString(buffer.data());
+}
+
+// The records are read from memory, so what the reader throws knows no
+// file: the user is told which file it was.
+void NameTheFile(CException* e, const CString& path)
+{
+    if (CArchiveException* archive = dynamic_cast<CArchiveException*>(e)) {
+        if (archive->m_strFileName.IsEmpty())
+            archive->m_strFileName = path;
+    } else if (CFileException* file = dynamic_cast<CFileException*>(e)) {
+        if (file->m_strFileName.IsEmpty())
+            file->m_strFileName = path;
+    }
 }
 
 void ReportUnreadable(const CString& path, const CString& failure)
@@ -680,6 +677,7 @@ BOOL CUIDocument::Load(CString& path)
         ReadRecords(bytes.data(), bytes.size(), loaded);
     } catch (CException* e) {
         // Nothing of the document is touched by a file it cannot read.
+        NameTheFile(e, path);
         const CString failure = ExceptionText(e, 260);
         e->Delete();
         file.Abort();

@@ -1,5 +1,7 @@
 #include "UIGeometry.h"
 
+#include "UIClipping.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@ Status GetRoundRectPath(GraphicsPath* path, float x, float y, float width, float
 {
     if (path == nullptr)
         return InvalidParameter;
-    int r = radius;
+    int r = std::min(radius, static_cast<int>(UXK::kMaxCanvasExtent));
     if (static_cast<double>(r) > width)
         r = UXK::TruncToInt(width);
     if (static_cast<double>(r) > height)
@@ -92,6 +94,21 @@ BOOL EllipseHitTest(RectF& probe, const RectF& shape, float lineWidth)
     const double qx = std::max(pl, std::min(cx, pr)) - cx;
     const double qy = std::max(pt, std::min(cy, pb)) - cy;
     return (qx / a) * (qx / a) + (qy / b) * (qy / b) < 1.0;
+}
+
+void TurnSinCos(float angle, double* sine, double* cosine)
+{
+    const double degrees = static_cast<double>(angle);
+    if (std::isfinite(degrees) && std::fmod(degrees, 90.0) == 0.0) {
+        static const double sines[4] = {0.0, 1.0, 0.0, -1.0};
+        const long long quarter = static_cast<long long>(std::fmod(degrees / 90.0, 4.0) + 4.0) % 4;
+        *sine = sines[quarter];
+        *cosine = sines[(quarter + 1) % 4];
+        return;
+    }
+    const double radians = degrees * 3.14159265358979323846 / 180.0;
+    *sine = std::sin(radians);
+    *cosine = std::cos(radians);
 }
 
 } // namespace UXK

@@ -25,4 +25,8 @@ namespace UXK {
 // in the shape's rectangle (edges rounded the same way).
 ORMIXCTRLS_API BOOL EllipseHitTest(Gdiplus::RectF& probe, const Gdiplus::RectF& shape, float lineWidth);
 
+// Sine and cosine of an angle in degrees, exact for whole quarter turns
+// (so turning by 90 degrees moves nothing by rounding noise).
+void TurnSinCos(float angle, double* sine, double* cosine);
+
 } // namespace UXK

@@ -103,10 +103,13 @@ void CUIMultiDownTool::OnLButtonDblClk(CUICanvas* canvas, UINT flags, const CPoi
     if (front != nullptr) {
         if (CUIObjectPoly* poly = dynamic_cast<CUIObjectPoly*>(front)) {
             PointF last = PointGdiFromAtl(p);
-            if (!poly->LastPoint(last, 0)) {
+            // Where the loose end was is repainted without it: a finished
+            // object has none.
+            canvas->InvalidateObject(front);
+            if (!poly->LastPoint(last, 0))
                 poly->AddPoint(last);
-                canvas->InvalidateObject(front);
-            }
+            poly->m_ptFloating = PointF(0.0f, 0.0f);
+            canvas->InvalidateObject(front);
         }
     }
     run_handle = -1;

@@ -1,6 +1,7 @@
 #include "UIObject.h"
 
 #include "UIArchive.h"
+#include "UIGeometry.h"
 #include "UIShapePaint.h"
 
 #include <algorithm>
@@ -24,9 +25,8 @@ bool RectHolds(const RectF& rect, float x, float y)
 
 RectF RotateRectAbout(float angle, const RectF& rect, const PointF& about)
 {
-    const double radians = static_cast<double>(angle) * 3.14159265358979323846 / 180.0;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
+    double s = 0.0, c = 1.0;
+    TurnSinCos(angle, &s, &c);
     const double xs[4] = {rect.X, rect.X + rect.Width, rect.X + rect.Width, rect.X};
     const double ys[4] = {rect.Y, rect.Y, rect.Y + rect.Height, rect.Y + rect.Height};
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -84,7 +84,7 @@ void CUIObject::GetRoundRectPath(GraphicsPath* path, RectF rect, int diameter)
 {
     if (path == nullptr)
         return;
-    int d = diameter;
+    int d = std::min(diameter, static_cast<int>(kMaxCanvasExtent));
     if (static_cast<double>(d) > rect.Width)
         d = TruncToInt(rect.Width);
     if (static_cast<double>(d) > rect.Height)
@@ -188,15 +188,19 @@ void CUIObject::Draw(Graphics* graphics)
     SolidBrush brush(Color(text.m_crColor));
     graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(text.m_nRenderHint));
 
-    // Measured without a layout limit; a text wider than the object is not drawn.
+    // Measured without a layout limit; a text wider than the object is not
+    // drawn, nor one in a font taller than any canvas (its glyph outlines
+    // overflow the stack as the curves of a huge ellipse do) or out of sight.
     RectF bounds;
     const int length = text.m_strText.GetLength();
-    if (font.GetLastStatus() == Ok &&
+    const REAL height = font.GetLastStatus() == Ok ? font.GetHeight(graphics) : 0.0f;
+    if (IsFiniteValue(height) && height > 0.0f && height <= kMaxCanvasExtent &&
         graphics->MeasureString(text.m_strText, length, &font, PointF(0.0f, 0.0f), &bounds) == Ok &&
         !(bounds.Width > rect.Width)) {
         const PointF origin(rect.X + rect.Width / 2.0f - bounds.Width / 2.0f,
                             rect.Y + rect.Height / 2.0f - bounds.Height / 2.0f);
-        graphics->DrawString(text.m_strText, length, &font, origin, &brush);
+        if (IsVisibleOn(graphics, RectF(origin.X, origin.Y, bounds.Width, bounds.Height), 0.0f))
+            graphics->DrawString(text.m_strText, length, &font, origin, &brush);
     }
     graphics->Restore(state);
 }

@@ -1,5 +1,7 @@
 #include "UIObjectLine.h"
 
+#include "UIClipping.h"
+
 using namespace Gdiplus;
 
 namespace UXK {
@@ -21,18 +23,20 @@ CUIObjectLine::CUIObjectLine()
 void CUIObjectLine::Draw(Graphics* graphics)
 {
     Color color;
-    if (graphics == nullptr || m_points.empty() || !IsFiniteGeometry() || !LineColor(&color))
-        return;
     const CUIShapeFormatLineStyle& style = m_coordinate.m_lineStyle;
+    const float width = style.m_fWidth * 3.0f;
+    std::deque<UISegment> segments;
+    if (!SegmentsToDraw(graphics, width, &color, &segments))
+        return;
     const GraphicsState state = graphics->Save();
-    Pen pen(color, style.m_fWidth * 3.0f);
+    Pen pen(color, width);
     pen.SetAlignment(static_cast<PenAlignment>(style.m_nAlignment));
     pen.SetStartCap(static_cast<LineCap>(style.m_nStartCap));
     pen.SetEndCap(static_cast<LineCap>(style.m_nEndCap));
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetInterpolationMode(InterpolationModeDefault);
-    for (const UISegment& segment : DrawSegments())
+    for (const UISegment& segment : segments)
         graphics->DrawLine(&pen, segment.start, segment.end);
     graphics->Restore(state);
 }

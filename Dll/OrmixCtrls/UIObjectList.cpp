@@ -1,6 +1,7 @@
 #include "UIObjectList.h"
 
 #include "UIArchive.h"
+#include "UIShapePaint.h"
 #include "UIToolBase.h"
 
 using namespace Gdiplus;
@@ -42,6 +43,20 @@ private:
     PointF m_saved;
 };
 } // namespace
+
+void FreeReadTree(CUIObject* object)
+{
+    if (object == nullptr)
+        return;
+    if (CUIObjectList* group = dynamic_cast<CUIObjectList*>(object)) {
+        for (CUIObject* child : group->m_children)
+            FreeReadTree(child);
+        group->m_children.clear();
+        delete group;
+        return;
+    }
+    object->Release();
+}
 
 CUIObjectList::CUIObjectList(const RectF& rect, DrawShape kind)
     : CUIObject(rect, kind), m_nRoundWidth(0), m_nRoundHeight(0), m_bGroup(TRUE)
@@ -123,8 +138,9 @@ void CUIObjectList::Serialize(CArchive& ar)
         try {
             child->Serialize(ar);
         } catch (...) {
-            // Children read before the error stay; the broken one goes.
-            child->Release();
+            // Children read before the error stay; the broken one goes,
+            // a group's shell with its members.
+            FreeReadTree(child);
             throw;
         }
         m_children.push_back(child);
@@ -144,20 +160,32 @@ void CUIObjectList::Draw(Graphics* graphics)
 
 void CUIObjectList::Rotate(float angle)
 {
-    const RectF own = GetPosition();
+    RectF own = GetPosition();
     PointF centre(own.X + own.Width / 2.0f, own.Y + own.Height / 2.0f);
+    Rotate(angle, own, centre);
+    SetPosition(own);
+}
+
+void CUIObjectList::Rotate(float angle, RectF& rect, PointF& about)
+{
+    // The group turns as a whole: its rectangle (where the caller has it)
+    // and each member, which turns its own members or points in turn.
+    const RectF before = rect;
+    const RectF after = RotateRectAbout(angle, before, about);
     for (CUIObject* child : m_children) {
         if (child == nullptr)
             continue;
-        RectF rect = child->GetPosition();
-        rect.X += own.X;
-        rect.Y += own.Y;
-        child->Rotate(angle, rect, centre);
+        RectF turned = child->GetPosition();
+        turned.X += before.X;
+        turned.Y += before.Y;
+        child->Rotate(angle, turned, about);
         // Stored so that the child's rectangle (point plus offset) is the
-        // rotated one, relative to the group again.
+        // turned one, relative to the turned group.
         const PointF offset = child->GetPositionOffset();
-        child->SetPosition(RectF(rect.X - own.X - offset.X, rect.Y - own.Y - offset.Y, rect.Width, rect.Height));
+        child->SetPosition(
+            RectF(turned.X - after.X - offset.X, turned.Y - after.Y - offset.Y, turned.Width, turned.Height));
     }
+    rect = after;
 }
 
 int CUIObjectList::GetType()
@@ -209,7 +237,7 @@ void CUIObjectList::DrawDragImage(Graphics* graphics, POINT)
         return;
     const GraphicsState state = graphics->Save();
     Pen pen(Color(0xFF000000), 2.0f);
-    graphics->DrawRectangle(&pen, GetPosition());
+    DrawBoundedRectangle(graphics, &pen, GetPosition(), 2.0f);
     graphics->Restore(state);
 }
 

@@ -23,6 +23,9 @@ public:
     void Draw(Gdiplus::Graphics* graphics) override;
     using CUIObject::Rotate;
     void Rotate(float angle) override;
+    // Turns the group, whose rectangle the caller gives, and its members
+    // about the point.
+    void Rotate(float angle, Gdiplus::RectF& rect, Gdiplus::PointF& about) override;
     int GetType() override;
     // Destroys the children; the group itself stays for its owner to delete.
     void Release() override;
@@ -48,5 +51,10 @@ protected:
     // rectangle do.
     void SetGroupRect(const Gdiplus::RectF& rect);
 };
+
+// Frees a tree read from a record: every object in it was made while
+// reading, groups (and symbols, which are groups) included, so their shells
+// go too; Release of a group frees its members only.
+void FreeReadTree(CUIObject* object);
 
 } // namespace UXK

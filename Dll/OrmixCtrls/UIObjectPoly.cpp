@@ -1,8 +1,11 @@
 #include "UIObjectPoly.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "UIClipping.h"
+#include "UIGeometry.h"
 #include "UIShapePaint.h"
 #include "UIToolBase.h"
 
@@ -13,6 +16,16 @@ namespace UXK {
 namespace {
 const ARGB kTrackerOutline = 0xFF000000;
 const ARGB kTrackerFill = 0xFF87CEEB;   // sky blue
+
+double DistanceToSegment(const PointF& p, const PointF& a, const PointF& b)
+{
+    const double dx = static_cast<double>(b.X) - a.X, dy = static_cast<double>(b.Y) - a.Y;
+    const double length = dx * dx + dy * dy;
+    double t = length > 0.0 ? ((static_cast<double>(p.X) - a.X) * dx + (static_cast<double>(p.Y) - a.Y) * dy) / length
+                            : 0.0;
+    t = std::max(0.0, std::min(1.0, t));
+    return std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y);
+}
 } // namespace
 
 CUIObjectPoly::CUIObjectPoly(const RectF& rect, DrawShape shape)
@@ -52,6 +65,8 @@ void CUIObjectPoly::Init(DrawShape kind, RectF& rect)
 int CUIObjectPoly::AddPoint(PointF& point)
 {
     m_points.push_back(point);
+    // The loose end starts again at the new last point.
+    m_ptFloating = PointF(0.0f, 0.0f);
     RecalcBounds();
     return 1;
 }
@@ -88,9 +103,21 @@ void CUIObjectPoly::RectMode()
     m_bMovable = !m_bMovable;
 }
 
-void CUIObjectPoly::RotatePoints(float, const PointF&, const RectF& rect)
+void CUIObjectPoly::RotatePoints(float angle, const PointF& centre, const RectF& rect)
 {
     m_szRotate = SizeF(rect.Width, rect.Height);
+    double s = 0.0, c = 1.0;
+    TurnSinCos(angle, &s, &c);
+    auto turn = [&](PointF& p) {
+        const double dx = static_cast<double>(p.X) - centre.X, dy = static_cast<double>(p.Y) - centre.Y;
+        p = PointF(static_cast<REAL>(centre.X + dx * c - dy * s), static_cast<REAL>(centre.Y + dx * s + dy * c));
+    };
+    for (PointF& p : m_points)
+        turn(p);
+    // The loose end is relative to the last point: it turns without the centre.
+    PointF loose(static_cast<REAL>(centre.X + m_ptFloating.X), static_cast<REAL>(centre.Y + m_ptFloating.Y));
+    turn(loose);
+    m_ptFloating = PointF(loose.X - centre.X, loose.Y - centre.Y);
 }
 
 std::deque<PointF>& CUIObjectPoly::NewPoints(int count)
@@ -104,11 +131,50 @@ std::deque<UISegment> CUIObjectPoly::DrawSegments() const
     std::deque<UISegment> segments;
     for (size_t i = 1; i < m_points.size(); ++i)
         segments.push_back(UISegment{m_points[i - 1], m_points[i]});
-    if (!m_points.empty() && m_points.size() != m_nPointLimit) {
+    // A finished object has no loose end (its offset is zero).
+    const bool loose = m_ptFloating.X != 0.0f || m_ptFloating.Y != 0.0f;
+    if (!m_points.empty() && m_points.size() != m_nPointLimit && loose) {
         const PointF& last = m_points.back();
         segments.push_back(UISegment{last, PointF(last.X + m_ptFloating.X, last.Y + m_ptFloating.Y)});
     }
     return segments;
+}
+
+RectF CUIObjectPoly::GetDrawnBounds() const
+{
+    RectF bounds = GetPosition();
+    if (m_points.empty())
+        return bounds;
+    float left = bounds.X, top = bounds.Y, right = bounds.X + bounds.Width, bottom = bounds.Y + bounds.Height;
+    for (const UISegment& segment : DrawSegments()) {
+        for (const PointF& p : {segment.start, segment.end}) {
+            left = std::min(left, p.X);
+            top = std::min(top, p.Y);
+            right = std::max(right, p.X);
+            bottom = std::max(bottom, p.Y);
+        }
+    }
+    return RectF(left, top, right - left, bottom - top);
+}
+
+std::deque<UISegment> CUIObjectPoly::VisibleSegments(Graphics* graphics, float penWidth) const
+{
+    std::deque<UISegment> visible;
+    RectF bounds;
+    if (!DrawingBounds(graphics, HiddenMargin(penWidth), &bounds))
+        return visible;
+    double ink = InkBudget(bounds, penWidth);
+    for (UISegment segment : DrawSegments()) {
+        // No surface shows more segments, or more ink, than this.
+        if (visible.size() >= kMaxDrawnSegments || ink < 0.0)
+            break;
+        if (!ClipSegment(&segment.start, &segment.end, bounds))
+            continue;
+        ink -= std::hypot(static_cast<double>(segment.end.X) - segment.start.X,
+                          static_cast<double>(segment.end.Y) - segment.start.Y);
+        visible.push_back(segment);
+    }
+    return visible;
 }
 
 BOOL CUIObjectPoly::LineColor(Color* color) const
@@ -127,18 +193,30 @@ bool CUIObjectPoly::IsFiniteGeometry() const
     return true;
 }
 
+bool CUIObjectPoly::SegmentsToDraw(Graphics* graphics, float penWidth, Color* color,
+                                   std::deque<UISegment>* segments) const
+{
+    if (graphics == nullptr || m_points.empty() || !IsFiniteGeometry() || !IsDrawablePenWidth(penWidth) ||
+        !LineColor(color))
+        return false;
+    *segments = VisibleSegments(graphics, penWidth);
+    return !segments->empty();
+}
+
 void CUIObjectPoly::Draw(Graphics* graphics)
 {
     Color color;
-    if (graphics == nullptr || m_points.empty() || !IsFiniteGeometry() || !LineColor(&color))
+    const float width = m_coordinate.m_lineStyle.m_fWidth;
+    std::deque<UISegment> segments;
+    if (!SegmentsToDraw(graphics, width, &color, &segments))
         return;
     const GraphicsState state = graphics->Save();
     GraphicsPath path;
-    for (const UISegment& segment : DrawSegments()) {
+    for (const UISegment& segment : segments) {
         path.AddLine(segment.start, segment.end);
         path.CloseFigure();
     }
-    Pen pen(color, m_coordinate.m_lineStyle.m_fWidth);
+    Pen pen(color, width);
     graphics->DrawPath(&pen, &path);
     graphics->Restore(state);
 }
@@ -146,11 +224,25 @@ void CUIObjectPoly::Draw(Graphics* graphics)
 void CUIObjectPoly::DrawDragImage(Graphics* graphics, PointF)
 {
     Color color;
-    if (graphics == nullptr || m_points.size() < 2 || !IsFiniteGeometry() || !LineColor(&color))
+    const float width = m_coordinate.m_lineStyle.m_fWidth;
+    RectF bounds;
+    if (graphics == nullptr || m_points.size() < 2 || !IsFiniteGeometry() || !IsDrawablePenWidth(width) ||
+        !LineColor(&color) || !DrawingBounds(graphics, HiddenMargin(width), &bounds))
+        return;
+    const size_t count = std::min(m_points.size(), kMaxDrawnSegments);
+    const std::vector<PointF> points =
+        ClipPolygon(std::vector<PointF>(m_points.begin(), m_points.begin() + count), bounds);
+    double ink = 0.0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const PointF& a = points[i];
+        const PointF& b = points[(i + 1) % points.size()];
+        ink += std::hypot(static_cast<double>(b.X) - a.X, static_cast<double>(b.Y) - a.Y);
+    }
+    // An outline with more ink than the surface can show is no drag image.
+    if (points.size() < 2 || ink > InkBudget(bounds, width))
         return;
     const GraphicsState state = graphics->Save();
-    std::vector<PointF> points(m_points.begin(), m_points.end());
-    Pen pen(color, m_coordinate.m_lineStyle.m_fWidth);
+    Pen pen(color, width);
     graphics->DrawPolygon(&pen, points.data(), static_cast<INT>(points.size()));
     graphics->Restore(state);
 }
@@ -161,11 +253,15 @@ void CUIObjectPoly::DrawTracker(Graphics* graphics)
         CUIObject::DrawTracker(graphics);
         return;
     }
-    if (graphics == nullptr || !IsFiniteGeometry())
+    RectF bounds;
+    if (graphics == nullptr || !IsFiniteGeometry() || !DrawingBounds(graphics, 6.0f, &bounds))
         return;
     Pen outline(Color(kTrackerOutline), 1.0f);
     SolidBrush fill{Color(kTrackerFill)};
+    size_t drawn = 0;
     for (const PointF& p : m_points) {
+        if (!IsWithin(RectF(p.X, p.Y, 0.0f, 0.0f), bounds) || ++drawn > kMaxDrawnSegments)
+            continue;
         const RectF rect(p.X - 4.0f, p.Y - 4.0f, 8.0f, 8.0f);
         graphics->DrawRectangle(&outline, rect);
         graphics->FillRectangle(&fill, RectF(rect.X + 1.0f, rect.Y + 1.0f, rect.Width - 2.0f, rect.Height - 2.0f));
@@ -178,14 +274,34 @@ BOOL CUIObjectPoly::HitTest(RectF& rect)
         return CUIObject::HitTest(rect);
     if (m_points.size() < 2 || !IsFiniteGeometry() || !IsFinitePoint(PointF(rect.X, rect.Y)))
         return FALSE;
-    GraphicsPath path;
-    for (size_t i = 1; i < m_points.size(); ++i) {
-        path.AddLine(m_points[i - 1], m_points[i]);
-        path.CloseFigure();
-    }
     const int half = TruncToInt(m_coordinate.m_lineStyle.m_fWidth) / 2 + 1;
-    Pen pen(Color(255, 0, 0, 0), static_cast<REAL>(half + 5));
-    return path.IsOutlineVisible(PointF(rect.X, rect.Y), &pen) ? TRUE : FALSE;
+    const float band = static_cast<float>(half + 5);
+    if (!IsDrawablePenWidth(band))
+        return FALSE;
+    // Only the segments near the probe can hold it: each is cut to a box
+    // around it, which leaves the outline there as it is, and the nearest
+    // few are asked, one at a time.
+    const PointF probe(rect.X, rect.Y);
+    const float reach = HiddenMargin(band);
+    const RectF around(probe.X - reach, probe.Y - reach, 2.0f * reach, 2.0f * reach);
+    std::vector<std::pair<double, UISegment>> candidates;
+    for (size_t i = 1; i < m_points.size(); ++i) {
+        PointF a = m_points[i - 1], b = m_points[i];
+        if (ClipSegment(&a, &b, around))
+            candidates.push_back({DistanceToSegment(probe, a, b), UISegment{a, b}});
+    }
+    const size_t asked = std::min<size_t>(candidates.size(), 16);
+    std::partial_sort(candidates.begin(), candidates.begin() + asked, candidates.end(),
+                      [](const auto& l, const auto& r) { return l.first < r.first; });
+    Pen pen(Color(255, 0, 0, 0), band);
+    for (size_t i = 0; i < asked; ++i) {
+        GraphicsPath path;
+        path.AddLine(candidates[i].second.start, candidates[i].second.end);
+        path.CloseFigure();
+        if (path.IsOutlineVisible(probe, &pen))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 void CUIObjectPoly::Serialize(CArchive& ar)
@@ -213,7 +329,21 @@ void CUIObjectPoly::Rotate(float, RectF& rect)
 
 void CUIObjectPoly::Rotate(float angle)
 {
-    CUIObject::Rotate(angle);
+    // About its own centre, points and all.
+    RectF rect = GetPosition();
+    PointF centre(rect.X + rect.Width / 2.0f, rect.Y + rect.Height / 2.0f);
+    Rotate(angle, rect, centre);
+    SetPosition(rect);
+}
+
+void CUIObjectPoly::Rotate(float angle, RectF& rect, PointF& about)
+{
+    // A line turns its points; its rectangle follows them.
+    RotatePoints(angle, about, rect);
+    if (RecalcBounds())
+        rect = GetPosition();
+    else
+        CUIObject::Rotate(angle, rect, about);
 }
 
 void CUIObjectPoly::Invert(int horizontal)

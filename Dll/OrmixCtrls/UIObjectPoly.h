@@ -31,6 +31,8 @@ public:
     using CUIObject::Rotate;
     void Rotate(float angle, Gdiplus::RectF& rect) override;
     void Rotate(float angle) override;
+    // Turns the points about the point; the rectangle becomes their bounds.
+    void Rotate(float angle, Gdiplus::RectF& rect, Gdiplus::PointF& about) override;
     void Invert(int horizontal) override;
     int GetHandleCount() override;
     Gdiplus::PointF GetHandlePoint(int handle) override;
@@ -54,6 +56,9 @@ public:
 
     BOOL IsRectMode() const { return m_bMovable; }
 
+    // The rectangle the drawing covers: the points and the loose end.
+    Gdiplus::RectF GetDrawnBounds() const;
+
     UINT m_nPointLimit;             // 0 bare polygon, 2 line, 0x10000 polyline
     Gdiplus::PointF m_ptFloating;   // loose end of the last segment, relative to the last point
     int m_nCreateWidth;
@@ -67,6 +72,14 @@ protected:
     // The segments to draw: those between the points, and the floating one
     // while the object does not have all its points.
     std::deque<UISegment> DrawSegments() const;
+    // Those segments cut to the visible part of the surface (at most
+    // kMaxDrawnSegments), for a pen of the width.
+    std::deque<UISegment> VisibleSegments(Gdiplus::Graphics* graphics, float penWidth) const;
+    // The pen colour and the visible segments for a pen of the width; FALSE
+    // when nothing is to be drawn (no points, no line colour, values from
+    // outside that are not finite, a pen wider than any canvas).
+    bool SegmentsToDraw(Gdiplus::Graphics* graphics, float penWidth, Gdiplus::Color* color,
+                        std::deque<UISegment>* segments) const;
     // The pen colour by the line-colour record; FALSE when no line is drawn.
     BOOL LineColor(Gdiplus::Color* color) const;
     // FALSE when a point, the loose end or the line width is NaN or infinite.

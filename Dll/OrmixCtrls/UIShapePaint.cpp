@@ -9,6 +9,15 @@ using namespace Gdiplus;
 namespace UXK {
 
 namespace {
+// Outlining an ellipse makes the platform's GDI+ flatten its curves
+// recursively, to a depth that grows with the ellipse's size: one of some
+// 25000 pixels or more (a size read from a damaged record) overflows the
+// stack.
+bool IsOutlinableEllipse(const RectF& rect)
+{
+    return std::fabs(rect.Width) <= kMaxCanvasExtent && std::fabs(rect.Height) <= kMaxCanvasExtent;
+}
+
 BYTE AlphaOf(float alpha)
 {
     return static_cast<BYTE>(std::max(0, std::min(255, TruncToInt(alpha))));
@@ -16,21 +25,46 @@ BYTE AlphaOf(float alpha)
 
 void FillWith(Graphics* graphics, const Brush* brush, const RectF& rect, bool ellipse)
 {
-    if (ellipse)
+    // Brushes keep their own origin, so the visible part fills alike.
+    RectF bounds;
+    if (!DrawingBounds(graphics, 1.0f, &bounds))
+        return;
+    if (ellipse && IsOutlinableEllipse(rect)) {
         graphics->FillEllipse(brush, rect);
-    else
-        graphics->FillRectangle(brush, rect);
+        return;
+    }
+    if (ellipse) {
+        const std::vector<PointF> polygon = ClipPolygon(EllipsePolygon(rect, bounds), bounds);
+        if (polygon.size() >= 3)
+            graphics->FillPolygon(brush, polygon.data(), static_cast<INT>(polygon.size()));
+        return;
+    }
+    graphics->FillRectangle(brush, IsWithin(rect, bounds) ? rect : ClampRect(rect, bounds));
 }
 
-// Outlining an ellipse makes the platform's GDI+ flatten its curves
-// recursively, to a depth that grows with the ellipse's size: one of some
-// 25000 pixels or more (a size read from a damaged record) overflows the
-// stack. No canvas is anywhere near the limit below.
-const float kMaxEllipseOutline = 16384.0f;
-
-bool IsOutlinableEllipse(const RectF& rect)
+// Stretches the whole image into the rectangle; of a rectangle larger than
+// the surface only the visible part, from the matching part of the image.
+void DrawImageInto(Graphics* graphics, Image* image, const RectF& rect, ImageAttributes* attributes)
 {
-    return std::fabs(rect.Width) <= kMaxEllipseOutline && std::fabs(rect.Height) <= kMaxEllipseOutline;
+    const REAL width = static_cast<REAL>(image->GetWidth());
+    const REAL height = static_cast<REAL>(image->GetHeight());
+    RectF bounds;
+    if (!DrawingBounds(graphics, 1.0f, &bounds))
+        return;
+    if (IsWithin(rect, bounds)) {
+        graphics->DrawImage(image, rect, 0.0f, 0.0f, width, height, UnitPixel, attributes);
+        return;
+    }
+    if (!(rect.Width > 0.0f) || !(rect.Height > 0.0f))
+        return;   // a mirrored picture beyond the surface: nothing of it is drawn
+    const RectF part = ClampRect(rect, bounds);
+    if (!(part.Width > 0.0f) || !(part.Height > 0.0f))
+        return;
+    const double sx = width / static_cast<double>(rect.Width), sy = height / static_cast<double>(rect.Height);
+    graphics->DrawImage(image, part, static_cast<REAL>((part.X - static_cast<double>(rect.X)) * sx),
+                        static_cast<REAL>((part.Y - static_cast<double>(rect.Y)) * sy),
+                        static_cast<REAL>(part.Width * sx), static_cast<REAL>(part.Height * sy), UnitPixel,
+                        attributes);
 }
 
 std::unique_ptr<Image> LoadImageFile(const CString& path)
@@ -113,15 +147,31 @@ void OutlineShape(Graphics* graphics, const CUICoordinate& coordinate, const Rec
     Color color;
     if (graphics == nullptr || !IsFiniteRect(rect) || !IsFiniteValue(penWidth) || !LineColorOf(coordinate, &color))
         return;
-    if (!IsVisibleOn(graphics, rect, penWidth) || (ellipse && !IsOutlinableEllipse(rect)))
+    if (!IsDrawablePenWidth(penWidth) || !IsVisibleOn(graphics, rect, penWidth) ||
+        (ellipse && !IsOutlinableEllipse(rect)))
         return;
     const GraphicsState state = graphics->Save();
     Pen pen(color, penWidth);
     if (ellipse)
         graphics->DrawEllipse(&pen, rect);
     else
-        graphics->DrawRectangle(&pen, rect);
+        DrawBoundedRectangle(graphics, &pen, rect, penWidth);
     graphics->Restore(state);
+}
+
+void DrawBoundedRectangle(Graphics* graphics, const Pen* pen, const RectF& rect, float penWidth)
+{
+    RectF bounds;
+    if (graphics == nullptr || pen == nullptr || !IsFiniteRect(rect) ||
+        !DrawingBounds(graphics, HiddenMargin(penWidth), &bounds))
+        return;
+    if (IsWithin(rect, bounds)) {
+        graphics->DrawRectangle(pen, rect);
+        return;
+    }
+    const RectF clamped = ClampRect(rect, bounds);
+    if (clamped.Width > 0.0f || clamped.Height > 0.0f)
+        graphics->DrawRectangle(pen, clamped);
 }
 
 void FillShape(Graphics* graphics, const CUICoordinate& coordinate, const RectF& rect, bool ellipse, bool skipSolid)
@@ -183,8 +233,7 @@ void FillShape(Graphics* graphics, const CUICoordinate& coordinate, const RectF&
                                {0, 0, 0, 0, 1}}};
         ImageAttributes attributes;
         attributes.SetColorMatrix(&matrix);
-        graphics->DrawImage(image.get(), rect, 0.0f, 0.0f, static_cast<REAL>(image->GetWidth()),
-                            static_cast<REAL>(image->GetHeight()), UnitPixel, &attributes);
+        DrawImageInto(graphics, image.get(), rect, &attributes);
         break;
     }
     default:

@@ -2,6 +2,7 @@
 // point objects (internal to the library).
 #pragma once
 
+#include "UIClipping.h"
 #include "UICoordinate.h"
 
 namespace UXK {
@@ -31,9 +32,15 @@ bool IsLocalImagePath(const CString& path);
 // or any other mode.
 BOOL LineColorOf(const CUICoordinate& coordinate, Gdiplus::Color* color);
 
-// Outlines the rectangle (or the ellipse in it) in the line colour.
+// Outlines the rectangle (or the ellipse in it) in the line colour; a pen
+// wider than any canvas draws no outline.
 void OutlineShape(Gdiplus::Graphics* graphics, const CUICoordinate& coordinate,
                   const Gdiplus::RectF& rect, bool ellipse, float penWidth);
+
+// Outlines the rectangle with the pen, cut to the visible part of the
+// surface (see UIClipping.h).
+void DrawBoundedRectangle(Gdiplus::Graphics* graphics, const Gdiplus::Pen* pen, const Gdiplus::RectF& rect,
+                          float penWidth);
 
 // Fills the rectangle (or the ellipse in it) as the fill record's mode says;
 // with skipSolid the solid mode 1 draws nothing (drag images).

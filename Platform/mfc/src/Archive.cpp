@@ -11,11 +11,16 @@ const WORD wClassTag = 0x8000;
 const DWORD dwBigClassTag = 0x80000000;
 const WORD wBigObjectTag = 0x7FFF;
 const UINT nMaxMapCount = 0x3FFFFFFE;
+
+// The loading archives of this thread, newest first: an object destroyed on
+// the thread is looked up in their tables.
+thread_local CArchive* t_pLoading = NULL;
 }
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     : m_pFile(pFile), m_nMode(nMode), m_bUserBuf(lpBuf != NULL), m_bClosed(FALSE),
-      m_nBufCur(0), m_nBufMax(0), m_nObjectSchema((UINT)-1), m_nMapCount(1)
+      m_nBufCur(0), m_nBufMax(0), m_nObjectSchema((UINT)-1), m_nMapCount(1), m_nObjectDepth(0),
+      m_pNextLoading(NULL)
 {
     if (pFile == NULL)
         AfxThrowInvalidArgException();
@@ -24,11 +29,24 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     m_buffer.resize((size_t)nBufSize);
     m_strFileName = pFile->GetFilePath();
     if (IsLoading())
+    {
         m_loadArray.push_back(LoadEntry{ NULL, false, 0 });
+        m_pNextLoading = t_pLoading;
+        t_pLoading = this;
+    }
 }
 
 CArchive::~CArchive()
 {
+    if (IsLoading())
+    {
+        for (CArchive** pp = &t_pLoading; *pp; pp = &(*pp)->m_pNextLoading)
+            if (*pp == this)
+            {
+                *pp = m_pNextLoading;
+                break;
+            }
+    }
     if (m_pFile != NULL && !m_bClosed && !(m_nMode & bNoFlushOnDelete))
     {
         // A destructor must not throw: a failure to write here is lost, as Close() would report it.
@@ -506,6 +524,37 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
         ReadClass(pClassRef);
 }
 
+void CArchive::ForgetObject(const CObject* pOb)
+{
+    auto it = m_loadedObjects.find(pOb);
+    if (it == m_loadedObjects.end())
+        return;
+    // A later reference to it reads as NULL, never as a freed object.
+    m_loadArray[it->second].p = NULL;
+    m_loadedObjects.erase(it);
+}
+
+void PASCAL CArchive::ObjectDestroyed(const CObject* pOb)
+{
+    for (CArchive* p = t_pLoading; p != NULL; p = p->m_pNextLoading)
+        p->ForgetObject(pOb);
+}
+
+void CArchive::DeleteLoadedFrom(size_t nFirst)
+{
+    // Oldest first: an object that owns those it read deletes them itself,
+    // and they leave the table as they go.
+    for (size_t i = nFirst; i < m_loadArray.size(); ++i)
+    {
+        LoadEntry& entry = m_loadArray[i];
+        if (entry.bClass || entry.p == NULL)
+            continue;
+        CObject* pOb = (CObject*)entry.p;
+        ForgetObject(pOb);
+        delete pOb;
+    }
+}
+
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
 {
     UINT nSchema = 0;
@@ -521,15 +570,43 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         return pOb;
     }
 
+    // Each nested object costs stack: a stream of endlessly nested objects
+    // is refused before it overflows it.
+    if (m_nObjectDepth >= nMaxObjectDepth)
+        AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
+    CheckCount();
     CObject* pOb = pClassRef->CreateObject();
     if (pOb == NULL)
         AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
-    CheckCount();
-    m_loadArray.push_back(LoadEntry{ pOb, false, 0 });
+    const size_t nFirst = m_loadArray.size();
+    try
+    {
+        m_loadArray.push_back(LoadEntry{ pOb, false, 0 });
+        m_loadedObjects[pOb] = nFirst;
+    }
+    catch (...)
+    {
+        m_loadArray.resize(nFirst);
+        delete pOb;
+        throw;
+    }
     ++m_nMapCount;
     UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
-    pOb->Serialize(*this);
+    ++m_nObjectDepth;
+    try
+    {
+        pOb->Serialize(*this);
+    }
+    catch (...)
+    {
+        // Refused: nothing but this archive knows the objects this read made.
+        --m_nObjectDepth;
+        m_nObjectSchema = nSchemaSave;
+        DeleteLoadedFrom(nFirst);
+        throw;
+    }
+    --m_nObjectDepth;
     m_nObjectSchema = nSchemaSave;
     return pOb;
 }

@@ -133,7 +133,11 @@ CRuntimeClass* PASCAL CObject::GetThisClass() { return _RUNTIME_CLASS(CObject); 
 CRuntimeClass* CObject::GetRuntimeClass() const { return _RUNTIME_CLASS(CObject); }
 
 CObject::CObject() {}
-CObject::~CObject() {}
+CObject::~CObject()
+{
+    // A loading archive that created this object must not hand it out again.
+    CArchive::ObjectDestroyed(this);
+}
 
 BOOL CObject::IsSerializable() const
 {

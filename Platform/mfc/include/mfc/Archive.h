@@ -16,6 +16,8 @@ public:
 
     CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = NULL);
     ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
 
     BOOL IsLoading() const { return (m_nMode & load) != 0; }
     BOOL IsStoring() const { return (m_nMode & load) == 0; }
@@ -38,7 +40,10 @@ public:
     LPTSTR ReadString(LPTSTR lpsz, UINT nMax);
     BOOL ReadString(CString& rString);
 
-    // Objects and classes.
+    // Objects and classes. A read that fails deletes every object it created
+    // (nothing else can reach them); objects nest at most nMaxObjectDepth
+    // deep, far beyond what any real file needs and well within the stack.
+    enum { nMaxObjectDepth = 1024 };
     CObject* ReadObject(const CRuntimeClass* pClass);
     void WriteObject(const CObject* pOb);
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = NULL, UINT* pSchema = NULL, DWORD* pObTag = NULL);
@@ -124,4 +129,14 @@ protected:
     std::unordered_map<const void*, DWORD> m_storeMap;
     struct LoadEntry { void* p; bool bClass; UINT nSchema; };
     std::vector<LoadEntry> m_loadArray;
+
+    // Objects this loading archive created, by their index in the load
+    // table; an object destroyed while the archive lives leaves the table.
+    std::unordered_map<const CObject*, size_t> m_loadedObjects;
+    UINT m_nObjectDepth;
+    CArchive* m_pNextLoading;  // the thread's other loading archives
+    void DeleteLoadedFrom(size_t nFirst);
+    void ForgetObject(const CObject* pOb);
+    static void PASCAL ObjectDestroyed(const CObject* pOb);
+    friend class CObject;
 };

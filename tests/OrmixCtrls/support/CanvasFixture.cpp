@@ -18,6 +18,7 @@ namespace {
 const WPARAM kPostedTag = 0x1000;
 
 HWND g_canvasWindow = nullptr;
+bool g_realMouse = false;
 
 LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -26,11 +27,16 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 bool IsDroppedMouseMessage(const MSG& msg)
 {
-    return msg.hwnd != nullptr && msg.hwnd == g_canvasWindow && msg.message >= WM_MOUSEFIRST
+    return !g_realMouse && msg.hwnd != nullptr && msg.hwnd == g_canvasWindow && msg.message >= WM_MOUSEFIRST
         && msg.message <= WM_MOUSELAST && (msg.wParam & kPostedTag) == 0;
 }
 
 } // namespace
+
+void LetRealMouseThrough(bool on)
+{
+    g_realMouse = on;
+}
 
 void PumpMessages()
 {
@@ -173,6 +179,7 @@ void CanvasFixture::TearDown()
         m_canvas = nullptr;
     }
     g_canvasWindow = nullptr;
+    g_realMouse = false;
     if (m_document != nullptr) {
         m_document->Release();
         m_document = nullptr;

@@ -24,6 +24,9 @@ namespace canvas2test {
 // Pumps every waiting message of this thread through the framework's
 // pre-translation, as the main loop does.
 void PumpMessages();
+// Lets the mouse messages the system makes from the real cursor reach the
+// canvas (by default only posted ones do); reset by the fixture's TearDown.
+void LetRealMouseThrough(bool on);
 // Pumps until the condition holds or the time is up; the condition's value.
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 

@@ -1,7 +1,6 @@
 // The canvas document: canvases and their object lists, creation by kind,
 // unique names, hit tests, drawing, ownership, and the symbol file on disk.
 #include <afxwin.h>
-#include <psapi.h>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 
+#include "../../support/memory/CommittedMemory.h"
 #include "ArchiveBytes.h"
 #include "CanvasFixture.h"
 #include "UIObjectChartBase.h"
@@ -290,13 +291,6 @@ TEST_F(DocumentTest, ClearingCanvasesOfGroupsDoesNotLeak)
 {
     // Without the document deleting the groups it made, this loop would
     // leave every group's shell behind (tens of megabytes).
-    PROCESS_MEMORY_COUNTERS_EX before = {};
-    PROCESS_MEMORY_COUNTERS_EX after = {};
-    auto usage = [](PROCESS_MEMORY_COUNTERS_EX& counters) {
-        counters.cb = sizeof(counters);
-        ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                               sizeof(counters));
-    };
     auto cycle = [&] {
         for (int i = 0; i < 40; ++i) {
             m_document->CreateObject(DrawShape::List, CRect(0, 0, 10, 10));
@@ -307,11 +301,13 @@ TEST_F(DocumentTest, ClearingCanvasesOfGroupsDoesNotLeak)
     };
     for (int i = 0; i < 50; ++i)
         cycle();
-    usage(before);
+    // Committed memory summed over the address space: Wine reports the
+    // process counters' private bytes as 0.
+    const SIZE_T before = TestMemory::CommittedBytes();
     for (int i = 0; i < 500; ++i)
         cycle();
-    usage(after);
-    const SIZE_T grown = after.PrivateUsage > before.PrivateUsage ? after.PrivateUsage - before.PrivateUsage : 0;
+    const SIZE_T after = TestMemory::CommittedBytes();
+    const SIZE_T grown = after > before ? after - before : 0;
     EXPECT_LT(grown, SIZE_T(4) * 1024 * 1024) << "private bytes grew by " << grown;
 }
 
@@ -474,4 +470,132 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndLeavesNothingBehind)
     EXPECT_NE(::GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
     EXPECT_EQ(::GetFileAttributesW((folder + L".~tmp").c_str()), INVALID_FILE_ATTRIBUTES);
     ::RemoveDirectoryW(folder.c_str());
+}
+
+namespace {
+
+// Closes each message box of this thread as soon as it shows, keeping its
+// text; or, blocking, lets no box be made at all (only counted): under Xvfb
+// each top-level window costs Wine seconds to destroy, too slow for a loop.
+class InstantCloser {
+public:
+    explicit InstantCloser(bool blocking = false) : m_blocking(blocking)
+    {
+        s_self = this;
+        m_hook = ::SetWindowsHookExW(WH_CBT, &InstantCloser::Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~InstantCloser()
+    {
+        ::UnhookWindowsHookEx(m_hook);
+        s_self = nullptr;
+    }
+    std::vector<std::wstring> texts;
+    int shown = 0;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND && s_self != nullptr && s_self->m_blocking) {
+            const LPCWSTR kind = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->lpszClass;
+            if (IS_INTRESOURCE(kind) && LOWORD(reinterpret_cast<ULONG_PTR>(kind)) == 32770) {
+                ++s_self->shown;
+                return 1;
+            }
+        }
+        if (code == HCBT_DESTROYWND && s_self != nullptr)
+            s_self->m_open.erase(reinterpret_cast<HWND>(wParam));
+        // A box may be activated more than once before it closes.
+        wchar_t kind[16] = {};
+        if (code == HCBT_ACTIVATE)
+            ::GetClassNameW(reinterpret_cast<HWND>(wParam), kind, 16);
+        if (code == HCBT_ACTIVATE && s_self != nullptr && wcscmp(kind, L"#32770") == 0 &&
+            s_self->m_open.insert(reinterpret_cast<HWND>(wParam)).second) {
+            HWND box = reinterpret_cast<HWND>(wParam);
+            wchar_t text[1024] = {};
+            ::GetDlgItemTextW(box, 0xFFFF, text, 1024);
+            if (s_self->texts.size() < 4)
+                s_self->texts.push_back(text);
+            ++s_self->shown;
+            ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static InstantCloser* s_self;
+    HHOOK m_hook = nullptr;
+    bool m_blocking;
+    std::set<HWND> m_open;
+};
+InstantCloser* InstantCloser::s_self = nullptr;
+
+size_t Occurrences(const std::wstring& text, const std::wstring& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(DocumentTest, ARefusedFileFreesWhatItReadAndItsMessageNamesTheFile)
+{
+    // A group holding a symbol that holds a rectangle, then a rectangle:
+    // cut inside the symbol's record, the reader refuses the file half-way
+    // through a member that is itself a group.
+    CUIObject* group = m_document->CreateObject(DrawShape::List, CRect(0, 0, 90, 90));
+    auto* symbol = static_cast<UXK::CUIObjectList*>(
+        UXK::CUIToolBase::CreateUIObject(RectF(10, 10, 50, 50), DrawShape::Symbol));
+    symbol->MakeGroup(UXK::CUIToolBase::CreateUIObject(RectF(20, 20, 10, 10), DrawShape::Rectangle));
+    static_cast<UXK::CUIObjectList*>(group)->MakeGroup(symbol);
+    m_document->CreateObject(DrawShape::Rectangle, CRect(10, 10, 60, 40));
+    std::wstring path = TempPath(L"refused.cbf");
+    CString name(path.c_str());
+    ASSERT_TRUE(m_document->Save(name));
+    const Bytes whole = ReadFileBytes(path);
+    const size_t groupRecord = Store([&](CArchive& ar) { group->Serialize(ar); }).size();
+    // Cut inside the symbol's last member: the symbol finds too few bytes
+    // for it and refuses, after the group made the symbol.
+    const Bytes cut(whole.begin(), whole.begin() + groupRecord - 40);
+
+    // The message names the file the user chose, in both of its parts.
+    WriteFileBytes(path, cut);
+    {
+        InstantCloser closer;
+        EXPECT_FALSE(m_document->Load(name));
+        ASSERT_EQ(closer.shown, 1);
+        EXPECT_EQ(Occurrences(closer.texts[0], path), 2u) << std::string(CStringA(closer.texts[0].c_str()));
+        EXPECT_EQ(closer.texts[0].find(L"unnamed"), std::wstring::npos);
+    }
+
+    // Refused again and again, through the reader and through Load: what
+    // each refusal read is freed (before, every refused group member that
+    // was a group kept its shell).
+    auto refuseRecords = [&] {
+        UXK::CUIObjectQueue out;
+        try {
+            m_document->ReadRecords(cut.data(), cut.size(), out);
+        } catch (CException* e) {
+            e->Delete();
+        }
+        EXPECT_TRUE(out.empty());
+    };
+    for (int i = 0; i < 200; ++i)
+        refuseRecords();
+    SIZE_T start = TestMemory::CommittedBytes();
+    for (int i = 0; i < 20000; ++i)
+        refuseRecords();
+    SIZE_T end = TestMemory::CommittedBytes();
+    EXPECT_LT(end > start ? end - start : 0, SIZE_T(1024 * 1024))
+        << "committed " << start << " bytes at start, " << end << " at end";
+
+    InstantCloser blocker(true);
+    for (int i = 0; i < 50; ++i)
+        m_document->Load(name);
+    start = TestMemory::CommittedBytes();
+    for (int i = 0; i < 5000; ++i)
+        EXPECT_FALSE(m_document->Load(name));
+    end = TestMemory::CommittedBytes();
+    EXPECT_EQ(blocker.shown, 5050);   // each refusal was reported
+    EXPECT_LT(end > start ? end - start : 0, SIZE_T(1024 * 1024))
+        << "committed " << start << " bytes at start, " << end << " at end";
 }

@@ -534,6 +534,8 @@ TEST(Drawing, ValuesFromOutsideNeverCrashTheDrawing)
     PointF inside(0, 0);
     EXPECT_EQ(huge.HitTest(inside, 0), 8);
 
+    // The huge ellipse above fills the whole sheet: start the rest on white.
+    sheet.g()->Clear(Color(255, 255, 255, 255));
     RectF empty(0, 0, 0, 0);
     CUIObjectLine line(empty, DrawShape::Line);
     line.Init(DrawShape::Line, empty);

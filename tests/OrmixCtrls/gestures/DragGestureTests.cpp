@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "CtrlsTestSupport.h"
+#include "RealMouse.h"
 #include "UINotifyHandler.h"
 #include "UINotifyHandlerEx.h"
 
 using namespace UXK;
+using CtrlsTest::SendMouse;
 
 namespace {
 
@@ -123,17 +125,6 @@ bool PumpUntil(Condition done)
         }
     }
     return true;
-}
-
-void SendMouse(DWORD flags, POINT screen)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    const int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = static_cast<LONG>((screen.x * 65535LL + (w - 1) / 2) / (w - 1));
-    input.mi.dy = static_cast<LONG>((screen.y * 65535LL + (h - 1) / 2) / (h - 1));
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    ASSERT_EQ(::SendInput(1, &input, sizeof(input)), 1u);
 }
 
 class DragGesture : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "CanvasFixture.h"
 
 #include "ArchiveBytes.h"
+#include "UIObjectLine.h"
 #include "UIObjectList.h"
 #include "UIObjectOle.h"
 
@@ -88,9 +89,18 @@ TEST_F(CommandTest, CopyPutsTheSelectedRecordsFrontFirstOnTheClipboard)
     EXPECT_EQ(static_cast<UXK::CUIObjectList*>(Objects()[4])->m_children.size(), 1u);
     EXPECT_EQ(RectText(Objects()[5]), "10,10,40,30");
     EXPECT_TRUE(Document()->GetModifiedFlag());
+    // The copies are named as new objects are, never as the originals.
+    EXPECT_EQ(Order(), "Rectangle1 Ellipse1 List1 Ellipse2 List2 Rectangle2 ");
+    // The clipboard then holds the pasted objects' records, front first.
     Bytes again;
     ASSERT_TRUE(ClipboardBytes(again));
-    EXPECT_EQ(again, bytes);
+    EXPECT_EQ(ToHex(again), ToHex(Records(Canvas()->m_selection)));
+    // Pasting again gives every copy a name of its own once more.
+    Canvas()->OnEditObjectPaste();
+    EXPECT_EQ(Order(), "Rectangle1 Ellipse1 List1 Ellipse2 List2 Rectangle2 Ellipse3 List3 Rectangle3 ");
+    for (int i = 0; i < 3; ++i)
+        Document()->RemoveObject(Objects()[6], 1);
+    Canvas()->m_selection.clear();
 
     // Cut: copied, then marked removed (still in the list, not drawn).
     Canvas()->Select(a, 0);
@@ -262,4 +272,56 @@ TEST_F(CommandTest, AFailedCopyKeepsWhatTheClipboardHeld)
     ASSERT_TRUE(ClipboardBytes(after));
     EXPECT_EQ(after, held);
     EXPECT_EQ(after, Records({a}));
+}
+
+TEST_F(CommandTest, RotatingSeveralObjectsTurnsGroupMembersAndLinePointsAboutTheCommonCentre)
+{
+    // A line (100,100)-(140,100), a rectangle and a group with one member;
+    // their common rectangle runs from the origin to (240,190), centre
+    // (120,95). A quarter turn right takes (x, y) to (215 - y, x - 25).
+    RectF empty(0, 0, 0, 0);
+    auto* line = static_cast<UXK::CUIObjectLine*>(CUIToolBase::CreateUIObject(empty, DrawShape::Line));
+    line->Init(DrawShape::Line, empty);
+    PointF a(100, 100), b(140, 100);
+    line->AddPoint(a);
+    line->AddPoint(b);
+    Document()->AppendObject(line, Canvas());
+    CUIObject* rectangle = AddRect(DrawShape::Rectangle, 160, 150, 40, 40);
+    auto* group = static_cast<UXK::CUIObjectList*>(AddRect(DrawShape::List, 200, 50, 40, 40));
+    CUIObject* member = CUIToolBase::CreateUIObject(RectF(210, 60, 20, 10), DrawShape::Rectangle);
+    group->MakeGroup(member);
+    Canvas()->Select(line, 0);
+    Canvas()->Select(rectangle, 1);
+    Canvas()->Select(group, 1);
+
+    Canvas()->OnToolsRotateRight();
+    ASSERT_EQ(line->m_points.size(), 2u);
+    EXPECT_EQ(RectText(RectF(line->m_points[0].X, line->m_points[0].Y, 0, 0)), "115,75,0,0");
+    EXPECT_EQ(RectText(RectF(line->m_points[1].X, line->m_points[1].Y, 0, 0)), "115,115,0,0");
+    EXPECT_EQ(RectText(line), "115,75,0,40");
+    EXPECT_EQ(RectText(rectangle), "25,135,40,40");
+    EXPECT_EQ(RectText(group), "125,175,40,40");
+    // The member turned with its group: absolute (145,185,10,20).
+    RectF absolute = member->GetPosition();
+    group->NormalizeRect(absolute);
+    EXPECT_EQ(RectText(absolute), "145,185,10,20");
+
+    // Turning back about the new common rectangle keeps every object whole:
+    // the member still lies where the group's turn put it, relative to it.
+    Canvas()->OnToolsRotateLeft();
+    RectF back = member->GetPosition();
+    group->NormalizeRect(back);
+    const RectF own = group->GetPosition();
+    EXPECT_NEAR(back.X - own.X, 10.0f, 1e-3f);
+    EXPECT_NEAR(back.Y - own.Y, 10.0f, 1e-3f);
+    EXPECT_NEAR(line->m_points[1].Y - line->m_points[0].Y, 0.0f, 1e-3f);   // horizontal again
+
+    // One line alone turns about its own centre.
+    Canvas()->Select(line, 0);
+    const RectF before = line->GetPosition();
+    Canvas()->OnToolsRotateRight();
+    const PointF centre(before.X + before.Width / 2, before.Y + before.Height / 2);
+    EXPECT_NEAR(line->m_points[0].X, centre.X, 1e-3f);
+    EXPECT_NEAR(line->m_points[1].X, centre.X, 1e-3f);
+    EXPECT_NEAR(line->m_points[1].Y - line->m_points[0].Y, 40.0f, 1e-3f);
 }
