@@ -59,6 +59,10 @@ BOOL CALLBACK Descendant(HWND wnd, LPARAM param)
     return FALSE;
 }
 
+// The test's report is written as it goes: a journey's process may end at exit
+// without flushing (seen once GDI+ and six peer addresses were in use).
+const int kUnbuffered = std::setvbuf(stdout, NULL, _IONBF, 0);
+
 // Absolute pointer coordinates of SendInput: 0..65535 across the primary screen.
 LONG Normalised(int v, int extent) { return static_cast<LONG>((v * 65536LL + extent / 2) / extent); }
 
@@ -81,6 +85,7 @@ CJourney::CJourney(const wchar_t* name)
       m_probing(false),
       m_worstMs(0),
       m_late(0),
+      m_unanswered(0),
       m_probes(0)
 {
     ZeroMemory(&m_process, sizeof(m_process));
@@ -359,9 +364,11 @@ void CJourney::StartProbing(DWORD limitMs)
             const ULONGLONG sent = ::GetTickCount64();
             DWORD_PTR result = 0;
             const bool answered =
-                ::SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, limitMs, &result) != 0;
+                ::SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, kHangMs, &result) != 0;
             const DWORD took = static_cast<DWORD>(::GetTickCount64() - sent);
             ++m_probes;
+            if (!answered)
+                ++m_unanswered;
             if (!answered || took > limitMs)
                 ++m_late;
             if (took > m_worstMs)

@@ -87,14 +87,16 @@ public:
     // The whole screen, repainted first, as "journey_<name>_<step>.png".
     void Screenshot(const wchar_t* step) const;
 
-    // Probes the main window from a thread of the test every 50 ms with a message
-    // that must be answered within limitMs, until StopProbing; the worst answer
-    // time seen and how many probes went unanswered in time.
+    // Probes the main window from a thread of the test every 50 ms with a message,
+    // until StopProbing: the worst answer time seen, how many answers took longer
+    // than limitMs, and how many never came within kHangMs (a hang).
     void StartProbing(DWORD limitMs);
     void StopProbing();
     DWORD WorstAnswerMs() const { return m_worstMs; }
     int LateAnswers() const { return m_late; }
     int Probes() const { return m_probes; }
+    int Unanswered() const { return m_unanswered; }
+    static const DWORD kHangMs = 10000;
 
 private:
     // A copy of the program's log in <build>/journey-logs/<name>.log.
@@ -112,4 +114,5 @@ private:
     std::atomic<DWORD> m_worstMs;
     std::atomic<int> m_late;
     std::atomic<int> m_probes;
+    std::atomic<int> m_unanswered;
 };
