@@ -12,19 +12,6 @@ using namespace Gdiplus;
 
 namespace
 {
-const Color ACCENT(0xD0, 0x48, 0x76, 0xFF);
-const int CORNER = 28;
-
-void AddRoundRect(GraphicsPath& path, REAL left, REAL top, REAL right, REAL bottom, REAL corner)
-{
-    const REAL d = corner;
-    path.AddArc(left, top, d, d, 180, 90);
-    path.AddArc(right - d, top, d, d, 270, 90);
-    path.AddArc(right - d, bottom - d, d, d, 0, 90);
-    path.AddArc(left, bottom - d, d, d, 90, 90);
-    path.CloseFigure();
-}
-
 int WidthOf(CWnd& w)
 {
     CRect rc;
@@ -40,27 +27,21 @@ int HeightOf(CWnd& w)
 }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDialogLayered, CDialogEx)
+BEGIN_MESSAGE_MAP(CDialogLayered, CLayeredPopup)
     ON_WM_CREATE()
-    ON_WM_PAINT()
     ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
     ON_BN_CLICKED(IDC_LAYERED_OK, OnClickedOk)
     ON_BN_CLICKED(IDC_LAYERED_CANCEL, OnClickedCancel)
     ON_BN_CLICKED(IDC_LAYERED_CHANNEL, OnClickedChannel)
 END_MESSAGE_MAP()
 
 CDialogLayered::CDialogLayered(LPCWSTR kind, LPCWSTR message, BYTE alpha, CWnd* parent)
-    : CDialogEx(IDD_DIALOG_LAYERED, parent),
+    : CLayeredPopup(IDD_DIALOG_LAYERED, parent, alpha),
       m_pImage(NULL),
-      m_nAlpha(alpha),
       m_bInitialized(FALSE),
       m_strKind(kind != NULL ? kind : L""),
       m_strMessage(message != NULL ? message : L"")
 {
-    m_nDragState = DragPressed;
 }
 
 CDialogLayered::~CDialogLayered()
@@ -78,11 +59,6 @@ UINT CDialogLayered::PictureOfKind(const CString& kind)
     if (kind.CompareNoCase(L"Error") == 0)
         return IDR_JPG_ERROR;
     return 0;
-}
-
-INT_PTR CDialogLayered::DoModal()
-{
-    return RunModalWithoutRawMouse([this] { return CDialogEx::DoModal(); });
 }
 
 HWND CDialogLayered::ChooseOwner(CWnd* parent)
@@ -135,8 +111,6 @@ BOOL CDialogLayered::OnInitDialog()
     m_btnCancel.ShowWindow(SW_HIDE);
     m_btnChannel.ShowWindow(SW_HIDE);
 
-    ModifyStyleEx(0, WS_EX_LAYERED);
-    ::SetLayeredWindowAttributes(m_hWnd, 0, m_nAlpha, LWA_ALPHA);
 
     if (m_bmpBack.GetSafeHandle() != NULL)
         m_pImage = Bitmap::FromHBITMAP(static_cast<HBITMAP>(m_bmpBack.GetSafeHandle()), NULL);
@@ -144,8 +118,7 @@ BOOL CDialogLayered::OnInitDialog()
     const int width = m_pImage != NULL ? static_cast<int>(m_pImage->GetWidth()) : 540;
     const int height = m_pImage != NULL ? static_cast<int>(m_pImage->GetHeight()) : 350;
 
-    SetWindowPos(&CWnd::wndNoTopMost, 0, 0, width, height, SWP_SHOWWINDOW);
-    ::SetWindowRgn(m_hWnd, ::CreateRoundRectRgn(0, 0, width, height, CORNER, CORNER), TRUE);
+    SetUpLayered(width, height, true);
 
     LayOutButtons(width, height);
     CenterWindow();
@@ -216,144 +189,59 @@ BOOL CDialogLayered::OnEraseBkgnd(CDC* dc)
     return TRUE;
 }
 
-void CDialogLayered::OnPaint()
+void CDialogLayered::PaintSurface(Graphics& g, int W, int H)
 {
-    CPaintDC paint(this);
-    CRect client;
-    GetClientRect(&client);
-    const int W = client.Width();
-    const int H = client.Height();
-    if (W <= 0 || H <= 0)
-        return;
-    Bitmap canvas(W, H, PixelFormat32bppPARGB);
-
+    g.SetCompositingQuality(CompositingQualityDefault);
+    g.SetInterpolationMode(InterpolationModeDefault);
+    if (m_pImage != NULL)
+        g.DrawImage(m_pImage, 0, 0, static_cast<INT>(m_pImage->GetWidth()), static_cast<INT>(m_pImage->GetHeight()));
+    else
+        g.Clear(Color(255, 16, 16, 24));
+    PaintAccentRing(g, W, H);
+    SolidBrush accent(Accent());
+    g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
+    REAL top = 9;
+    const std::unique_ptr<Font> title = MakeUiFont(L"Arial", 36, m_strKind);
+    if (!m_strKind.IsEmpty() && title)
     {
-        Graphics g(&canvas);
-        g.SetCompositingQuality(CompositingQualityDefault);
-        g.SetInterpolationMode(InterpolationModeDefault);
-        g.SetSmoothingMode(SmoothingModeHighQuality);
-        if (m_pImage != NULL)
-            g.DrawImage(m_pImage, 0, 0, static_cast<INT>(m_pImage->GetWidth()), static_cast<INT>(m_pImage->GetHeight()));
-        else
-            g.Clear(Color(255, 16, 16, 24));
-
-        GraphicsPath outer, inner;
-        AddRoundRect(outer, 0, 0, static_cast<REAL>(W), static_cast<REAL>(H), CORNER);
-        AddRoundRect(inner, 2, 3, static_cast<REAL>(W - 2), static_cast<REAL>(H - 2), CORNER);
-        Region outline(&outer);
-        outline.Xor(&inner);
-        SolidBrush accent(ACCENT);
-        if (!outline.IsEmpty(&g))
-            g.FillRegion(&accent, &outline);
-
-        g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-        REAL top = 9;
-        const std::unique_ptr<Font> title = MakeUiFont(L"Arial", 36, m_strKind);
-        if (!m_strKind.IsEmpty() && title)
+        RectF box;
+        g.MeasureString(m_strKind, m_strKind.GetLength(), title.get(), PointF(0, 0), &box);
+        g.DrawString(m_strKind, m_strKind.GetLength(), title.get(), PointF(W / 2.0f - box.Width / 2, 5), &accent);
+        top += box.Height;
+    }
+    const std::unique_ptr<Font> text = MakeUiFont(L"Arial", 16, m_strMessage);
+    if (!m_strMessage.IsEmpty() && text)
+    {
+        // Line by line from one left edge, so that the block is centred on its
+        // widest line and an empty line (two breaks in a row) keeps its room.
+        SolidBrush white(Color(255, 255, 255, 255));
+        std::vector<CString> lines;
+        int start = 0;
+        for (int i = 0; i <= m_strMessage.GetLength(); ++i)
+        {
+            if (i == m_strMessage.GetLength() || m_strMessage[i] == L'\n')
+            {
+                CString line = m_strMessage.Mid(start, i - start);
+                line.TrimRight(L'\r');
+                lines.push_back(line);
+                start = i + 1;
+            }
+        }
+        REAL widest = 0;
+        for (const CString& line : lines)
         {
             RectF box;
-            g.MeasureString(m_strKind, m_strKind.GetLength(), title.get(), PointF(0, 0), &box);
-            g.DrawString(m_strKind, m_strKind.GetLength(), title.get(), PointF(W / 2.0f - box.Width / 2, 5), &accent);
-            top += box.Height;
+            g.MeasureString(line, line.GetLength(), text.get(), PointF(0, 0), &box);
+            widest = box.Width > widest ? box.Width : widest;
         }
-        const std::unique_ptr<Font> text = MakeUiFont(L"Arial", 16, m_strMessage);
-        if (!m_strMessage.IsEmpty() && text)
+        const REAL left = W / 2.0f - widest / 2;
+        const REAL step = text->GetHeight(&g);
+        REAL y = top;
+        for (const CString& line : lines)
         {
-            // Line by line from one left edge, so that the block is centred on its
-            // widest line and an empty line (two breaks in a row) keeps its room.
-            SolidBrush white(Color(255, 255, 255, 255));
-            std::vector<CString> lines;
-            int start = 0;
-            for (int i = 0; i <= m_strMessage.GetLength(); ++i)
-            {
-                if (i == m_strMessage.GetLength() || m_strMessage[i] == L'\n')
-                {
-                    CString line = m_strMessage.Mid(start, i - start);
-                    line.TrimRight(L'\r');
-                    lines.push_back(line);
-                    start = i + 1;
-                }
-            }
-            REAL widest = 0;
-            for (const CString& line : lines)
-            {
-                RectF box;
-                g.MeasureString(line, line.GetLength(), text.get(), PointF(0, 0), &box);
-                widest = box.Width > widest ? box.Width : widest;
-            }
-            const REAL left = W / 2.0f - widest / 2;
-            const REAL step = text->GetHeight(&g);
-            REAL y = top;
-            for (const CString& line : lines)
-            {
-                if (!line.IsEmpty())
-                    g.DrawString(line, line.GetLength(), text.get(), PointF(left, y), &white);
-                y += step;
-            }
+            if (!line.IsEmpty())
+                g.DrawString(line, line.GetLength(), text.get(), PointF(left, y), &white);
+            y += step;
         }
     }
-    Graphics screen(paint.GetSafeHdc());
-    CachedBitmap cached(&canvas, &screen);
-    screen.DrawCachedBitmap(&cached, 0, 0);
-}
-
-void CDialogLayered::OnLButtonDown(UINT flags, CPoint point)
-{
-    SetCapture();
-    m_ptDown = point;
-    m_ptLast = point;
-    ::GetCursorPos(&m_ptCursor);
-    m_nDragState = DragPressed;
-    CDialogEx::OnLButtonDown(flags, point);
-}
-
-void CDialogLayered::OnMouseMove(UINT flags, CPoint point)
-{
-    if (::GetCapture() == m_hWnd && (flags & MK_LBUTTON))
-    {
-        if ((m_nDragState == DragPressed || m_nDragState == DragEnded) && point != m_ptDown)
-        {
-            m_nDragState = DragEntering;
-            OnDragEnter(this, flags, m_ptDown);
-            m_nDragState = DragDragging;
-            return;
-        }
-        if (m_nDragState == DragDragging)
-            OnDrag(this, flags, point);
-    }
-    else if (::GetCapture() != NULL && ::GetCapture() != m_hWnd)
-    {
-        ::ReleaseCapture();
-    }
-    m_ptLast = point;
-    ::GetCursorPos(&m_ptCursor);
-    CDialogEx::OnMouseMove(flags, point);
-}
-
-void CDialogLayered::OnLButtonUp(UINT flags, CPoint point)
-{
-    ::ReleaseCapture();
-    m_ptLast = point;
-    CRect around(m_ptDown.x, m_ptDown.y, m_ptDown.x, m_ptDown.y);
-    around.InflateRect(2, 2);
-    if (m_nDragState == DragDragging && !around.PtInRect(point))
-    {
-        m_nDragState = DragEnded;
-        OnDragLeave(this, flags, m_ptLast);
-    }
-    CDialogEx::OnLButtonUp(flags, point);
-}
-
-void CDialogLayered::OnDragEnter(CWnd*, UINT, const CPoint&) {}
-void CDialogLayered::OnDragLeave(CWnd*, UINT, const CPoint&) {}
-
-void CDialogLayered::OnDrag(CWnd*, UINT, const CPoint&)
-{
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    POINT cursor;
-    ::GetCursorPos(&cursor);
-    SetWindowPos(NULL, client.left - m_ptCursor.x + cursor.x, client.top - m_ptCursor.y + cursor.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
 }

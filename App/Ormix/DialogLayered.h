@@ -10,15 +10,13 @@
 
 #include "EnBitmap.h"
 #include "xSkinButton.h"
-#include "UINotifyHandler.h"
+#include "LayeredPopup.h"
 
-class CDialogLayered : public CDialogEx, public UXK::CUINotifyHandler
+class CDialogLayered : public CLayeredPopup
 {
 public:
     CDialogLayered(LPCWSTR kind, LPCWSTR message, BYTE alpha, CWnd* parent);
     ~CDialogLayered() override;
-
-    INT_PTR DoModal() override;
 
     // The box as the program's services show it (SetLayeredMessageBoxHandler):
     // its parent is the given window's top-level window when that belongs to
@@ -31,13 +29,8 @@ public:
     // The picture resource of a kind (case ignored); 0 for a kind outside the five.
     static UINT PictureOfKind(const CString& kind);
 
-    void OnDragEnter(CWnd* window, UINT flags, const CPoint& point) override;
-    void OnDrag(CWnd* window, UINT flags, const CPoint& point) override;
-    void OnDragLeave(CWnd* window, UINT flags, const CPoint& point) override;
-
     CEnBitmap m_bmpBack;
     Gdiplus::Bitmap* m_pImage;
-    BYTE m_nAlpha;
     BOOL m_bInitialized;
     CString m_strKind;
     CString m_strMessage;
@@ -52,11 +45,8 @@ protected:
     void OnCancel() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT create);
-    afx_msg void OnPaint();
+    void PaintSurface(Gdiplus::Graphics& g, int width, int height) override;
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
-    afx_msg void OnLButtonDown(UINT flags, CPoint point);
-    afx_msg void OnMouseMove(UINT flags, CPoint point);
-    afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg void OnClickedOk();
     afx_msg void OnClickedCancel();
     afx_msg void OnClickedChannel();

@@ -26,8 +26,15 @@ void CMainViewHost::ShowSpeakerChannelPages(int mode, const CDeviceInstanceEx& d
     m_pOwner->ShowSpeakerChannelPages(mode, device, channel, dbIndex);
 }
 void CMainViewHost::LoadMenuPage(int page) { m_pOwner->LoadMenuPage(page); }
-void CMainViewHost::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx&, int, int, CString) {}
-void CMainViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx&, int, int, CString) {}
+void CMainViewHost::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, int channel, int side,
+                                                CString title)
+{
+    m_pOwner->ShowDelayPopupActiveSpeaker(device, channel, side, title);
+}
+void CMainViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int channel, int side, CString title)
+{
+    m_pOwner->ShowDelayPopupQT7658(device, channel, side, title);
+}
 void CMainViewHost::AddModelBitmap(const CString&, UINT, UINT) {}
 HWND CMainViewHost::GetPageWindow(LPCWSTR name) { return m_pOwner->GetPageWindow(name); }
 

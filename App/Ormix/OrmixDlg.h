@@ -73,6 +73,9 @@ public:
     // replaces text on 1. Both answer 1 (OK) or 2 (cancel).
     static INT_PTR ShowNumberPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, float* value);
     static INT_PTR ShowAlphaPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, CString& text);
+    // The speaker level/delay popup, modal, for one device or the selected group.
+    INT_PTR ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
+    INT_PTR ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
     // The display format of a number pad mask ("&##.#" -> "%3.1f", "#####" -> "%4.0f").
     static CString NumberPadFormat(LPCWSTR mask);
     // FALSE, *value unchanged, when the text holds no finite number.
@@ -130,8 +133,6 @@ public:
     COrmixFormGeq1 m_formGeq;
     COrmixFormPeq1 m_formInputPeq;
     COrmixFormPeq2 m_formOutputPeq;
-    // The device groups' member tiles by alias, until the device list keeps them.
-    DeviceGroupTileMap m_groupTiles;
 
     CTabbarList m_tabbarList;
     TabCtrlComplex m_tabClient;

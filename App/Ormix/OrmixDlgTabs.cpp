@@ -10,6 +10,7 @@
 #include "AppServices.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceViewRouting.h"
+#include "GroupTileMap.h"
 #include "Loggable.h"
 #include "ModelRules.h"
 #include "ViewMessages.h"
@@ -103,7 +104,7 @@ void COrmixDlg::CreateTabWindow(int id)
         CString previousAlias, previousName;
         int k = 0;
         auto flush = [&] {
-            m_groupTiles.insert(std::make_pair(previousAlias, collected));
+            GetGroupTileMap().insert(std::make_pair(previousAlias, collected));
             collected.clear();
             HTAB tab = m_tabClient.Add(m_formMain.GetSafeHwnd(), previousName, previousAlias, -1);
             m_tabbarList.Add(previousAlias, previousName, previousName, 10 + k, &m_formMain, tab);
@@ -152,7 +153,8 @@ void COrmixDlg::NewGroupAlias(CString& alias, CString& text)
         alias.Format(L"%s_%08lx-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x", GetGroupKeyword(),
                      static_cast<unsigned long>(id.Data1), id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2],
                      id.Data4[3], id.Data4[4], id.Data4[5], id.Data4[6], id.Data4[7]);
-        if (m_groupTiles.find(alias) == m_groupTiles.end())
+        const GroupTileMap groups = GetGroupTileMap();
+        if (groups.find(alias) == groups.end())
             break;
     }
     text.Format(L"%s", GetGroupKeyword());
@@ -298,8 +300,9 @@ HWND COrmixDlg::GetPageWindow(LPCWSTR alias)
 
 DeviceTileList COrmixDlg::GetGroupTiles(const CString& alias) const
 {
-    const auto found = m_groupTiles.find(alias);
-    return found != m_groupTiles.end() ? found->second : DeviceTileList();
+    const GroupTileMap& groups = GetGroupTileMap();
+    const auto found = groups.find(alias);
+    return found != groups.end() ? found->second : DeviceTileList();
 }
 
 void COrmixDlg::OnTabSelected(TabCtrl* ctrl, HTAB tab)

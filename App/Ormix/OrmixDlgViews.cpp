@@ -3,6 +3,45 @@
 #include "DeviceCaptions.h"
 #include "OrmixDlg.h"
 
+INT_PTR COrmixDlgViews::ShowAlphaPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, CString& text)
+{
+    return COrmixDlg::ShowAlphaPad(caption, label, mask, text);
+}
+
+void COrmixDlgViews::DispatchMenuCommand(int page, int button) { m_pOwner->DispatchMenuCommand(page, button); }
+void COrmixDlgViews::ShowGroupMenu(BOOL keep) { m_pOwner->ShowGroupMenu(keep); }
+void COrmixDlgViews::CreateTabWindow(int id) { m_pOwner->CreateTabWindow(id); }
+void COrmixDlgViews::CloseGroupTabs(const std::vector<std::string>& aliases) { m_pOwner->CloseGroupTabs(aliases); }
+void COrmixDlgViews::CloseSelectedTab() { m_pOwner->CloseSelectedTab(); }
+
+void COrmixDlgViews::GetGroupTabs(std::vector<GroupTabHandle>& out)
+{
+    std::vector<HTAB> tabs;
+    m_pOwner->GetGroupTabs(tabs);
+    for (HTAB tab : tabs)
+        out.push_back(tab);
+}
+
+CString COrmixDlgViews::GetTabAlias(GroupTabHandle tab) { return m_pOwner->GetTabAlias(static_cast<HTAB>(const_cast<void*>(tab))); }
+CString COrmixDlgViews::GetTabText(GroupTabHandle tab) { return m_pOwner->GetTabText(static_cast<HTAB>(const_cast<void*>(tab))); }
+
+HWND COrmixDlgViews::GetSelectedTabWindow()
+{
+    CWnd* page = m_pOwner->GetSelectedTabWindow();
+    return page != NULL ? page->GetSafeHwnd() : NULL;
+}
+
+CString COrmixDlgViews::GetSelectedTabText() { return m_pOwner->GetSelectedTabText(); }
+CString COrmixDlgViews::UpdateCurrentTabAlias() { return m_pOwner->UpdateCurrentTabAlias(); }
+void COrmixDlgViews::RenameSelectedTab(const CString& text) { m_pOwner->RenameSelectedTab(text); }
+void COrmixDlgViews::SelectTabByAlias(const CString& alias) { m_pOwner->SelectTabByAlias(alias); }
+void COrmixDlgViews::SwitchTabSet(int set) { m_pOwner->SwitchTabSet(set); }
+
+void COrmixDlgViews::SetMainPageDevice(const CDeviceInstanceEx& device, int channel, int dbIndex)
+{
+    m_pOwner->m_formMain.SetDevice(device, channel, dbIndex);
+}
+
 void COrmixDlgViews::ShowWaitWindow(BOOL show, BOOL compact) { m_pOwner->ShowWaitWindow(show, compact); }
 
 void COrmixDlgViews::ArmWaitTimer(UINT ms)

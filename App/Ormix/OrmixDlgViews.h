@@ -1,6 +1,6 @@
 // The main window's answers to the block views: the wait window and its timer,
 // and the caption and tile texts. The tab pages, menus, popups and keypads
-// answer once they exist; until then the views' neutral answers stand.
+// answer through the main window; the popups' answers stay neutral until they exist.
 #pragma once
 
 #include "MainWindowViews.h"
@@ -12,8 +12,24 @@ class COrmixDlgViews : public IMainWindowViews
 public:
     explicit COrmixDlgViews(COrmixDlg* owner) : m_pOwner(owner) {}
 
+    INT_PTR ShowAlphaPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, CString& text) override;
     void ShowWaitWindow(BOOL show, BOOL compact) override;
     void ArmWaitTimer(UINT ms) override;
+    void DispatchMenuCommand(int page, int button) override;
+    void ShowGroupMenu(BOOL keep) override;
+    void CreateTabWindow(int id) override;
+    void CloseGroupTabs(const std::vector<std::string>& aliases) override;
+    void CloseSelectedTab() override;
+    void GetGroupTabs(std::vector<GroupTabHandle>& out) override;
+    CString GetTabAlias(GroupTabHandle tab) override;
+    CString GetTabText(GroupTabHandle tab) override;
+    HWND GetSelectedTabWindow() override;
+    CString GetSelectedTabText() override;
+    CString UpdateCurrentTabAlias() override;
+    void RenameSelectedTab(const CString& text) override;
+    void SelectTabByAlias(const CString& alias) override;
+    void SwitchTabSet(int set) override;
+    void SetMainPageDevice(const CDeviceInstanceEx& device, int channel, int dbIndex) override;
     CString FormatPageCaption(const CDeviceInstanceEx& device, int block, int channel, int side) override;
     CString FormatPageDeviceId(const CDeviceInstanceEx& device, int channel, int side) override;
     CString FormatDeviceTileName(const CDeviceInstanceEx& device, int count) override;

@@ -26,7 +26,7 @@ void CSxGroupBox::CreateDefaultFont()
     lf.lfWeight = FW_NORMAL;
     lf.lfOutPrecision = OUT_STROKE_PRECIS;
     lf.lfClipPrecision = CLIP_STROKE_PRECIS;
-    lf.lfQuality = DRAFT_QUALITY;
+    lf.lfQuality = PROOF_QUALITY;
     lstrcpynW(lf.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
     m_pFont = new CFont;
     m_pFont->CreatePointFontIndirect(&lf);

@@ -16,6 +16,7 @@
 #include "MenuPageTable.h"
 #include "OrmixDlg.h"
 #include "ProgramRun.h"
+#include "GroupTileMap.h"
 #include "UIObjectButtonDevice.h"
 #include "ViewMessages.h"
 #include "resource.h"
@@ -430,7 +431,7 @@ TEST_F(MainRouting, GroupModeLastsFromTheGroupTabUntilMainIsSelected)
     Gdiplus::PointF at(0, 0);
     Gdiplus::SizeF size(60, 60);
     UXK::CUIObjectButtonDevice tile(rig.Instance(PROCESSOR), 1, 0, at, size, UXK::DrawShape::Ellipse);
-    dlg.m_groupTiles[alias] = {&tile};
+    GetGroupTileMap()[alias] = {&tile};
     dlg.SwitchTabSet(4);
     HTAB group = dlg.m_tabClient.GetSel();
     dlg.OnTabSelected(&dlg.m_tabClient, group);
@@ -457,5 +458,5 @@ TEST_F(MainRouting, GroupModeLastsFromTheGroupTabUntilMainIsSelected)
     dlg.OnTabSelected(&dlg.m_tabClient, main);
     EXPECT_STREQ(L"Main", GetCurrentTabAlias());
     EXPECT_EQ("", GetGroupUdpAddress());
-    dlg.m_groupTiles.clear();
+    GetGroupTileMap().erase(alias);
 }

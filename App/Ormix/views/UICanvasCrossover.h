@@ -1,0 +1,81 @@
+// The crossover block (6) of one channel: the crossover chart filling its
+// page, its changes written into the image and sent to the device or to
+// every member of the selected group. While a marker moves at most one frame
+// goes out per 700 ms; the drop writes and stores the final values at once.
+// The menu's crossover pages switch the mode.
+#pragma once
+
+#include "ChangeRunner.h"
+#include "DSPDataBase.h"
+#include "UIBlockCanvas.h"
+
+namespace UXK {
+
+class CUIObjectChartCrossover;
+
+class CUICanvasCrossover : public CUIBlockCanvas {
+public:
+    // The main window's message that shows a task-bar menu button selected:
+    // wParam Instance, lParam MAKELPARAM(menu page, button).
+    static const UINT kSelectMenuButton = 0x5C2;
+    static const DWORD kThrottleMs = 700;
+    static const DWORD kModeSettleMs = 500;
+
+    CUICanvasCrossover();
+    ~CUICanvasCrossover() override;
+
+    CUIObjectChartCrossover* GetCrossoverChart() const { return m_xover; }
+    const CrossoverParam& GetValues() const { return m_values; }
+    int GetLastMenuButton() const { return m_lastMenuButton; }
+
+    void DrawCanvas(Gdiplus::Graphics* graphics, int width, int height) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The mode a crossover menu button sets (1 to 4); 0 for any other button.
+    static BYTE ModeOfButton(int button);
+
+protected:
+    CUIObjectChartMeter* CreateChart(Gdiplus::RectF& rect) override;
+    const wchar_t* CreateLogText() const override { return L"CUICanvasCrossover::OnCreate "; }
+    const wchar_t* FocusLogText() const override { return L"Crossover SetFocus %x"; }
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRawInput(UINT nInputcode, HRAWINPUT hRawInput);
+    afx_msg void OnNcDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The client rectangle the canvas spans: its page's parent's.
+    CRect HostRect() const;
+    void OnValueChanging();
+    void OnValueChanged(int k);
+    void RunChange(bool commit, int k);
+    void OnMenuCommand(LPARAM lParam);
+    void ApplyMenuCommand(LPARAM lParam);
+    void Reload();
+    // Whole hertz, gain 0.
+    CrossoverParam Rounded() const;
+    bool Alive() const;
+
+    int m_bandCount;
+    CUIObjectChartCrossover* m_xover;
+    CrossoverParam m_values;
+    BOOL m_sent;
+    ULONGLONG m_lastSendTime;
+    int m_lastMenuButton;
+    float m_sentHigh;
+    float m_sentLow;
+    bool m_sizing;
+    CChangeRunner m_runner;
+    CChangeRunner m_menuRunner;
+};
+
+} // namespace UXK
