@@ -35,7 +35,11 @@ void CMainViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int ch
 {
     m_pOwner->ShowDelayPopupQT7658(device, channel, side, title);
 }
-void CMainViewHost::AddModelBitmap(const CString&, UINT, UINT) {}
+void CMainViewHost::AddModelBitmap(const CString& family, UINT normalBitmap, UINT disconnectedBitmap)
+{
+    if (m_pOwner != NULL)
+        m_pOwner->AddModelBitmap(std::string(CStringA(family).GetString()), normalBitmap, disconnectedBitmap);
+}
 HWND CMainViewHost::GetPageWindow(LPCWSTR name) { return m_pOwner->GetPageWindow(name); }
 
 CString CMainViewHost::GetChannelNameText(const CDeviceInstanceEx& device, int channel)

@@ -188,6 +188,7 @@ BOOL COrmixDlg::OnInitDialog()
     SetCurrentTabAlias(L"Main");
     m_tabbarList.SelectByAlias(L"Main", &m_tabClient);
     SwitchTabSet(0);
+    LoadAllModelBitmaps();
 
     SetTimer(TIMER_KEEP_AWAKE, 3000, NULL);
     SetTimer(TIMER_START_DETECTION, 3000, NULL);
@@ -206,6 +207,7 @@ void COrmixDlg::OnCancel()
 {
     ShowWindow(SW_HIDE);
     CSplashWnd::ShowSplashScreen(this);
+    FreeModelBitmaps();
     DestroyModelessPopups();
     GetPendingRequests().Clear();
     CDSPDeviceAgent* agent = GetDeviceAgent();

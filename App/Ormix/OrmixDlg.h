@@ -15,6 +15,7 @@
 #include "DeviceListViewHost.h"
 #include "DeviceViewHooks.h"
 #include "MainViewHost.h"
+#include "ModelBitmapList.h"
 #include "OrmixDlgViews.h"
 #include "OrmixFormCrossover.h"
 #include "OrmixFormGeq1.h"
@@ -84,6 +85,13 @@ public:
     static void RegisterKeypads();
 
     CWait* GetWaitWindow() const { return m_pWait; }
+
+    // The device tiles' model pictures (OrmixDlgModels.cpp): one entry per family
+    // of the configured devices, loaded at start and freed at close.
+    void LoadAllModelBitmaps();
+    void AddModelBitmap(const std::string& family, UINT normalBitmap, UINT secondBitmap);
+    Gdiplus::Bitmap* GetModelBitmap(const std::string& family, int state) const;
+    void FreeModelBitmaps();
 
     // Client tabs: the nine fixed pages and one tab per device group, kept in
     // step with the tab list (OrmixDlgTabs.cpp).
@@ -183,6 +191,7 @@ private:
     // The device layer asks the device list first, which hands the rest on to
     // the main window's own answers.
     CMainViewHost m_viewHost;
+    CModelBitmapList m_modelBitmaps;
     CDeviceListViewHost m_deviceListHost;
     COrmixDlgViews m_views;
 };
