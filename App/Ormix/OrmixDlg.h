@@ -107,6 +107,10 @@ public:
     // The member tiles of the group with that alias; empty for none.
     DeviceTileList GetGroupTiles(const CString& alias) const;
 
+    // The copy/paste popup over the tiles, run modally (OrmixDlgCopyPaste.cpp):
+    // IDOK after Apply, IDCANCEL after Close or for a copy without a tile.
+    INT_PTR ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDevice*>& tiles, BOOL copyMode, LPCWSTR title);
+
     // The task-bar menu (OrmixDlgMenu.cpp).
     void LoadMenuPage(int page);
     void ShowGroupMenu(BOOL keep);

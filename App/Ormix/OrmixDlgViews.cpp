@@ -1,5 +1,6 @@
 #include "OrmixDlgViews.h"
 
+#include "CopyPasteClipboard.h"
 #include "DeviceCaptions.h"
 #include "OrmixDlg.h"
 
@@ -74,3 +75,11 @@ CString COrmixDlgViews::FormatChannelTileText(const CDeviceInstanceEx& device, i
 {
     return ::FormatChannelTileText(device, channel);
 }
+
+void COrmixDlgViews::ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDevice*>& tiles, BOOL copyMode,
+                                        LPCWSTR title)
+{
+    m_pOwner->ShowCopyPastePopup(tiles, copyMode, title);
+}
+
+int COrmixDlgViews::GetCopyPasteItemCount() { return ::GetCopyPasteItemCount(); }

@@ -35,6 +35,9 @@ public:
     CString FormatDeviceTileName(const CDeviceInstanceEx& device, int count) override;
     CString FormatDeviceTileText(const CDeviceInstanceEx& device, int count) override;
     CString FormatChannelTileText(const CDeviceInstanceEx& device, int channel) override;
+    void ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDevice*>& tiles, BOOL copyMode,
+                            LPCWSTR title) override;
+    int GetCopyPasteItemCount() override;
 
 private:
     COrmixDlg* m_pOwner;

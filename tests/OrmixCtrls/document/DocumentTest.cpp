@@ -562,7 +562,10 @@ TEST_F(DocumentTest, ARefusedFileFreesWhatItReadAndItsMessageNamesTheFile)
     {
         InstantCloser closer;
         EXPECT_FALSE(m_document->Load(name));
-        ASSERT_EQ(closer.shown, 1);
+        std::string shownTexts;
+        for (const std::wstring& t : closer.texts)
+            shownTexts += "[" + std::string(CStringA(t.c_str())) + "] ";
+        ASSERT_EQ(closer.shown, 1) << shownTexts;
         EXPECT_EQ(Occurrences(closer.texts[0], path), 2u) << std::string(CStringA(closer.texts[0].c_str()));
         EXPECT_EQ(closer.texts[0].find(L"unnamed"), std::wstring::npos);
     }

@@ -1,0 +1,232 @@
+// The copy/paste popup in real windows over a device manager whose devices
+// the test peer plays: the copy mode's boxes and Apply filling the copy
+// record, the paste mode's boxes and Apply pasting only copied items, Escape
+// emptying the record, and the refusals. Screenshots of both modes.
+#include "CopyPasteRig.h"
+
+#include <gdiplus.h>
+
+#include <functional>
+#include <string>
+
+#include "CopyPasteResource.h"
+#include "OrmixFormCopyPaste.h"
+#include "ProgramRun.h"
+
+namespace
+{
+
+// What the popup's result box was asked to show.
+std::vector<std::pair<std::wstring, std::wstring>> g_boxes;
+INT_PTR RecordBox(LPCWSTR kind, LPCWSTR message, BYTE, CWnd*)
+{
+    g_boxes.emplace_back(kind, message);
+    return IDOK;
+}
+
+// Steps run one per timer tick inside the popup's modal loop, so that the
+// messages each step posts are handled before the next step looks.
+std::vector<std::function<void(HWND)>> g_steps;
+size_t g_next = 0;
+HWND g_popup = NULL;
+
+void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_next >= g_steps.size())
+        return;
+    HWND popup = ::GetActiveWindow();
+    if (popup == NULL || !::IsWindowVisible(popup))
+        return;
+    g_popup = popup;
+    g_steps[g_next++](popup);
+}
+
+INT_PTR RunPopup(COrmixFormCopyPaste& popup, std::vector<std::function<void(HWND)>> steps)
+{
+    g_steps = steps;
+    g_next = 0;
+    g_boxes.clear();
+    const UINT_PTR timer = ::SetTimer(NULL, 0, 150, OnTick);
+    const INT_PTR result = popup.DoModal();
+    ::KillTimer(NULL, timer);
+    EXPECT_EQ(g_next, steps.size()) << "the popup ended before every step ran";
+    return result;
+}
+
+// A box takes a click only where it is the window under the point, and the
+// windows of other tests may share the display: the popup goes on top first.
+void Click(HWND popup, int id)
+{
+    HWND control = ::GetDlgItem(popup, id);
+    ASSERT_NE(control, nullptr) << id;
+    ::SetWindowPos(popup, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
+bool Ticked(HWND popup, int id)
+{
+    return ::SendDlgItemMessageW(popup, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int Width(HWND window)
+{
+    RECT r;
+    ::GetWindowRect(window, &r);
+    return r.right - r.left;
+}
+
+class CopyPastePopup : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gCopyPasteClipboard.Clear();
+        SetLayeredMessageBoxHandler(RecordBox);
+        m_target = m_rig.Add(peer::Family::XeXu9x9);
+        m_source = m_rig.Add(peer::Family::XeXu9x9);
+        m_rig.Start();
+    }
+    void TearDown() override
+    {
+        SetLayeredMessageBoxHandler(NULL);
+        gCopyPasteClipboard.Clear();
+    }
+
+    // Copies those items of the source's input channel 1 through the popup.
+    void CopyThroughPopup(std::vector<int> ids)
+    {
+        COrmixFormCopyPaste popup({m_rig.Tile(m_source, 0)}, TRUE, L"Copy", NULL);
+        std::vector<std::function<void(HWND)>> steps;
+        for (int id : ids)
+            steps.push_back([id](HWND p) { Click(p, id); });
+        steps.push_back([](HWND p) { Click(p, IDOK); });
+        ASSERT_EQ(RunPopup(popup, steps), IDOK);
+    }
+
+    CCopyPasteRig m_rig;
+    int m_target = 0;
+    int m_source = 0;
+};
+}  // namespace
+
+TEST_F(CopyPastePopup, CopyModeOffersTheSourcesItemsAndApplyFillsTheRecord)
+{
+    COrmixFormCopyPaste popup({m_rig.Tile(m_target, 2), m_rig.Tile(m_source, 0)}, TRUE, L"Copy", NULL);
+    int copyWidth = 0;
+    const INT_PTR result = RunPopup(popup, {
+        [&](HWND p) {
+            copyWidth = Width(p);
+            // A 4-in/4-out input offers five items; no paste side.
+            for (int id : {1001, 1002, 1004, 1012, 1013})
+                EXPECT_NE(::GetDlgItem(p, id), nullptr) << id;
+            for (int id : {1003, 1005, 2013})
+                EXPECT_EQ(::GetDlgItem(p, id), nullptr) << id;
+            EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(p, IDC_GROUP_PASTE)));
+            Click(p, 1013);
+            Click(p, 1002);
+            Click(p, 1002);  // cleared again
+            Click(p, 1002);  // and ticked: once, at the end
+        },
+        [&](HWND p) {
+            EXPECT_TRUE(Ticked(p, 1013));
+            EXPECT_TRUE(Ticked(p, 1002));
+            EXPECT_FALSE(Ticked(p, 1001));
+            EXPECT_EQ(popup.m_vecCopyIds, (std::vector<int>{1013, 1002}));
+            ::RedrawWindow(p, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            SaveScreenshot(L"app_copypaste_copy");
+            Click(p, IDOK);
+        },
+    });
+    EXPECT_EQ(result, IDOK);
+    const CDeviceInstanceEx source = m_rig.Listed(m_source);
+    EXPECT_EQ(gCopyPasteClipboard.Instance, source.Instance);  // the last tile handed in
+    EXPECT_EQ(gCopyPasteClipboard.DeviceType, source.DeviceType);
+    EXPECT_EQ(gCopyPasteClipboard.Channel, 0);
+    EXPECT_EQ(gCopyPasteClipboard.Side, 0);
+    EXPECT_EQ(gCopyPasteClipboard.Items, (std::vector<int>{1013, 1002}));
+    EXPECT_EQ(GetCopyPasteItemCount(), 2);
+    EXPECT_GT(copyWidth, 0);
+
+    // Nothing ticked: Apply leaves the record as it was; Close never changes it.
+    for (int button : {IDOK, IDCANCEL})
+    {
+        COrmixFormCopyPaste again({m_rig.Tile(m_target, 1)}, TRUE, L"Copy", NULL);
+        const INT_PTR r = RunPopup(again, {[&](HWND p) {
+            if (button == IDCANCEL)
+                Click(p, 1013);
+            Click(p, button);
+        }});
+        EXPECT_EQ(r, button);
+        EXPECT_EQ(gCopyPasteClipboard.Instance, source.Instance);
+        EXPECT_EQ(GetCopyPasteItemCount(), 2);
+    }
+
+    // Without a tile the copy popup is refused, never indexed.
+    COrmixFormCopyPaste none({}, TRUE, L"Copy", NULL);
+    EXPECT_EQ(none.DoModal(), IDCANCEL);
+}
+
+TEST_F(CopyPastePopup, PasteModePastesOnlyCopiedItemsIntoEveryTarget)
+{
+    CopyThroughPopup({1013, 1002});
+    COrmixFormCopyPaste popup({m_rig.Tile(m_target, 1), m_rig.Tile(m_target, 0)}, FALSE, L"Paste", NULL);
+    const INT_PTR result = RunPopup(popup, {
+        [&](HWND p) {
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(p, IDC_GROUP_PASTE)));
+            // The record's items are shown ticked and fixed; the paste side starts with them.
+            for (int id : {1013, 1002})
+            {
+                EXPECT_TRUE(Ticked(p, id)) << id;
+                EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(p, id))) << id;
+            }
+            EXPECT_FALSE(Ticked(p, 1001));
+            for (int id = 2001; id <= 2013; ++id)
+                EXPECT_EQ(Ticked(p, id), id == 2013 || id == 2002) << id;
+            Click(p, 2003);  // MIXER was not copied
+        },
+        [&](HWND p) {
+            EXPECT_TRUE(Ticked(p, 2003));
+            ::RedrawWindow(p, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            SaveScreenshot(L"app_copypaste_paste");
+            Click(p, IDOK);
+            // Taken while the paste pumps between frames: it must change nothing.
+            ::PostMessageW(p, WM_KEYDOWN, VK_ESCAPE, 0);
+        },
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].first, L"1Button Information");
+    EXPECT_EQ(g_boxes[0].second, L"4개의 항목을 붙여넣기 완료했습니다.\n\n- LEVEL\n- PEQ");
+    // (17 PEQ bands + level + mute) per channel, written then stored.
+    EXPECT_TRUE(PumpUntil([&] { return m_rig.m_peer.Received(m_rig.PeerId(m_target)).size() >= 76; }, 20000));
+    EXPECT_EQ(GetCopyPasteItemCount(), 2);  // Escape during the paste left the record
+    // The working members hold the last target: tiles of one device keep their order.
+    EXPECT_EQ(popup.m_nChannel, 0);
+}
+
+TEST_F(CopyPastePopup, EscapeEmptiesTheRecordAndKeepsThePopupOpen)
+{
+    CopyThroughPopup({1002});
+    COrmixFormCopyPaste popup({m_rig.Tile(m_target, 0)}, FALSE, L"Paste", NULL);
+    const INT_PTR result = RunPopup(popup, {
+        [](HWND p) {
+            EXPECT_TRUE(Ticked(p, 2002));
+            ::PostMessageW(p, WM_KEYDOWN, VK_ESCAPE, 0);
+        },
+        [&](HWND p) {
+            EXPECT_TRUE(::IsWindowVisible(p));
+            EXPECT_EQ(GetCopyPasteItemCount(), 0);
+            EXPECT_FALSE(Ticked(p, 2002));
+            EXPECT_FALSE(Ticked(p, 1002));
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(p, 1002)));  // stays fixed
+            Click(p, 2002);
+            Click(p, IDOK);
+        },
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].first, L"Error");  // nothing pasted is never reported as a success
+    EXPECT_TRUE(PumpUntil([] { return false; }, 300) || m_rig.m_peer.Received(m_rig.PeerId(m_target)).empty());
+    EXPECT_TRUE(m_rig.m_peer.Received(m_rig.PeerId(m_target)).empty());
+}

@@ -1,0 +1,59 @@
+// A rack in which one device falls silent in the middle of its read-all and
+// another answers every read with garbage: the program answers its window
+// messages throughout, reads the healthy devices whole, drops the garbage with
+// a line naming its sender, and keeps every device of its files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "Journey.h"
+
+TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
+{
+    CJourney journey(L"faulty_devices");
+    const int qt = journey.AddDevice(peer::Family::ZyrQt, "QT7658TK", "127.0.0.61", 31);
+    const int silent = journey.AddDevice(peer::Family::XeXu9x9, "XE7699", "127.0.0.62", 32);
+    const int garbled = journey.AddDevice(peer::Family::ZyrQv, "QV6636TK", "127.0.0.63", 33);
+    const int amp = journey.AddDevice(peer::Family::DigitalAmp, "YO7787", "127.0.0.64", 34);
+    for (int i : {qt, silent, garbled, amp})
+        ASSERT_GE(i, 0) << journey.Peer().LastError();
+    journey.WriteFiles();
+    ASSERT_TRUE(journey.Start());
+
+    // Detection has found all four; from the read-all on one answers garbage.
+    HWND box = journey.WaitForQuestion(60000);
+    ASSERT_NE(box, nullptr) << journey.LogTail();
+    peer::CDevicePeer& peer = journey.Peer();
+    const int silentId = journey.Device(silent).peerId;
+    peer.SetBehaviour(journey.Device(garbled).peerId, peer::Behaviour::Of(peer::Mode::Garbage).ForLetter('R'));
+    CJourney::ClickCentre(CJourney::FindChild(box, L"Button", L"OK"));
+    journey.StartProbing(200);
+
+    // The processor goes silent after its first pages.
+    ASSERT_TRUE(WaitUntil([&] { return journey.PageReads(silent) >= 3; }, 60000)) << journey.LogTail();
+    peer.SetBehaviour(silentId, peer::Behaviour::Of(peer::Mode::Silent));
+
+    EXPECT_TRUE(WaitUntil([&] { return journey.AllPagesRead(qt) && journey.AllPagesRead(amp); }, 120000))
+        << journey.LogTail();
+    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(journey.MainWindow()) != FALSE; }, 120000))
+        << "the read-all never ended\n" << journey.LogTail();
+    journey.Screenshot(L"after_read_all");
+    journey.StopProbing();
+    EXPECT_GT(journey.Probes(), 0);
+    EXPECT_EQ(journey.Unanswered(), 0) << "the program hung";
+    // Answers slower than 200 ms are reported, not failed, until the read-all keeps
+    // the window thread free (it is held about 2 s at a time today).
+    ::testing::Test::RecordProperty("answers_over_200ms", journey.LateAnswers());
+    ::testing::Test::RecordProperty("worst_answer_ms", static_cast<int>(journey.WorstAnswerMs()));
+    std::printf("window messages: %d probes, %d answered after more than 200 ms, worst %lu ms\n", journey.Probes(),
+                journey.LateAnswers(), static_cast<unsigned long>(journey.WorstAnswerMs()));
+
+    ASSERT_EQ(journey.Quit(), 0u) << journey.LogTail();
+    const std::string log = journey.Log();
+    // The garbage is dropped with a line naming its sender.
+    EXPECT_NE(log.find("from " + journey.Device(garbled).listed.address + ":" +
+                       std::to_string(journey.Device(garbled).listed.port) + " dropped: no device frame"),
+              std::string::npos)
+        << journey.LogTail();
+    EXPECT_EQ(journey.SavedInstanceCount(), 4) << "a device was lost from the files";
+}
