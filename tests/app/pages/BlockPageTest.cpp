@@ -86,24 +86,7 @@ size_t Count(const CBlockPage& page, UINT message)
 template <class Done>
 bool Pump(Done done, DWORD timeoutMs)
 {
-    const ULONGLONG end = ::GetTickCount64() + timeoutMs;
-    for (;;)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            if (!AfxPreTranslateMessage(&msg))
-            {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageW(&msg);
-            }
-        }
-        if (done())
-            return true;
-        if (::GetTickCount64() >= end)
-            return done();
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
-    }
+    return PumpUntil(done, timeoutMs, [](MSG& msg) { return AfxPreTranslateMessage(&msg) != FALSE; });
 }
 
 void Drain() { Pump([] { return false; }, 0); }
