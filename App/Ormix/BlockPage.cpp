@@ -8,6 +8,7 @@
 #include "DeviceViewRouting.h"
 #include "FormsResource.h"
 #include "ModelRules.h"
+#include "UIBlockCanvas.h"
 #include "ViewMessages.h"
 
 class COrmixDlg;
@@ -27,7 +28,23 @@ CBlockPage::CBlockPage(const PageTraits& traits, CWnd* parent)
 {
 }
 
-CBlockPage::~CBlockPage() {}
+CBlockPage::~CBlockPage()
+{
+    // The canvas window goes before the object that runs it.
+    if (m_pCanvas && m_pCanvas->GetSafeHwnd() != NULL)
+        m_pCanvas->DestroyWindow();
+}
+
+CWnd* CBlockPage::MakeCanvas(LPCTSTR, const CRect&) { return NULL; }
+
+void CBlockPage::PostToCanvas(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd& canvas = Canvas();
+    if (canvas.GetSafeHwnd() == NULL)
+        return;
+    m_relayed.push_back(CanvasMessage{message, wParam, lParam});
+    canvas.PostMessage(message, wParam, lParam);
+}
 
 const CBlockPage::PageTraits& CBlockPage::StandInLevelTraits(int side)
 {
@@ -55,14 +72,24 @@ int CBlockPage::OnCreate(LPCREATESTRUCT create)
         parent->GetClientRect(&area);
     SetWindowPos(&CWnd::wndNoTopMost, area.left, area.top, area.Width(), area.Height(), SWP_SHOWWINDOW);
     area.OffsetRect(m_traits.canvasOffset, 0);
-    m_canvas.Create(cls, m_traits.canvasTitle, WS_CHILD | WS_VISIBLE, area, this, m_traits.canvasId);
+    m_pCanvas.reset(MakeCanvas(cls, area));
+    if (m_pCanvas && m_pCanvas->GetSafeHwnd() == NULL)
+    {
+        // A canvas that could not be made (its pictures missing) leaves the page empty, not broken.
+        TRACE(L"CBlockPage: the canvas %s could not be created\n", m_traits.canvasTitle);
+        m_pCanvas.reset();
+        return 0;
+    }
+    if (!m_pCanvas)
+        m_canvas.Create(cls, m_traits.canvasTitle, WS_CHILD | WS_VISIBLE, area, this, m_traits.canvasId);
     return 0;
 }
 
 void CBlockPage::OnSize(UINT type, int cx, int cy)
 {
     CDialogEx::OnSize(type, cx, cy);
-    if (m_canvas.GetSafeHwnd() == NULL)
+    CWnd& canvas = Canvas();
+    if (canvas.GetSafeHwnd() == NULL)
         return;
     CRect area;
     if (m_traits.fit == FitParentSize && GetParent() != NULL)
@@ -70,7 +97,7 @@ void CBlockPage::OnSize(UINT type, int cx, int cy)
     else
         GetClientRect(&area);
     const UINT flags = m_traits.fit == FitOwnRect ? SWP_NOZORDER : SWP_NOMOVE;
-    m_canvas.SetWindowPos(NULL, area.left, area.top, area.Width(), area.Height(), flags);
+    canvas.SetWindowPos(NULL, area.left, area.top, area.Width(), area.Height(), flags);
 }
 
 BOOL CBlockPage::OnEraseBkgnd(CDC* dc)
@@ -117,7 +144,13 @@ void CBlockPage::SetDevice(const CDeviceInstanceEx& device, int channel, int dbI
                     MAKELPARAM(LOWORD(channel), LOWORD(dbIndex)));
 }
 
-void CBlockPage::SetGroupMembers(const DeviceTileList& members) { m_canvas.SetGroupMembers(members); }
+void CBlockPage::SetGroupMembers(const DeviceTileList& members)
+{
+    if (!m_pCanvas)
+        m_canvas.SetGroupMembers(members);
+    else if (UXK::CUIBlockCanvas* block = dynamic_cast<UXK::CUIBlockCanvas*>(m_pCanvas.get()))
+        block->SetGroupMembers(members);
+}
 
 void CBlockPage::OnRefresh(WPARAM wParam, LPARAM lParam)
 {
@@ -149,8 +182,7 @@ void CBlockPage::OnRefresh(WPARAM wParam, LPARAM lParam)
         side = 0;
     else if (m_traits.side == SideOutput)
         side = 1;
-    if (m_canvas.GetSafeHwnd() != NULL)
-        m_canvas.PostMessage(UWM_UPDATE_UI_REFRESH, instance, MAKELPARAM(LOWORD(m_nChannel), LOWORD(side)));
+    PostToCanvas(UWM_UPDATE_UI_REFRESH, instance, MAKELPARAM(LOWORD(m_nChannel), LOWORD(side)));
     if (m_traits.canvasOffset != 0)
         Invalidate(TRUE);
 }
@@ -212,9 +244,8 @@ LRESULT CBlockPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnRefresh(wParam, lParam);
         break;
     case UWM_MENU_COMMAND:
-        if (GetDeviceAgent() != NULL && !OnDelayCommand(LOWORD(lParam), HIWORD(lParam)) &&
-            m_canvas.GetSafeHwnd() != NULL)
-            m_canvas.PostMessage(UWM_MENU_COMMAND, 0, lParam);
+        if (GetDeviceAgent() != NULL && !OnDelayCommand(LOWORD(lParam), HIWORD(lParam)))
+            PostToCanvas(UWM_MENU_COMMAND, 0, lParam);
         break;
     case UWM_DEVICE_DATA:
         relay = RelayData;
@@ -231,13 +262,13 @@ LRESULT CBlockPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CDialogEx::WindowProc(message, wParam, lParam);
     }
-    if ((m_traits.relay & relay) != 0 && GetDeviceAgent() != NULL && m_canvas.GetSafeHwnd() != NULL)
+    if ((m_traits.relay & relay) != 0 && GetDeviceAgent() != NULL)
     {
         // The device layer posts -1 as a 32-bit value: compared on its low half.
         if (relay == RelayDetectFinished)
-            m_canvas.PostMessage(UWM_DETECT_FINISHED, 0, 0);
+            PostToCanvas(UWM_DETECT_FINISHED, 0, 0);
         else if (static_cast<DWORD>(wParam) != 0xFFFFFFFFu)
-            m_canvas.PostMessage(message, wParam, lParam);
+            PostToCanvas(message, wParam, lParam);
     }
     // The Main page answers what it takes itself; the others pass everything on.
     if (main && (message == UWM_UPDATE_UI_REFRESH || message == UWM_MENU_COMMAND || relay != 0))

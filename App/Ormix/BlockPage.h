@@ -8,6 +8,9 @@
 #include <afxwin.h>
 #include <afxext.h>
 
+#include <memory>
+#include <vector>
+
 #include "DeviceInstanceEx.h"
 #include "StandInCanvas.h"
 #include "UINotifyHandlerEx.h"
@@ -47,10 +50,17 @@ public:
     void SetDevice(const CDeviceInstanceEx& device, int channel, int dbIndex);
     void SetGroupMembers(const DeviceTileList& members);
 
+    // The canvas the page shows: its block canvas, or the stand-in of a page without one.
+    CWnd& Canvas() { return m_pCanvas ? *m_pCanvas : static_cast<CWnd&>(m_canvas); }
+    bool HasOwnCanvas() const { return m_pCanvas != nullptr; }
+    // What the page told its canvas, in order (refreshes, menu commands, device reports).
+    const std::vector<CanvasMessage>& Relayed() const { return m_relayed; }
+
     void OnDragEnter(CWnd*, UINT, const CPoint&) override {}
     void OnDrag(CWnd*, UINT, const CPoint&) override {}
     void OnDragLeave(CWnd*, UINT, const CPoint&) override {}
 
+    // The stand-in of a page that brings no canvas of its own (the level pages).
     CStandInCanvas m_canvas;
     CDeviceInstanceEx m_device;
     int m_nChannel;
@@ -63,6 +73,20 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The header the page draws over its black background (the limiter's).
     virtual void DrawHeader(CDC&) {}
+    // The page's own canvas, created as a child of the page over area; NULL
+    // for a page that shows the stand-in.
+    virtual CWnd* MakeCanvas(LPCTSTR windowClass, const CRect& area);
+    // A block canvas of type T in the page's window class, titled and numbered by the traits.
+    template <class T>
+    CWnd* MakeCanvasOf(LPCTSTR windowClass, const CRect& area)
+    {
+        T* canvas = new T();
+        canvas->Create(windowClass, m_traits.canvasTitle, WS_CHILD | WS_VISIBLE, area, this, m_traits.canvasId);
+        return canvas;
+    }
+    // The page's own canvas as its type, NULL while there is none.
+    template <class T>
+    T* CanvasAs() const { return dynamic_cast<T*>(m_pCanvas.get()); }
     // Two white lines along the bottom edge: left at the left, right at the right.
     void DrawBottomLines(CDC& dc, const CString& left, const CString& right);
 
@@ -78,7 +102,11 @@ protected:
     const PageTraits& m_traits;
 
 private:
+    void PostToCanvas(UINT message, WPARAM wParam, LPARAM lParam);
     void OnRefresh(WPARAM wParam, LPARAM lParam);
     // The speaker "Level/Delay" button of a PEQ page opens its popup; TRUE when it was that button.
     BOOL OnDelayCommand(int menuPage, int button);
+
+    std::unique_ptr<CWnd> m_pCanvas;
+    std::vector<CanvasMessage> m_relayed;
 };

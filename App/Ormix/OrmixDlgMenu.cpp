@@ -226,27 +226,27 @@ void COrmixDlg::OnPageChange(const MenuPageButton& record, int target, bool spea
                     target = 6;
                     m_tabbarList.SelectByAlias(GetCurrentTabAlias(), &m_tabClient);
                 }
-                else if (!HasFocusIn(m_formMain.m_canvas) && m_formMain.m_canvas.GetSafeHwnd() != NULL)
+                else if (!HasFocusIn(m_formMain.Canvas()) && m_formMain.Canvas().GetSafeHwnd() != NULL)
                 {
-                    m_formMain.m_canvas.SetFocus();
+                    m_formMain.Canvas().SetFocus();
                 }
             }
             else if (found && !speaker && page == 6 && button == 4)
             {
-                if (element.m_strAlias == L"Input / Level" && !HasFocusIn(m_formLevelInput.m_canvas))
+                if (element.m_strAlias == L"Input / Level" && !HasFocusIn(m_formLevelInput.Canvas()))
                     m_tabbarList.SelectByAlias(L"Input / Level", &m_tabClient);
-                else if (element.m_strAlias == L"Output / Level" && !HasFocusIn(m_formLevelOutput.m_canvas))
+                else if (element.m_strAlias == L"Output / Level" && !HasFocusIn(m_formLevelOutput.Canvas()))
                     m_tabbarList.SelectByAlias(L"Output / Level", &m_tabClient);
             }
             else if (found && speaker && levelButton)
             {
-                if (element.m_strAlias == L"Output Peq" && !HasFocusIn(m_formOutputPeq.m_canvas))
+                if (element.m_strAlias == L"Output Peq" && !HasFocusIn(m_formOutputPeq.Canvas()))
                 {
                     m_tabbarList.SelectByAlias(L"Output Peq", &m_tabClient);
                     if (groupMembers)
                         m_formOutputPeq.SetGroupMembers(tiles);
                 }
-                else if (element.m_strAlias == L"Input Peq" && !HasFocusIn(m_formInputPeq.m_canvas))
+                else if (element.m_strAlias == L"Input Peq" && !HasFocusIn(m_formInputPeq.Canvas()))
                 {
                     m_tabbarList.SelectByAlias(L"Input Peq", &m_tabClient);
                     if (groupMembers)

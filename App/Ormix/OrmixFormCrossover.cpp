@@ -9,3 +9,8 @@ const CBlockPage::PageTraits TRAITS = {IDD_FORM_CROSSOVER, 5300, L"Crossover", t
 }  // namespace
 
 COrmixFormCrossover::COrmixFormCrossover(CWnd* parent) : CBlockPage(TRAITS, parent) {}
+
+CWnd* COrmixFormCrossover::MakeCanvas(LPCTSTR windowClass, const CRect& area)
+{
+    return MakeCanvasOf<UXK::CUICanvasCrossover>(windowClass, area);
+}

@@ -9,3 +9,8 @@ const CBlockPage::PageTraits TRAITS = {IDD_FORM_GEQ1, 9000, L"Graphic Equalizer"
 }  // namespace
 
 COrmixFormGeq1::COrmixFormGeq1(CWnd* parent) : CBlockPage(TRAITS, parent) {}
+
+CWnd* COrmixFormGeq1::MakeCanvas(LPCTSTR windowClass, const CRect& area)
+{
+    return MakeCanvasOf<UXK::CUICanvasGeq>(windowClass, area);
+}

@@ -16,3 +16,8 @@ void COrmixFormLimiter::DrawHeader(CDC& dc)
     DrawBottomLines(dc, FormatPageCaption(m_device, 9, m_nChannel, m_nDbIndex),
                     FormatPageDeviceId(m_device, m_nChannel, m_nDbIndex));
 }
+
+CWnd* COrmixFormLimiter::MakeCanvas(LPCTSTR windowClass, const CRect& area)
+{
+    return MakeCanvasOf<UXK::CUICanvasLimiter>(windowClass, area);
+}

@@ -2,13 +2,19 @@
 #pragma once
 
 #include "BlockPage.h"
+#include "UICanvasMain.h"
 
 class COrmixFormMain : public CBlockPage
 {
 public:
     explicit COrmixFormMain(CWnd* parent = NULL);
+    // The page's canvas, NULL before the page's window exists.
+    UXK::CUICanvasMain* GetCanvas() const { return CanvasAs<UXK::CUICanvasMain>(); }
 
-    // The tiles of the device list, in chart order; none until the device
-    // list canvas is part of the page.
-    DeviceTileList DeviceListTiles() const { return DeviceTileList(); }
+    // The tiles placed on the device list, in chart order; none before the
+    // page's window exists.
+    DeviceTileList DeviceListTiles() const;
+
+protected:
+    CWnd* MakeCanvas(LPCTSTR windowClass, const CRect& area) override;
 };

@@ -9,3 +9,8 @@ const CBlockPage::PageTraits TRAITS = {IDD_FORM_PEQ1, 6000, L"Parametric Equaliz
 }  // namespace
 
 COrmixFormPeq1::COrmixFormPeq1(CWnd* parent) : CBlockPage(TRAITS, parent) {}
+
+CWnd* COrmixFormPeq1::MakeCanvas(LPCTSTR windowClass, const CRect& area)
+{
+    return MakeCanvasOf<UXK::CUICanvasPEQ>(windowClass, area);
+}

@@ -9,3 +9,8 @@ const CBlockPage::PageTraits TRAITS = {IDD_FORM_PEQ2, 6200, L"Parametric Equaliz
 }  // namespace
 
 COrmixFormPeq2::COrmixFormPeq2(CWnd* parent) : CBlockPage(TRAITS, parent) {}
+
+CWnd* COrmixFormPeq2::MakeCanvas(LPCTSTR windowClass, const CRect& area)
+{
+    return MakeCanvasOf<UXK::CUICanvasPEQ>(windowClass, area);
+}

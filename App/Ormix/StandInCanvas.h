@@ -1,7 +1,7 @@
-// The canvas a block page shows while its block canvas is not part of the
-// program yet: it keeps every message the page relays to it and the group
-// members handed to it, and draws its title with the device channel it was
-// last told to show.
+// The canvas a page without a block canvas of its own shows (the level
+// pages): it keeps every message the page relays to it and the group members
+// handed to it, and draws its title with the device channel it was last told
+// to show.
 #pragma once
 
 #include <afxwin.h>

@@ -30,26 +30,36 @@ public:
     }
 };
 
+// The instance the page's own canvas shows, -2 without one.
+template <class Page>
+int Shown(CBlockPage* page)
+{
+    const auto* canvas = static_cast<Page*>(page)->GetCanvas();
+    return canvas != nullptr ? canvas->GetDevice().Instance : -2;
+}
+
 struct PageCase
 {
     const char* name;
     std::function<CBlockPage*(CWnd*)> make;
+    std::function<int(CBlockPage*)> shown;
     UINT canvasId;
     const wchar_t* title;
     int sideShown;  // -1: the side given
     bool relaysAcks;
     bool relaysStoreAcks;
     bool relaysDetection;
+    int width;  // of the canvas on a 700 px page in an 800 px host: each canvas sizes itself
 };
 
 const PageCase PAGES[] = {
-    {"Main", [](CWnd* p) { return new COrmixFormMain(p); }, 5300, L"Main", -1, true, false, true},
-    {"Preset", [](CWnd* p) { return new COrmixFormPreset(p); }, 5700, L"Preset", 0, false, false, false},
-    {"Crossover", [](CWnd* p) { return new COrmixFormCrossover(p); }, 5300, L"Crossover", -1, true, true, false},
-    {"Limiter", [](CWnd* p) { return new COrmixFormLimiter(p); }, 5000, L"Limiter", -1, false, false, false},
-    {"Geq", [](CWnd* p) { return new COrmixFormGeq1(p); }, 9000, L"Graphic Equalizer", 0, false, false, false},
-    {"Input Peq", [](CWnd* p) { return new COrmixFormPeq1(p); }, 6000, L"Parametric Equalizer", 0, false, false, false},
-    {"Output Peq", [](CWnd* p) { return new COrmixFormPeq2(p); }, 6200, L"Parametric Equalizer", 1, false, false, false},
+    {"Main", [](CWnd* p) { return new COrmixFormMain(p); }, Shown<COrmixFormMain>, 5300, L"Main", -1, true, false, true, 800},
+    {"Preset", [](CWnd* p) { return new COrmixFormPreset(p); }, Shown<COrmixFormPreset>, 5700, L"Preset", 0, false, false, false, 700},
+    {"Crossover", [](CWnd* p) { return new COrmixFormCrossover(p); }, Shown<COrmixFormCrossover>, 5300, L"Crossover", -1, true, true, false, 700},
+    {"Limiter", [](CWnd* p) { return new COrmixFormLimiter(p); }, Shown<COrmixFormLimiter>, 5000, L"Limiter", -1, false, false, false, 520},
+    {"Geq", [](CWnd* p) { return new COrmixFormGeq1(p); }, Shown<COrmixFormGeq1>, 9000, L"Graphic Equalizer", 0, false, false, false, 700},
+    {"Input Peq", [](CWnd* p) { return new COrmixFormPeq1(p); }, Shown<COrmixFormPeq1>, 6000, L"Parametric Equalizer", 0, false, false, false, 700},
+    {"Output Peq", [](CWnd* p) { return new COrmixFormPeq2(p); }, Shown<COrmixFormPeq2>, 6200, L"Parametric Equalizer", 1, false, false, false, 700},
 };
 
 // A plain window in place of the client tab control.
@@ -63,15 +73,23 @@ struct Host
     ~Host() { wnd.DestroyWindow(); }
 };
 
-size_t Count(const CStandInCanvas& canvas, UINT message)
+// What the page told its canvas of that message.
+size_t Count(const CBlockPage& page, UINT message)
 {
     size_t n = 0;
-    for (const CanvasMessage& m : canvas.Received())
+    for (const CanvasMessage& m : page.Relayed())
         n += m.message == message;
     return n;
 }
 
-void Drain() { PumpUntil([] { return false; }, 0); }
+// The program's message loop: the canvases take their messages before they are dispatched.
+template <class Done>
+bool Pump(Done done, DWORD timeoutMs)
+{
+    return PumpUntil(done, timeoutMs, [](MSG& msg) { return AfxPreTranslateMessage(&msg) != FALSE; });
+}
+
+void Drain() { Pump([] { return false; }, 0); }
 }  // namespace
 
 class BlockPages : public testing::Test
@@ -89,19 +107,22 @@ TEST_F(BlockPages, ASelectionReachesTheCanvasWithThePagesSide)
         SCOPED_TRACE(c.name);
         std::unique_ptr<CBlockPage> page(c.make(&host.wnd));
         ASSERT_TRUE(page->CreatePage(&host.wnd));
-        ASSERT_NE(page->m_canvas.GetSafeHwnd(), nullptr);
-        EXPECT_EQ(c.canvasId, static_cast<UINT>(page->m_canvas.GetDlgCtrlID()));
+        ASSERT_TRUE(page->HasOwnCanvas());
+        ASSERT_NE(page->Canvas().GetSafeHwnd(), nullptr);
+        EXPECT_EQ(c.canvasId, static_cast<UINT>(page->Canvas().GetDlgCtrlID()));
         CString title;
-        page->m_canvas.GetWindowText(title);
+        page->Canvas().GetWindowText(title);
         EXPECT_STREQ(c.title, title);
 
-        page->SetDevice(device, 5, 1);
-        ASSERT_TRUE(PumpUntil([&] { return Count(page->m_canvas, UWM_UPDATE_UI_REFRESH) == 1; }, 5000));
-        const CanvasMessage& refresh = page->m_canvas.Received().back();
+        page->SetDevice(device, 3, 1);  // a channel every canvas takes (the EQs have four)
+        ASSERT_TRUE(Pump([&] { return Count(*page, UWM_UPDATE_UI_REFRESH) == 1; }, 5000));
+        const CanvasMessage& refresh = page->Relayed().back();
         EXPECT_EQ(static_cast<WPARAM>(device.Instance), refresh.wParam);
-        EXPECT_EQ(5, LOWORD(refresh.lParam));
+        EXPECT_EQ(3, LOWORD(refresh.lParam));
         EXPECT_EQ(c.sideShown < 0 ? 1 : c.sideShown, HIWORD(refresh.lParam));
         EXPECT_EQ(device.Instance, page->m_device.Instance);
+        // The canvas itself takes the device it was told.
+        EXPECT_TRUE(Pump([&] { return c.shown(page.get()) == device.Instance; }, 5000));
 
         // An instance no device has: the page keeps the empty device and tells the canvas nothing.
         CDeviceInstanceEx gone = device;
@@ -109,7 +130,8 @@ TEST_F(BlockPages, ASelectionReachesTheCanvasWithThePagesSide)
         page->SetDevice(gone, 2, 0);
         Drain();
         EXPECT_EQ(-1, page->m_device.Instance);
-        EXPECT_EQ(1u, Count(page->m_canvas, UWM_UPDATE_UI_REFRESH));
+        EXPECT_EQ(1u, Count(*page, UWM_UPDATE_UI_REFRESH));
+        EXPECT_EQ(device.Instance, c.shown(page.get()));
         page->DestroyWindow();
     }
 }
@@ -131,9 +153,9 @@ TEST_F(BlockPages, MenuCommandsAndDeviceReportsAreRelayed)
         page->SendMessage(UWM_DEVICE_STORE_ACK, instance, 0x14);
         page->SendMessage(UWM_DETECT_FINISHED, 3, 4);
         Drain();
-        const CStandInCanvas& canvas = page->m_canvas;
+        const CBlockPage& canvas = *page;
         ASSERT_EQ(1u, Count(canvas, UWM_MENU_COMMAND));
-        for (const CanvasMessage& m : canvas.Received())
+        for (const CanvasMessage& m : canvas.Relayed())
         {
             if (m.message == UWM_MENU_COMMAND)
             {
@@ -176,10 +198,10 @@ TEST_F(BlockPages, CanvasesFitTheirPagesAndEnterOrEscapeCloseNothing)
         Drain();
         EXPECT_TRUE(::IsWindow(page->GetSafeHwnd()));
         page->SetWindowPos(NULL, 0, 0, 700, 400, SWP_NOZORDER);
-        page->m_canvas.GetWindowRect(&canvas);
+        page->Canvas().GetWindowRect(&canvas);
         host.wnd.ScreenToClient(&canvas);
         EXPECT_EQ(0, canvas.left);
-        EXPECT_EQ(std::string(c.name) == "Crossover" ? 800 : 700, canvas.Width());
+        EXPECT_EQ(c.width, canvas.Width());
         page->DestroyWindow();
     }
 }

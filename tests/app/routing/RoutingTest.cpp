@@ -83,12 +83,18 @@ protected:
     static void Drain() { PumpUntil([] { return false; }, 30); }
 
     CBlockPage* Page(int id) { return dlg.PageOf(id); }
+    // What a page told its block canvas, or what the stand-in of a level page received.
+    const std::vector<CanvasMessage>& Got(int id)
+    {
+        CBlockPage* page = Page(id);
+        return page->HasOwnCanvas() ? page->Relayed() : page->m_canvas.Received();
+    }
     // Every page's canvas forgets what it received.
     std::map<int, size_t> Marks()
     {
         std::map<int, size_t> marks;
         for (int id = 0; id < 9; ++id)
-            marks[id] = Page(id)->m_canvas.Received().size();
+            marks[id] = Got(id).size();
         return marks;
     }
     // The pages whose canvases received message since the marks, with the last lParam.
@@ -97,7 +103,7 @@ protected:
         std::map<int, CanvasMessage> reached;
         for (int id = 0; id < 9; ++id)
         {
-            const std::vector<CanvasMessage>& got = Page(id)->m_canvas.Received();
+            const std::vector<CanvasMessage>& got = Got(id);
             for (size_t i = marks.at(id); i < got.size(); ++i)
                 if (got[i].message == message)
                     reached[id] = got[i];
@@ -450,7 +456,8 @@ TEST_F(MainRouting, GroupModeLastsFromTheGroupTabUntilMainIsSelected)
     dlg.m_tabClient.SetSel(geq);
     dlg.OnTabSelected(&dlg.m_tabClient, geq);
     EXPECT_EQ(alias, GetCurrentTabAlias());
-    EXPECT_EQ(1u, dlg.m_formGeq.m_canvas.GetGroupMembers().size());
+    ASSERT_NE(dlg.m_formGeq.GetCanvas(), nullptr);
+    EXPECT_EQ(1u, dlg.m_formGeq.GetCanvas()->GetGroupMembers().size());
     ExpectMenuPage(13);
     HTAB main = dlg.m_tabClient.GetTab(0);
     dlg.m_tabClient.Disable(main, false);

@@ -7,9 +7,10 @@
 #include <algorithm>
 
 // Dispatches the calling thread's messages until done() holds or timeoutMs
-// have passed; the result of done() at the end.
-template <class Done>
-bool PumpUntil(Done done, DWORD timeoutMs)
+// have passed; the result of done() at the end. A message taken(msg) answers
+// true for is not dispatched (the program's loop lets windows pre-translate).
+template <class Done, class Taken>
+bool PumpUntil(Done done, DWORD timeoutMs, Taken taken)
 {
     const ULONGLONG end = ::GetTickCount64() + timeoutMs;
     for (;;)
@@ -17,6 +18,8 @@ bool PumpUntil(Done done, DWORD timeoutMs)
         MSG msg;
         while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE))
         {
+            if (taken(msg))
+                continue;
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
@@ -28,4 +31,10 @@ bool PumpUntil(Done done, DWORD timeoutMs)
         ::MsgWaitForMultipleObjects(0, NULL, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 20)),
                                     QS_ALLINPUT);
     }
+}
+
+template <class Done>
+bool PumpUntil(Done done, DWORD timeoutMs)
+{
+    return PumpUntil(done, timeoutMs, [](MSG&) { return false; });
 }
