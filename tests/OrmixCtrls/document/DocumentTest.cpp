@@ -502,14 +502,15 @@ private:
                 return 1;
             }
         }
-        if (code == HCBT_DESTROYWND && s_self != nullptr)
-            s_self->m_open.erase(reinterpret_cast<HWND>(wParam));
-        // A box may be activated more than once before it closes.
+        // A box may be activated more than once before it closes, and under load
+        // Wine can activate a closing box once more after its destruction began:
+        // every box is counted once, by its handle, while it still has its text.
         wchar_t kind[16] = {};
         if (code == HCBT_ACTIVATE)
             ::GetClassNameW(reinterpret_cast<HWND>(wParam), kind, 16);
         if (code == HCBT_ACTIVATE && s_self != nullptr && wcscmp(kind, L"#32770") == 0 &&
-            s_self->m_open.insert(reinterpret_cast<HWND>(wParam)).second) {
+            ::GetDlgItem(reinterpret_cast<HWND>(wParam), 0xFFFF) != NULL &&
+            s_self->m_seen.insert(reinterpret_cast<HWND>(wParam)).second) {
             HWND box = reinterpret_cast<HWND>(wParam);
             wchar_t text[1024] = {};
             ::GetDlgItemTextW(box, 0xFFFF, text, 1024);
@@ -523,7 +524,7 @@ private:
     static InstantCloser* s_self;
     HHOOK m_hook = nullptr;
     bool m_blocking;
-    std::set<HWND> m_open;
+    std::set<HWND> m_seen;
 };
 InstantCloser* InstantCloser::s_self = nullptr;
 
