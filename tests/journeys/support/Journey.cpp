@@ -564,6 +564,11 @@ void CJourney::SetLevelPage(int index, int channel, float level)
     WritePageBytes(m_peer, m_rack[index].peerId, channel, 1, 0, reinterpret_cast<const std::uint8_t*>(&level), 4);
 }
 
+void CJourney::SetPageBytes(int index, int channel, int page, size_t offset, const void* bytes, size_t count)
+{
+    WritePageBytes(m_peer, m_rack[index].peerId, channel, page, offset, static_cast<const std::uint8_t*>(bytes), count);
+}
+
 bool CJourney::StoredPeqBand(int index, int channel, int band, PeqBandValues& out) const
 {
     const std::pair<std::uint8_t, std::uint8_t> at = PeqAddress(band);
@@ -609,6 +614,17 @@ POINT ScreenPoint(HWND wnd, int x, int y)
     return at;
 }
 }  // namespace
+
+bool CJourney::Press(HWND button, HWND box)
+{
+    for (int attempt = 0; attempt < 3 && button != NULL; ++attempt)
+    {
+        ClickCentre(button);
+        if (WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 3000))
+            return true;
+    }
+    return false;
+}
 
 void CJourney::DoubleClickClient(HWND wnd, int x, int y)
 {

@@ -69,6 +69,8 @@ public:
     void SetPeqPages(int index, int channel, const PeqBands& bands);
     void SetLimiterPage(int index, int channel, std::uint16_t attack, std::uint8_t decay, float threshold);
     void SetLevelPage(int index, int channel, float level);
+    // Bytes of a page from an offset on (running on into the next pages).
+    void SetPageBytes(int index, int channel, int page, size_t offset, const void* bytes, size_t count);
     // What the device stores of a side 0 PEQ band (its last write), false when it holds none.
     bool StoredPeqBand(int index, int channel, int band, PeqBandValues& out) const;
     // The threshold the device stores for a channel's limiter, NaN when it holds none.
@@ -95,6 +97,9 @@ public:
     // Real input: the pointer moved onto a window's client point, a left click there.
     static void ClickClient(HWND wnd, int x, int y);
     static void ClickCentre(HWND wnd);
+    // A click on a button of a box until the box goes (a box shown in the middle of
+    // another window's click may miss the first one); false when it stays.
+    static bool Press(HWND button, HWND box);
     static void DoubleClickClient(HWND wnd, int x, int y);
     static void RightClickClient(HWND wnd, int x, int y);
     // Press at from, move there in steps with the button held, release at to.
