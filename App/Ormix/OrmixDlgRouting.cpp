@@ -55,7 +55,7 @@ LRESULT COrmixDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
     }
     else if (message == UWM_DEVICE_DATA || message == UWM_DEVICE_WRITE_ACK || message == UWM_DEVICE_STORE_ACK ||
-             message == UWM_SWITCH_TAB_WINDOW || message == UWM_SELECT_MENU_BUTTON)
+             message == UWM_SWITCH_TAB_WINDOW || message == UWM_SELECT_MENU_BUTTON || message == UWM_DEVICE_DETECTED)
     {
         RouteDeviceReport(message, wParam, lParam);
     }
@@ -68,8 +68,8 @@ LRESULT COrmixDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
         return 1;
     }
-    // UWM_DEVICE_DETECTED, the device data reports, UWM_SWITCH_TAB_WINDOW and
-    // UWM_SELECT_MENU_BUTTON are routed to the pages and popups once they exist.
+    // The device reports, UWM_SWITCH_TAB_WINDOW and UWM_SELECT_MENU_BUTTON go on
+    // to the dialog as well.
     return CDialogEx::WindowProc(message, wParam, lParam);
 }
 
