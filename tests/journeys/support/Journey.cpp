@@ -305,7 +305,7 @@ size_t Occurrences(const std::string& text, const char* what)
 }
 }  // namespace
 
-bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs)
+bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs, bool untilInput)
 {
     HWND box = WaitForQuestion(timeoutMs);
     if (box == NULL)
@@ -327,7 +327,7 @@ bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD t
     // more, for its time, and then hands the device to the pages, which the Preset
     // page logs: once every device has come so far, the wait window that goes is
     // the last one, however early the peer has answered.
-    if (read)
+    if (read && untilInput)
         WaitUntil([&] { return Occurrences(Log(), kPagesRefreshed) >= refreshed + indexes.size(); }, timeoutMs);
     // The wait window goes and the main window takes input again when the read-all ends.
     return read && WaitUntil([&] { return ::IsWindowEnabled(m_main) && WaitWindow() == NULL; }, timeoutMs);
@@ -814,6 +814,14 @@ double CJourney::BlueShare(Gdiplus::Bitmap& shot, const RECT& screen)
             blue += c.GetB() > c.GetR() + 50 && c.GetB() > c.GetG() + 50;
         }
     return all == 0 ? 0.0 : static_cast<double>(blue) / all;
+}
+
+double CJourney::TrayTileShare(Gdiplus::Bitmap& shot, int index) const
+{
+    // Inside the tile's frame: its face, and its text in the middle.
+    const RECT tile = TrayTileRect(index);
+    const RECT inner = {tile.left + 14, tile.top + 14, tile.right - 14, tile.bottom - 14};
+    return BlueShare(shot, ToScreen(MainCanvas(), inner));
 }
 
 int CJourney::DifferingPixels(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b, const RECT& screen)

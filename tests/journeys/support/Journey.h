@@ -127,6 +127,9 @@ public:
     // How much of a screen rectangle of a picture is the saturated blue of a
     // connected tile (0..1).
     static double BlueShare(Gdiplus::Bitmap& shot, const RECT& screen);
+    // How much of the device's tray tile in a picture is that blue: a connected
+    // device's tile shows it (0.2 and more), a gone one's is grey (0).
+    double TrayTileShare(Gdiplus::Bitmap& shot, int index) const;
     // A client rectangle of a window in screen coordinates.
     static RECT ToScreen(HWND wnd, const RECT& client);
     // How many pixels of a screen rectangle differ between two pictures.
@@ -134,8 +137,9 @@ public:
 
     // The read-all a user asks for with the question's "OK"; true when every device
     // in indexes was asked for every page its family's read-all reads and the main
-    // window takes input again.
-    bool AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs);
+    // window takes input again (after the read-all's last wait window, unless
+    // untilInput is false: a journey that quits next need not wait for it).
+    bool AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs, bool untilInput = true);
     // Every page of the family's read-all was asked of the device.
     bool AllPagesRead(int index) const;
     // How many page reads the device received (in the peer's log).
