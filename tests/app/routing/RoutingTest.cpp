@@ -11,6 +11,7 @@
 
 #include "AppServices.h"
 #include "AppSettings.h"
+#include "CopyPastePaster.h"
 #include "DeviceMessages.h"
 #include "DeviceTestRig.h"
 #include "MenuPageTable.h"
@@ -18,6 +19,7 @@
 #include "ProgramRun.h"
 #include "GroupTileMap.h"
 #include "UIObjectButtonDevice.h"
+#include "UIObjectChartDeviceListEx.h"
 #include "ViewMessages.h"
 #include "resource.h"
 
@@ -466,4 +468,40 @@ TEST_F(MainRouting, GroupModeLastsFromTheGroupTabUntilMainIsSelected)
     EXPECT_STREQ(L"Main", GetCurrentTabAlias());
     EXPECT_EQ("", GetGroupUdpAddress());
     GetGroupTileMap().erase(alias);
+}
+
+TEST_F(MainRouting, APasteOfInputRoutingRefreshesTheDevicesTilesOnTheMainPage)
+{
+    UXK::CUIObjectChartDeviceListEx* chart = dlg.m_formMain.GetCanvas()->GetChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(3u, chart->m_trayTiles.size());
+    UXK::CUIObjectButtonDevice* tray = chart->m_trayTiles[PROCESSOR];
+    ASSERT_EQ(0u, tray->GetButtonState()) << "connected when the window opened";
+
+    // The processor goes away; its tile does not know yet.
+    ASSERT_TRUE(rig.Agent()->SetInstanceConnectionBit(rig.Number(PROCESSOR), CDeviceInstanceEx::CONNECTION_UDP, FALSE));
+    EXPECT_EQ(0u, tray->GetButtonState());
+
+    // Its input 1's routing pasted onto its input 2.
+    const CDeviceInstanceEx processor = rig.Agent()->FindDeviceInstance(rig.Number(PROCESSOR));
+    CopyPasteClipboard record;
+    record.Instance = processor.Instance;
+    record.DeviceName = processor.DeviceName;
+    record.DeviceType = processor.DeviceType;
+    record.Items = {1001};
+    Gdiplus::PointF at(0, 0);
+    Gdiplus::SizeF size(10, 10);
+    UXK::CUIObjectButtonDevice* target = new UXK::CUIObjectButtonDevice(processor, 1, 0, at, size, UXK::DrawShape::ButtonDevice);
+    CCopyPastePaster paster(rig.Agent(), record);
+    const CopyPasteResult result = paster.Paste({target}, {2001});
+    target->Release();
+    EXPECT_EQ(CopyPasteResult::PASTED, result.outcome);
+    EXPECT_EQ(2u, tray->GetButtonState()) << "the Main page's tile shows the device disconnected";
+
+    // After the window is gone a paste asks nothing of its device list.
+    dlg.DestroyWindow();
+    CCopyPastePaster again(rig.Agent(), record);
+    UXK::CUIObjectButtonDevice* second = new UXK::CUIObjectButtonDevice(processor, 1, 0, at, size, UXK::DrawShape::ButtonDevice);
+    EXPECT_EQ(CopyPasteResult::PASTED, again.Paste({second}, {2001}).outcome);
+    second->Release();
 }
