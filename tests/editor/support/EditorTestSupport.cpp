@@ -8,6 +8,7 @@
 #include "OrmixTextEditor.h"
 #include "ProgramFolders.h"
 #include "TestFiles.h"
+#include "../../support/WindowPicture.h"
 
 // The editor reaches its main dialog through the application object.
 COrmixTextEditorApp g_editorTestApp;
@@ -428,22 +429,16 @@ bool SaveScreenArea(const RECT& area, const wchar_t* name)
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &input, NULL) != Gdiplus::Ok)
         return false;
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    HDC screen = ::GetDC(NULL);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    ::SelectObject(memory, old);
+    // The editor's own windows, never another test's window over them.
+    HBITMAP bitmap = CaptureOwnWindows(area);
     bool saved = false;
+    if (bitmap != NULL)
     {
         Gdiplus::Bitmap image(bitmap, NULL);
         CLSID png;
         saved = PngEncoder(&png) && image.Save((folder + name).c_str(), &png, NULL) == Gdiplus::Ok;
+        ::DeleteObject(bitmap);
     }
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(NULL, screen);
     Gdiplus::GdiplusShutdown(token);
     return saved;
 }
