@@ -505,3 +505,35 @@ TEST_F(MainRouting, APasteOfInputRoutingRefreshesTheDevicesTilesOnTheMainPage)
     EXPECT_EQ(CopyPasteResult::PASTED, again.Paste({second}, {2001}).outcome);
     second->Release();
 }
+
+TEST_F(MainRouting, EveryPageOfTheClientTabsIsPictured)
+{
+    // The level pages take their own pictures where they are built.
+    const struct
+    {
+        int device;
+        int channel;
+        std::vector<std::pair<int, const wchar_t*>> pages;
+    } views[] = {
+        {PROCESSOR, 1, {{0, L"ormix_page_main"}, {1, L"ormix_page_preset"}, {6, L"ormix_page_geq"}, {7, L"ormix_page_input_peq"}}},
+        {PROCESSOR, 6, {{4, L"ormix_page_crossover"}, {5, L"ormix_page_limiter"}, {8, L"ormix_page_output_peq"}}},
+    };
+    for (const auto& view : views)
+    {
+        dlg.LoadMenuPage(0);
+        Select(view.device, view.channel, 0);
+        dlg.SendMessage(UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(rig.Number(view.device), view.channel));
+        Drain();
+        for (const auto& page : view.pages)
+        {
+            HTAB tab = dlg.m_tabClient.GetTab(page.first);
+            dlg.m_tabClient.Disable(tab, false);
+            dlg.m_tabClient.SetSel(tab);
+            dlg.OnTabSelected(&dlg.m_tabClient, tab);
+            Drain();
+            EXPECT_EQ(page.first, SelectedClientTab());
+            dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            EXPECT_TRUE(SaveScreenshot(page.second)) << CStringA(page.second).GetString();
+        }
+    }
+}
