@@ -205,19 +205,50 @@ LRESULT CALLBACK ModalAnswerer::Hook(int code, WPARAM wParam, LPARAM lParam)
         {
             ++self->menus;
             HWND hwnd = (HWND)wParam;
-            std::vector<UINT> keys = self->m_keys.empty() ? std::vector<UINT>{ VK_ESCAPE } : self->m_keys;
-            for (UINT key : keys)
+            if (self->m_menuPicture.empty())
+                self->SendMenuKeys(hwnd);
+            else
             {
-                ::PostMessageW(hwnd, WM_KEYDOWN, key, 1);
-                ::PostMessageW(hwnd, WM_KEYUP, key, 0xC0000001);
+                // The menu loop runs thread timers: the picture is taken once the menu shows.
+                self->m_menu = hwnd;
+                ::SetTimer(NULL, 0, 200, PictureMenu);
             }
-            if (self->m_releaseTo != NULL)
-                ::PostMessageW(self->m_releaseTo, WM_RBUTTONUP, 0, self->m_releaseAt);
-            self->m_keys.clear();
-            self->m_releaseTo = NULL;
         }
     }
     return ::CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+void ModalAnswerer::SendMenuKeys(HWND menu)
+{
+    std::vector<UINT> keys = m_keys.empty() ? std::vector<UINT>{ VK_ESCAPE } : m_keys;
+    for (UINT key : keys)
+    {
+        ::PostMessageW(menu, WM_KEYDOWN, key, 1);
+        ::PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
+    }
+    if (m_releaseTo != NULL)
+        ::PostMessageW(m_releaseTo, WM_RBUTTONUP, 0, m_releaseAt);
+    m_keys.clear();
+    m_releaseTo = NULL;
+}
+
+void CALLBACK ModalAnswerer::PictureMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    ModalAnswerer* self = s_current;
+    if (self == NULL || self->m_menu == NULL)
+        return;
+    RECT menu = {}, owner = {}, area = {};
+    ::GetWindowRect(self->m_menu, &menu);
+    if (self->m_releaseTo != NULL)
+        ::GetWindowRect(::GetAncestor(self->m_releaseTo, GA_ROOT), &owner);
+    ::UnionRect(&area, &menu, &owner);
+    ::RedrawWindow(self->m_menu, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    SaveScreenArea(area, self->m_menuPicture.c_str());
+    self->m_menuPicture.clear();
+    HWND shown = self->m_menu;
+    self->m_menu = NULL;
+    self->SendMenuKeys(shown);
 }
 
 // ------------------------------------------------------------------ the fixture
