@@ -2,6 +2,7 @@
 // every property kind, Apply and its edit states, UUID reset, delete and the numbers of
 // new instances, and screenshots of the editor with a drop-down list open.
 #include "EditorTestSupport.h"
+#include "../support/GlyphCheck.h"
 
 #include "DeviceFamilyTable.h"
 #include "DeviceInstanceFile.h"
@@ -338,6 +339,9 @@ TEST_F(EditorDialog, ScreenshotsWithADropDownOpen)
     Dlg().SetWindowPos(&CWnd::wndTop, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     ShowItem(DeviceItems()[0]);
     TypeValue(Grid(), Grid_::PROP_NICK_NAME, L"무대 왼쪽");
+    int hangul = 0;
+    EXPECT_EQ("", HangulBoxesIn(Dlg().m_hWnd, &hangul)) << "the dialog's Korean captions";
+    EXPECT_GE(hangul, 9);   // Uuid 초기화, 확인, 취소, 적용
     RECT dialog, list, area;
     Dlg().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     Dlg().GetWindowRect(&dialog);
@@ -373,6 +377,7 @@ TEST_F(EditorDialog, ScreenshotsWithADropDownOpen)
     Dlg().GetAddDialog().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     Dlg().GetAddDialog().GetWindowRect(&dialog);
     EXPECT_TRUE(SaveScreenArea(dialog, L"editor_add_dialog.png"));
+    EXPECT_EQ("", HangulBoxesIn(Dlg().GetAddDialog().m_hWnd)) << "the add dialog's Korean captions";
     ClickValue(AddGrid(), Grid_::PROP_DEVICE_TYPE);
     combo = AddGrid().GetInPlaceWnd();
     ASSERT_NE(combo, (CWnd*)NULL);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "../../support/GlyphCheck.h"
 #include "CopyPasteResource.h"
 #include "OrmixFormCopyPaste.h"
 #include "ProgramRun.h"
@@ -157,6 +158,9 @@ TEST_F(CopyPastePopup, CopyModeOffersTheSourcesItemsAndApplyFillsTheRecord)
                 EXPECT_EQ(::GetDlgItem(p, id), nullptr) << id;
             EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(p, IDC_GROUP_PASTE)));
             ExpectWholeFrame(popup.m_grpCopy, "copy mode's Copy group");
+            int hangul = 0;
+            EXPECT_EQ("", HangulBoxesIn(p, &hangul)) << "적용 and 닫기 in the buttons' own font";
+            EXPECT_EQ(hangul, 4);
             Click(p, 1013);
             Click(p, 1002);
             Click(p, 1002);  // cleared again
