@@ -656,7 +656,8 @@ void CJourney::DragClient(HWND wnd, POINT from, POINT to, int steps)
         const int x = a.x + (b.x - a.x) * i / steps;
         const int y = a.y + (b.y - a.y) * i / steps;
         SendMouse(MOUSEEVENTF_MOVE, x, y);
-        // Each step is a message of its own for the window, as a hand's move is.
+        // A round trip through the window's thread between the steps, so that the
+        // moves are not all queued at once.
         DWORD_PTR result = 0;
         ::SendMessageTimeoutW(::GetAncestor(wnd, GA_ROOT), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
     }
