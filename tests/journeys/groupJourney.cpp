@@ -1,5 +1,5 @@
 // A group of two amplifiers made on the Main page, its limiter threshold edited
-// once on the group's Limiter page, the group deleted: both amplifiers get the
+// once on the group's Limiter page (on its keypad), the group deleted: both amplifiers get the
 // threshold, each written and then stored 80 ms later; the keypad on the limiter
 // shows what they store; the group is gone from the tabs and from the files.
 #include <gtest/gtest.h>
@@ -16,6 +16,10 @@
 
 namespace
 {
+// The number keypad's clear and digit buttons.
+const int kPadClear = 1119;
+const int kPadDigit0 = 1107;
+
 // The limiter chart on its canvas: inputs -60..+40 dB across x 40..505, outputs
 // the same up y 442..20; the knob sits on the diagonal at the threshold.
 POINT LimiterKnob(double threshold)
@@ -100,27 +104,35 @@ TEST(Journey, AGroupOfTwoAmplifiersGetsItsLimiterThresholdAndIsDeletedAgain)
     ASSERT_TRUE(journey.WaitIdle(10000));
     journey.Screenshot(L"limiter_of_the_group");
 
-    // The threshold knob dragged from -6 dB to about +2 dB.
+    // The threshold typed on the knob's keypad: it opens on the members' -6 dB,
+    // is cleared and given 2. (The keypad, not a drag: the chart takes its drags
+    // from raw mouse input, which after the group's page switches may go to another
+    // canvas; the journey keeps to the path that always reaches it.)
     peer::CDevicePeer& peer = journey.Peer();
     const int idOne = journey.Device(first).peerId;
     const int idTwo = journey.Device(second).peerId;
-    const POINT from = LimiterKnob(-6);
-    const POINT to = LimiterKnob(2);
-    CJourney::DragClient(limiter, from, POINT{to.x, from.y});
+    const POINT knob = LimiterKnob(-6);
+    CJourney::DoubleClickClient(limiter, knob.x, knob.y);
+    HWND entry = journey.WaitForNumberPad(10000);
+    ASSERT_NE(entry, nullptr) << "no keypad on the limiter's knob";
+    EXPECT_EQ(std::wcstod(CJourney::PadText(entry).c_str(), nullptr), -6.0) << CJourney::PadText(entry).c_str();
+    CJourney::ClickCentre(::GetDlgItem(entry, kPadClear));
+    ASSERT_TRUE(WaitUntil([&] { return CJourney::PadText(entry).empty(); }, 5000)) << CJourney::PadText(entry).c_str();
+    CJourney::ClickCentre(::GetDlgItem(entry, kPadDigit0 + 2));
+    ASSERT_TRUE(WaitUntil([&] { return CJourney::PadText(entry) == L"2"; }, 5000)) << CJourney::PadText(entry).c_str();
+    ASSERT_TRUE(CJourney::Press(::GetDlgItem(entry, IDOK), entry));
     ASSERT_TRUE(WaitUntil(
         [&] { return !ThresholdFrames(peer, idOne, 'S').empty() && !ThresholdFrames(peer, idTwo, 'S').empty(); },
         10000))
         << "the group's members did not store the threshold\n" << journey.LogTail();
-    journey.Screenshot(L"threshold_dropped");
+    journey.Screenshot(L"threshold_entered");
 
-    // Both store the threshold it was dropped at (about +2 dB: the knob follows
-    // the pointer in whole dB), each one 80 ms after its last write (the group's
-    // write pass, then the pause, then the store pass).
-    const float dropped = journey.StoredThreshold(first, 0);
-    EXPECT_NEAR(dropped, 2.0f, 1.0f);
+    // Both store it, each one 80 ms after its last write (the group's write pass,
+    // then the pause, then the store pass).
+    const float entered = 2.0f;
     for (int amp : {first, second})
     {
-        EXPECT_FLOAT_EQ(journey.StoredThreshold(amp, 0), dropped) << journey.Device(amp).listed.address;
+        EXPECT_FLOAT_EQ(journey.StoredThreshold(amp, 0), entered) << journey.Device(amp).listed.address;
         const int id = journey.Device(amp).peerId;
         const std::vector<double> writes = ThresholdFrames(peer, id, 'W');
         const std::vector<double> stores = ThresholdFrames(peer, id, 'S');
@@ -131,10 +143,11 @@ TEST(Journey, AGroupOfTwoAmplifiersGetsItsLimiterThresholdAndIsDeletedAgain)
     }
 
     // The chart shows what they store: its keypad opens on the threshold.
-    CJourney::DoubleClickClient(limiter, to.x, to.y);
+    const POINT moved = LimiterKnob(entered);
+    CJourney::DoubleClickClient(limiter, moved.x, moved.y);
     HWND pad = journey.WaitForNumberPad(10000);
     ASSERT_NE(pad, nullptr) << "no keypad on the limiter's knob";
-    EXPECT_EQ(std::wcstod(CJourney::PadText(pad).c_str(), nullptr), dropped) << CJourney::PadText(pad).c_str();
+    EXPECT_EQ(std::wcstod(CJourney::PadText(pad).c_str(), nullptr), entered) << CJourney::PadText(pad).c_str();
     journey.CancelPad(pad);
 
     // "Home" leads back to the group's tab; both members are selected again and taken out.
