@@ -127,8 +127,9 @@ TEST(Journey, AGroupOfTwoAmplifiersGetsItsLimiterThresholdAndIsDeletedAgain)
         << "the group's members did not store the threshold\n" << journey.LogTail();
     journey.Screenshot(L"threshold_entered");
 
-    // Both store it, each one 80 ms after its last write (the group's write pass,
-    // then the pause, then the store pass).
+    // Both store it after the group's write pass and its 80 ms pause (seen at the
+    // device as 40 ms and more: the send queues pace a write on its way out, and
+    // the store that follows may find them empty).
     const float entered = 2.0f;
     for (int amp : {first, second})
     {
@@ -138,7 +139,9 @@ TEST(Journey, AGroupOfTwoAmplifiersGetsItsLimiterThresholdAndIsDeletedAgain)
         const std::vector<double> stores = ThresholdFrames(peer, id, 'S');
         ASSERT_FALSE(writes.empty());
         ASSERT_EQ(stores.size(), 1u);
-        EXPECT_GE(stores.front() - writes.back(), 70.0) << "a store came before the group's writes had settled";
+        std::printf("%s: store %.1f ms after its write\n", journey.Device(amp).listed.address.c_str(),
+                    stores.front() - writes.back());
+        EXPECT_GE(stores.front() - writes.back(), 40.0) << "a store came before the group's writes had settled";
         EXPECT_LT(writes.back(), stores.front());
     }
 

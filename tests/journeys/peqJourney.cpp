@@ -1,7 +1,7 @@
 // The parametric EQ of one processor channel, edited as a user edits it: band 3's
 // knob dragged, its Q-factor bar's edge dragged and its frequency stepped with
 // the wheel, band 5 bypassed on its label, "All Flat" twice. The device stores
-// every band the chart shows, the keypad opened on band 3 shows what the device
+// every band the chart shows, the keypads opened on band 3's label show what the device
 // keeps, and the second "All Flat" brings the chart and the device back to the
 // gains they had before the first.
 #include <gtest/gtest.h>
@@ -99,15 +99,13 @@ std::string Describe(const PeqBandValues& v)
     return text;
 }
 
-// The number the keypad opened on a knob shows (a double click; Ctrl: gain, Shift: Q).
-double KeypadValue(CJourney& journey, HWND canvas, POINT knob, WORD modifier, std::wstring& text)
+// The number a keypad opened by a double click on a row of a band's value label
+// shows: the rows are frequency, gain and Q, a quarter of the label each.
+double KeypadValue(CJourney& journey, HWND canvas, LONG x, int row, std::wstring& text)
 {
-    if (modifier != 0)
-        CJourney::HoldKey(modifier, true);
-    CJourney::DoubleClickClient(canvas, knob.x, knob.y);
+    static const LONG kRowY[] = {10, 27, 45};
+    CJourney::DoubleClickClient(canvas, x, kRowY[row]);
     HWND pad = journey.WaitForNumberPad(10000);
-    if (modifier != 0)
-        CJourney::HoldKey(modifier, false);
     if (pad == NULL)
         return std::nan("");
     text = CJourney::PadText(pad);
@@ -165,12 +163,12 @@ TEST(Journey, PeqEditsAndAllFlatTwiceLeaveTheDeviceWithWhatTheChartShows)
     EXPECT_NEAR(narrowed.q, dragged.q + 0.5, 0.15) << Describe(narrowed);
 
     // The wheel over the Q-factor strip steps the band's frequency, 10 Hz a notch
-    // (down here, away from band 5).
-    CJourney::WheelClient(canvas, edge, strip, -2);
+    // (down here: its label stays clear of its neighbours').
+    CJourney::WheelClient(canvas, edge, strip, -1);
     EXPECT_TRUE(WaitUntil(
         [&] {
             PeqBandValues now{};
-            return journey.StoredPeqBand(dev, 0, kBand3, now) && std::fabs(now.freq - (narrowed.freq - 20)) < 0.01;
+            return journey.StoredPeqBand(dev, 0, kBand3, now) && std::fabs(now.freq - (narrowed.freq - 10)) < 0.01;
         },
         10000))
         << "the wheel did not reach the device";
@@ -233,13 +231,12 @@ TEST(Journey, PeqEditsAndAllFlatTwiceLeaveTheDeviceWithWhatTheChartShows)
     EXPECT_GT(flattened, area / 200) << "the flat chart looks as before";
     EXPECT_LT(back, area / 500) << "the chart did not come back";
 
-    // What the chart shows of band 3, read on its keypad, is what the device keeps.
-    PeqBandValues shownAt = after[kBand3];
-    const POINT knob = plot.Knob(shownAt);
+    // What band 3's value label shows, read on its keypads, is what the device keeps.
+    const LONG x = plot.Knob(after[kBand3]).x;
     std::wstring text;
-    EXPECT_NEAR(KeypadValue(journey, canvas, knob, 0, text), after[kBand3].freq, 0.5) << "frequency keypad: " << text.c_str();
-    EXPECT_NEAR(KeypadValue(journey, canvas, knob, VK_CONTROL, text), after[kBand3].boost, 0.051) << "gain keypad";
-    EXPECT_NEAR(KeypadValue(journey, canvas, knob, VK_SHIFT, text), after[kBand3].q, 0.051) << "Q keypad";
+    EXPECT_NEAR(KeypadValue(journey, canvas, x, 0, text), after[kBand3].freq, 0.5) << "frequency keypad: " << text.c_str();
+    EXPECT_NEAR(KeypadValue(journey, canvas, x, 1, text), after[kBand3].boost, 0.051) << "gain keypad: " << text.c_str();
+    EXPECT_NEAR(KeypadValue(journey, canvas, x, 2, text), after[kBand3].q, 0.051) << "Q keypad: " << text.c_str();
 
     ASSERT_EQ(journey.Quit(), 0u) << journey.LogTail();
 }
