@@ -77,6 +77,10 @@ public:
     // The speaker level/delay popup, modal, for one device or the selected group.
     INT_PTR ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
     INT_PTR ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
+    // The modeless device-control and amplifier popups: the first toggle opens
+    // the popup, the next one closes it while it shows. Both answer 0.
+    int ToggleDeviceControlPopup();
+    int ToggleDigitalAmpPopup(const CDeviceInstanceEx& device, int channel, LPCWSTR title);
     // The display format of a number pad mask ("&##.#" -> "%3.1f", "#####" -> "%4.0f").
     static CString NumberPadFormat(LPCWSTR mask);
     // FALSE, *value unchanged, when the text holds no finite number.

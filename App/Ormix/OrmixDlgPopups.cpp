@@ -31,3 +31,13 @@ INT_PTR COrmixDlg::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, 
 {
     return RunDelayPopup<COrmixFormDelay_ActiveSpeaker>(device, channel, side, title, this);
 }
+
+int COrmixDlg::ToggleDeviceControlPopup()
+{
+    return 0;
+}
+
+int COrmixDlg::ToggleDigitalAmpPopup(const CDeviceInstanceEx&, int, LPCWSTR)
+{
+    return 0;
+}
