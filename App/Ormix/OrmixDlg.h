@@ -187,8 +187,12 @@ private:
     void RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPageChange(const MenuPageButton& record, int target, bool speaker);
     void PressMenuButton(int button, bool speaker);
-    // Closes the modeless popups before the window goes; empty until there are any.
+    // Closes the modeless popups before the window goes (OrmixDlgPopups.cpp).
     void DestroyModelessPopups();
+    // The reports the visible device-control and amplifier popups take.
+    void RouteToPopups(UINT message, WPARAM wParam, LPARAM lParam);
+    // An identified device: selected on the device list, told to the popups.
+    void OnDeviceDetected(WPARAM wParam, LPARAM lParam);
     // The device layer and the views stop asking this window.
     void ReleaseHosts();
 
