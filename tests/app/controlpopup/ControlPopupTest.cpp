@@ -15,6 +15,7 @@
 #include "ModelessPopupRig.h"
 #include "ModelessPopups.h"
 #include "OrmixFormControl.h"
+#include "OrmixFormDelay_QT7658.h"
 #include "ViewMessages.h"
 
 namespace
@@ -364,4 +365,31 @@ TEST_F(ControlPopup, ClosingTheMainWindowDuringAnAllLoopLeavesThePopupToTheProgr
     DeleteModelessPopups();
     EXPECT_EQ(nullptr, gDeviceControlPopup);
     EXPECT_FALSE(gDeviceControlPopupOpen);
+}
+
+TEST_F(ControlPopup, ASpeakerPopupTakesTheMeterReadingsOnlyWhileItsWindowLives)
+{
+    COrmixFormDelay_QT7658 popup(rig.Instance(QT_A), 3, 0, L"Input Level / Delay", &rig.dlg);
+    HWND registered = NULL;
+    bool routed = false;
+    CDuringHandler during([&] {
+        registered = rig.dlg.m_hMeterWnd;
+        if (registered == NULL || !::IsWindowVisible(registered))
+            return false;
+        // A reading of the channel shown reaches it through the main window's routing.
+        MeterLevel level = {{-6.0f, -9.0f}};
+        rig.Image(QT_A)->SetMeterLevel(3, 0, level);
+        rig.dlg.SendMessage(UWM_DEVICE_DATA, static_cast<WPARAM>(rig.Number(QT_A)), 0x14 | (3 << 8));
+        routed = popup.m_canvasMeter1.GetMeter() != NULL && popup.m_canvasMeter1.GetMeter()->GetStoredValue() == -6.0f;
+        ::PostMessageW(registered, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    popup.DoModal();
+    EXPECT_TRUE(during.Done());
+    EXPECT_EQ(popup.GetSafeHwnd(), nullptr);
+    EXPECT_NE(registered, nullptr) << "the popup registered its window for the meter readings";
+    EXPECT_TRUE(routed);
+    EXPECT_EQ(nullptr, rig.dlg.m_hMeterWnd) << "withdrawn with the window";
+    // A reading after the popup has gone reaches nobody.
+    rig.dlg.SendMessage(UWM_DEVICE_DATA, static_cast<WPARAM>(rig.Number(QT_A)), 0x14 | (3 << 8));
 }
