@@ -5,26 +5,30 @@
 #include "OrmixDlg.h"
 #include "UIObjectChartDeviceListEx.h"
 
-void SkinCloseButton(CxSkinButton& button, CFont* font)
+namespace
+{
+// Faces normal, pressed and hover with the white caption over the box given.
+void SkinCaptionButton(CxSkinButton& button, CFont* font, const UINT faces[3], RECT caption)
 {
     if (button.GetSafeHwnd() == NULL)
         return;
     button.SetFont(font);
-    button.SetSkin(IDB_COPYPASTE_BUTTON, IDB_COPYPASTE_BUTTON_DOWN, IDB_COPYPASTE_BUTTON_OVER, 0, 0, 0, 0, 0, 4);
-    RECT caption = {0, 0, 48, 48};
+    button.SetSkin(faces[0], faces[1], faces[2], 0, 0, 0, 0, 0, 4);
     button.Set_TextPos(caption);
     button.SetTextColor(RGB(255, 255, 255));
+}
+}  // namespace
+
+void SkinCloseButton(CxSkinButton& button, CFont* font)
+{
+    static const UINT faces[3] = {IDB_COPYPASTE_BUTTON, IDB_COPYPASTE_BUTTON_DOWN, IDB_COPYPASTE_BUTTON_OVER};
+    SkinCaptionButton(button, font, faces, RECT{0, 0, 48, 48});
 }
 
 void SkinPlainButton(CxSkinButton& button, CFont* font)
 {
-    if (button.GetSafeHwnd() == NULL)
-        return;
-    button.SetFont(font);
-    button.SetSkin(IDB_CONTROL_BUTTON, IDB_CONTROL_BUTTON_DOWN, IDB_CONTROL_BUTTON_OVER, 0, 0, 0, 0, 0, 4);
-    RECT caption = {0, 0, 59, 23};
-    button.Set_TextPos(caption);
-    button.SetTextColor(RGB(255, 255, 255));
+    static const UINT faces[3] = {IDB_CONTROL_BUTTON, IDB_CONTROL_BUTTON_DOWN, IDB_CONTROL_BUTTON_OVER};
+    SkinCaptionButton(button, font, faces, RECT{0, 0, 59, 23});
 }
 
 void SkinRocker(CxSkinButton& button)

@@ -12,7 +12,6 @@
 #include "DevicePacket.h"
 #include "ModelRules.h"
 #include "OrmixDlg.h"
-#include "UiFont.h"
 #include "ViewMessages.h"
 
 using namespace Gdiplus;
@@ -23,7 +22,6 @@ const int BUTTON_W = 60;
 const int BUTTON_H = 24;
 const int GAP = 4;
 const int PITCH = 30;
-const int POPUP_CORNER = 16;
 const float START_X = 0.23f;
 const float START_Y = 0.1f;
 const COLORREF CONNECTED_TEXT = RGB(255, 102, 255);
@@ -38,17 +36,16 @@ int PumpConnection(const CDeviceInstanceEx& device)
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(COrmixFormControl, CLayeredPopup)
+BEGIN_MESSAGE_MAP(COrmixFormControl, CControlPopup)
     ON_WM_CREATE()
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 COrmixFormControl::COrmixFormControl(LPCWSTR caption, CWnd* owner)
-    : CLayeredPopup(IDD_FORM_CONTROL, NULL, 255), m_nChannel(-1), m_nDbIndex(0), m_pOwner(owner), m_nStripCount(0),
+    : CControlPopup(caption, owner), m_nChannel(-1), m_nDbIndex(0), m_nStripCount(0),
       m_pStrips{}, m_byStandby(0), m_byMute(0), m_byStatus{}, m_pAgent(GetDeviceAgent()), m_bAllMute(FALSE),
       m_bAllStandby(FALSE), m_bLoopRunning(false)
 {
-    m_strTitle = caption != NULL ? caption : L"";
     if (m_pAgent == NULL)
         return;
     std::vector<CDeviceInstanceEx> instances;
@@ -69,22 +66,11 @@ COrmixFormControl::COrmixFormControl(LPCWSTR caption, CWnd* owner)
 
 COrmixFormControl::~COrmixFormControl()
 {
+    // The strips' controls go with the window, before the strips themselves.
     if (GetSafeHwnd() != NULL)
         DestroyWindow();
     for (int i = 0; i < m_nStripCount; ++i)
         delete m_pStrips[i];
-}
-
-BOOL COrmixFormControl::CreatePopup()
-{
-    // Owned by the main window, so it stays above the full-screen window.
-    return Create(IDD_FORM_CONTROL, m_pOwner);
-}
-
-void COrmixFormControl::DoDataExchange(CDataExchange* pDX)
-{
-    CLayeredPopup::DoDataExchange(pDX);
-    DDX_Control(pDX, IDCANCEL, m_btnClose);
 }
 
 CDSPDeviceAgent* COrmixFormControl::Agent() const
@@ -124,7 +110,7 @@ bool COrmixFormControl::IsClosing() const
 
 int COrmixFormControl::OnCreate(LPCREATESTRUCT create)
 {
-    if (CLayeredPopup::OnCreate(create) == -1)
+    if (CControlPopup::OnCreate(create) == -1)
         return -1;
     ShowWindow(SW_HIDE);
     EnableWindow(FALSE);
@@ -133,8 +119,8 @@ int COrmixFormControl::OnCreate(LPCREATESTRUCT create)
     {
         CRect owner;
         m_pOwner->GetClientRect(&owner);
-        if (owner.bottom - POPUP_CORNER / 2 > 0)
-            m_rcLayout.bottom = owner.bottom - POPUP_CORNER / 2;
+        if (owner.bottom - CONTROL_CORNER / 2 > 0)
+            m_rcLayout.bottom = owner.bottom - CONTROL_CORNER / 2;
     }
     SetWindowPos(&CWnd::wndNoTopMost, m_rcLayout.left, m_rcLayout.top, m_rcLayout.Width(), m_rcLayout.Height(),
                  SWP_HIDEWINDOW);
@@ -171,20 +157,14 @@ int COrmixFormControl::OnCreate(LPCREATESTRUCT create)
 
 BOOL COrmixFormControl::OnInitDialog()
 {
-    CLayeredPopup::OnInitDialog();
+    CControlPopup::OnInitDialog();
     ShowWindow(SW_HIDE);
     CenterWindow(m_pOwner);
-    SetUpLayered(m_rcLayout.Width(), m_rcLayout.Height(), false, POPUP_CORNER);
-
-    LOGFONTW lf = {};
-    lf.lfHeight = 16;
-    wcscpy_s(lf.lfFaceName, L"Arial");
-    m_fontButtons.CreateFontIndirect(&lf);
-    SkinCloseButton(m_btnClose, &m_fontButtons);
+    SetUpLayered(m_rcLayout.Width(), m_rcLayout.Height(), false, CONTROL_CORNER);
+    SetUpCloseButton(m_rcLayout.right, m_rcLayout.bottom);
     SkinPlainButton(m_btnAllStandby, &m_fontButtons);
     SkinPlainButton(m_btnAllMute, &m_fontButtons);
     CenterWindow(m_pOwner);
-    m_btnClose.SetWindowPos(NULL, m_rcLayout.right - 53, m_rcLayout.bottom - 53, 49, 49, SWP_NOZORDER);
 
     for (int i = 0; i < m_nStripCount; ++i)
     {
@@ -222,7 +202,7 @@ void COrmixFormControl::ColourCell(DeviceControlStrip& s, BOOL redraw)
 
 void COrmixFormControl::OnSize(UINT type, int cx, int cy)
 {
-    CLayeredPopup::OnSize(type, cx, cy);
+    CControlPopup::OnSize(type, cx, cy);
     LayOut();
 }
 
@@ -257,35 +237,25 @@ void COrmixFormControl::LayOut()
 
 void COrmixFormControl::PaintSurface(Graphics& g, int W, int H)
 {
-    g.Clear(Color(255, 0, 0, 0));
-    PaintAccentRing(g, W, H, POPUP_CORNER, RECT{1, 2, 1, 1});
-    PaintTitle(g, W, 12, 26);
+    CControlPopup::PaintSurface(g, W, H);
     if (m_nStripCount == 0)
         return;
     static const LPCWSTR titles[6] = {L"Stand by", L"Mute", NULL, L"Limit", L"Overload", L"Peak"};
     const float w = static_cast<float>(m_rcLayout.Width());
     const float h = static_cast<float>(m_rcLayout.Height());
-    g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-    SolidBrush white(Color(255, 255, 255, 255));
     for (int k = 0; k < 6; ++k)
     {
         if (titles[k] == NULL)
             continue;
-        const CString text(titles[k]);
-        const std::unique_ptr<Font> font = MakeUiFont(L"Arial", 14, text);
-        if (!font)
-            continue;
-        RectF box;
-        g.MeasureString(text, text.GetLength(), font.get(), PointF(0, 0), &box);
-        const float x = w * START_X + (BUTTON_W + GAP) * k + (BUTTON_W - box.Width) / 2;
-        g.DrawString(text, text.GetLength(), font.get(), PointF(x, h * START_Y - box.Height), &white);
+        PaintLabel(g, titles[k], [&](const RectF& box) {
+            return PointF(w * START_X + (BUTTON_W + GAP) * k + (BUTTON_W - box.Width) / 2, h * START_Y - box.Height);
+        });
     }
 }
 
 void COrmixFormControl::OnCancel()
 {
-    if (m_pOwner != NULL && m_pOwner->GetSafeHwnd() != NULL)
-        m_pOwner->PostMessage(UWM_CONTROL_POPUP_CLOSED, 1, 0);
+    PostCloseRequest(UWM_CONTROL_POPUP_CLOSED);
 }
 
 void COrmixFormControl::OnClick(UINT id)
@@ -315,6 +285,14 @@ void COrmixFormControl::OnClick(UINT id)
     SendMessage(UWM_VALUE_CHANGED, id, where);
 }
 
+DeviceControlStrip* COrmixFormControl::TakeStrip(UINT id)
+{
+    DeviceControlStrip* s = StripOf(id);
+    if (s != NULL)
+        m_nChannel = s->m_nInputChannel;
+    return s;
+}
+
 void COrmixFormControl::OnValueChanging(UINT id, LPARAM lParam)
 {
     ::SwitchToThread();
@@ -328,10 +306,9 @@ void COrmixFormControl::OnValueChanging(UINT id, LPARAM lParam)
             RunAllLoop(id == ID_ALL_MUTE);
         return;
     }
-    DeviceControlStrip* s = StripOf(id);
+    DeviceControlStrip* s = TakeStrip(id);
     if (s == NULL)
         return;
-    m_nChannel = s->m_nInputChannel;
     const int d = HIWORD(lParam);
     const int n = static_cast<int>(id);
     if (n == s->m_nStandbyId || n == s->m_nMuteId)
@@ -361,10 +338,9 @@ void COrmixFormControl::OnValueChanged(UINT id, LPARAM lParam)
     CDSPDeviceAgent* agent = Agent();
     if (agent == NULL || id == ID_ALL_STANDBY || id == ID_ALL_MUTE)
         return;
-    DeviceControlStrip* s = StripOf(id);
+    DeviceControlStrip* s = TakeStrip(id);
     if (s == NULL)
         return;
-    m_nChannel = s->m_nInputChannel;
     const int d = HIWORD(lParam);
     const int n = static_cast<int>(id);
     if (n == s->m_nStandbyId || n == s->m_nMuteId)
@@ -460,7 +436,7 @@ void COrmixFormControl::PaceAllLoop(const DeviceControlStrip& strip, bool mute)
     WaitOrPump(connection, TRUE, 80);
 }
 
-void COrmixFormControl::OnRefresh(LPARAM lParam)
+void COrmixFormControl::OnRefresh(WPARAM, LPARAM lParam)
 {
     if (Agent() == NULL)
         return;
@@ -534,46 +510,4 @@ BOOL COrmixFormControl::OnDeviceDetected(LPARAM lParam)
         return TRUE;
     }
     return FALSE;
-}
-
-LRESULT COrmixFormControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message)
-    {
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)
-        {
-            CBusy busy(*this);
-            OnClick(LOWORD(wParam));
-            return 0;
-        }
-        break;
-    case UWM_VALUE_CHANGING:
-    {
-        CBusy busy(*this);
-        OnValueChanging(static_cast<UINT>(wParam), lParam);
-        return 0;
-    }
-    case UWM_VALUE_CHANGED:
-    {
-        CBusy busy(*this);
-        OnValueChanged(static_cast<UINT>(wParam), lParam);
-        return 0;
-    }
-    case UWM_UPDATE_UI_REFRESH:
-        OnRefresh(lParam);
-        return 0;
-    case UWM_DEVICE_DETECTED:
-        if (OnDeviceDetected(lParam))
-            return 0;
-        break;
-    case UWM_MENU_COMMAND:
-        return 0;
-    case UWM_DEVICE_DATA:
-        OnDeviceData(wParam, lParam);
-        return 0;
-    default:
-        break;
-    }
-    return CLayeredPopup::WindowProc(message, wParam, lParam);
 }

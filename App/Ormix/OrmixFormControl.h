@@ -12,12 +12,12 @@
 
 #include "DSPDataBase.h"
 #include "DeviceControlStrip.h"
-#include "LayeredPopup.h"
+#include "ControlPopup.h"
 #include "xSkinButton.h"
 
 class CDSPDeviceAgent;
 
-class COrmixFormControl : public CLayeredPopup
+class COrmixFormControl : public CControlPopup
 {
 public:
     enum { ID_ALL_STANDBY = 1101, ID_ALL_MUTE = 1102, MAX_STRIPS = 32 };
@@ -25,8 +25,6 @@ public:
     COrmixFormControl(LPCWSTR caption, CWnd* owner);
     ~COrmixFormControl() override;
 
-    // The modeless window from the popup's template, owned by the owner.
-    BOOL CreatePopup();
     // TRUE while "All Std" or "All Mut" goes through the strips.
     bool IsLoopRunning() const { return m_bLoopRunning; }
     DeviceControlStrip* Strip(int index) const
@@ -34,13 +32,10 @@ public:
         return index >= 0 && index < m_nStripCount ? m_pStrips[index] : NULL;
     }
 
-    CFont m_fontButtons;
-    CxSkinButton m_btnClose;
     CxSkinButton m_btnAllStandby;
     CxSkinButton m_btnAllMute;
     int m_nChannel;
     int m_nDbIndex;
-    CWnd* m_pOwner;
     CRect m_rcLayout;
     int m_nStripCount;
     DeviceControlStrip* m_pStrips[MAX_STRIPS];
@@ -52,10 +47,7 @@ public:
     BOOL m_bAllStandby;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
-    void OnOK() override {}
     void OnCancel() override;
     void PaintSurface(Gdiplus::Graphics& g, int width, int height) override;
 
@@ -73,16 +65,18 @@ private:
     // The popup was asked to go (hidden for a deferred deletion, or its window is gone).
     bool IsClosing() const;
 
-    void OnClick(UINT id);
-    void OnValueChanging(UINT id, LPARAM lParam);
-    void OnValueChanged(UINT id, LPARAM lParam);
+    void OnClick(UINT id) override;
+    void OnValueChanging(UINT id, LPARAM lParam) override;
+    void OnValueChanged(UINT id, LPARAM lParam) override;
+    void OnRefresh(WPARAM wParam, LPARAM lParam) override;
+    void OnDeviceData(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnDeviceDetected(LPARAM lParam) override;
+    // The strip of a Stand by, Mute or Find, with the speaker's input channel taken.
+    DeviceControlStrip* TakeStrip(UINT id);
     void RunAllLoop(bool mute);
     void PaceAllLoop(const DeviceControlStrip& strip, bool mute);
     void EnableLoopControls(BOOL enable);
-    void OnRefresh(LPARAM lParam);
     void RefreshStrip(DeviceControlStrip& strip);
-    void OnDeviceData(WPARAM wParam, LPARAM lParam);
-    BOOL OnDeviceDetected(LPARAM lParam);
     void ColourCell(DeviceControlStrip& strip, BOOL redraw);
     void LayOut();
 

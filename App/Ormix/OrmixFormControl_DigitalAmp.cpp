@@ -1,7 +1,5 @@
 #include "OrmixFormControl_DigitalAmp.h"
 
-#include <memory>
-
 #include "AppServices.h"
 #include "ControlPopupResource.h"
 #include "ControlPopupShared.h"
@@ -9,48 +7,28 @@
 #include "DeviceDataManager.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
-#include "UiFont.h"
 #include "ViewMessages.h"
 
 using namespace Gdiplus;
 
 namespace
 {
-const int POPUP_CORNER = 16;
 const int CHANNELS = 4;
 const LPCWSTR MODE_LABELS[3] = {L"Bridge", L"Pararel", L"Stereo"};
 }  // namespace
 
-BEGIN_MESSAGE_MAP(COrmixFormControl_DigitalAmp, CLayeredPopup)
+BEGIN_MESSAGE_MAP(COrmixFormControl_DigitalAmp, CControlPopup)
     ON_WM_CREATE()
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 COrmixFormControl_DigitalAmp::COrmixFormControl_DigitalAmp(const CDeviceInstanceEx& device, int channel,
                                                            LPCWSTR caption, CWnd* owner)
-    : CLayeredPopup(IDD_FORM_CONTROL, NULL, 255), m_device(device), m_nChannel(channel), m_byMode(0), m_byStandby(0),
-      m_byStatus{}, m_pOwner(owner)
+    : CControlPopup(caption, owner), m_device(device), m_nChannel(channel), m_byMode(0), m_byStandby(0), m_byStatus{}
 {
-    m_strTitle = caption != NULL ? caption : L"";
 }
 
-COrmixFormControl_DigitalAmp::~COrmixFormControl_DigitalAmp()
-{
-    if (GetSafeHwnd() != NULL)
-        DestroyWindow();
-}
-
-BOOL COrmixFormControl_DigitalAmp::CreatePopup()
-{
-    // Owned by the main window, so it stays above the full-screen window.
-    return Create(IDD_FORM_CONTROL, m_pOwner);
-}
-
-void COrmixFormControl_DigitalAmp::DoDataExchange(CDataExchange* pDX)
-{
-    CLayeredPopup::DoDataExchange(pDX);
-    DDX_Control(pDX, IDCANCEL, m_btnClose);
-}
+COrmixFormControl_DigitalAmp::~COrmixFormControl_DigitalAmp() = default;
 
 CDSPDataBase* COrmixFormControl_DigitalAmp::Image() const
 {
@@ -59,7 +37,7 @@ CDSPDataBase* COrmixFormControl_DigitalAmp::Image() const
 
 int COrmixFormControl_DigitalAmp::OnCreate(LPCREATESTRUCT create)
 {
-    if (CLayeredPopup::OnCreate(create) == -1)
+    if (CControlPopup::OnCreate(create) == -1)
         return -1;
     ShowWindow(SW_HIDE);
     EnableWindow(FALSE);
@@ -110,22 +88,16 @@ void COrmixFormControl_DigitalAmp::SetUpBox(CSxGroupBox& box, UINT id, LPCWSTR t
 
 BOOL COrmixFormControl_DigitalAmp::OnInitDialog()
 {
-    CLayeredPopup::OnInitDialog();
+    CControlPopup::OnInitDialog();
     ShowWindow(SW_HIDE);
     CenterWindow(m_pOwner);
     CRect client;
     GetClientRect(&client);
-    SetUpLayered(client.Width(), client.Height(), false, POPUP_CORNER);
-
-    LOGFONTW lf = {};
-    lf.lfHeight = 16;
-    wcscpy_s(lf.lfFaceName, L"Arial");
-    m_fontButtons.CreateFontIndirect(&lf);
-    SkinCloseButton(m_btnClose, &m_fontButtons);
+    SetUpLayered(client.Width(), client.Height(), false, CONTROL_CORNER);
+    SetUpCloseButton(client.Width(), client.Height());
     if (GetDeviceAgent() != NULL && m_device.Instance != -1)
         PostMessage(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(m_device.Instance), MAKELPARAM(m_nChannel, 1));
     CenterWindow(m_pOwner);
-    m_btnClose.SetWindowPos(NULL, client.Width() - 53, client.Height() - 53, 49, 49, SWP_NOZORDER);
     ShowWindow(SW_SHOW);
     EnableWindow(TRUE);
 
@@ -160,7 +132,7 @@ BOOL COrmixFormControl_DigitalAmp::OnInitDialog()
 
 void COrmixFormControl_DigitalAmp::OnSize(UINT type, int cx, int cy)
 {
-    CLayeredPopup::OnSize(type, cx, cy);
+    CControlPopup::OnSize(type, cx, cy);
     LayOut();
 }
 
@@ -187,9 +159,7 @@ void COrmixFormControl_DigitalAmp::PaintSurface(Graphics& g, int W, int H)
 {
     g.SetCompositingQuality(CompositingQualityGammaCorrected);
     g.SetInterpolationMode(InterpolationModeHighQualityBilinear);
-    g.Clear(Color(255, 0, 0, 0));
-    PaintAccentRing(g, W, H, POPUP_CORNER, RECT{1, 2, 1, 1});
-    PaintTitle(g, W, 12, 26);
+    CControlPopup::PaintSurface(g, W, H);
     struct Label
     {
         CWnd* control;
@@ -199,8 +169,6 @@ void COrmixFormControl_DigitalAmp::PaintSurface(Graphics& g, int W, int H)
                             {&m_btnMode[2], MODE_LABELS[2]}, {&m_btnStandby, L"Power"},
                             {&m_btnThermal, L"Termal"},      {&m_btnProtect, L"Protect"},
                             {&m_btnClip, L"Clip"}};
-    g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-    SolidBrush white(Color(255, 255, 255, 255));
     for (const Label& label : labels)
     {
         if (label.control->GetSafeHwnd() == NULL)
@@ -208,21 +176,15 @@ void COrmixFormControl_DigitalAmp::PaintSurface(Graphics& g, int W, int H)
         CRect at;
         label.control->GetWindowRect(&at);
         ScreenToClient(&at);
-        const CString text(label.text);
-        const std::unique_ptr<Font> font = MakeUiFont(L"Arial", 14, text);
-        if (!font)
-            continue;
-        RectF box;
-        g.MeasureString(text, text.GetLength(), font.get(), PointF(0, 0), &box);
-        g.DrawString(text, text.GetLength(), font.get(),
-                     PointF(static_cast<REAL>(at.right + 4), at.top + (at.Height() - box.Height) / 2), &white);
+        PaintLabel(g, label.text, [&](const RectF& box) {
+            return PointF(static_cast<REAL>(at.right + 4), at.top + (at.Height() - box.Height) / 2);
+        });
     }
 }
 
 void COrmixFormControl_DigitalAmp::OnCancel()
 {
-    if (m_pOwner != NULL && m_pOwner->GetSafeHwnd() != NULL)
-        m_pOwner->PostMessage(UWM_SWITCH_TAB_WINDOW, 1, 0);
+    PostCloseRequest(UWM_SWITCH_TAB_WINDOW);
 }
 
 void COrmixFormControl_DigitalAmp::OnClick(UINT id)
@@ -346,41 +308,4 @@ void COrmixFormControl_DigitalAmp::OnDeviceData(WPARAM wParam, LPARAM lParam)
         m_nChannel < 0 || m_nChannel >= CHANNELS)
         return;
     RefreshControl(image);
-}
-
-LRESULT COrmixFormControl_DigitalAmp::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message)
-    {
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)
-        {
-            CBusy busy(*this);
-            OnClick(LOWORD(wParam));
-        }
-        break;
-    case UWM_VALUE_CHANGING:
-    {
-        CBusy busy(*this);
-        OnValueChanging(static_cast<UINT>(wParam), lParam);
-        return 0;
-    }
-    case UWM_VALUE_CHANGED:
-    {
-        CBusy busy(*this);
-        OnValueChanged(static_cast<UINT>(wParam), lParam);
-        return 0;
-    }
-    case UWM_UPDATE_UI_REFRESH:
-        OnRefresh(wParam, lParam);
-        return 0;
-    case UWM_MENU_COMMAND:
-        return 0;
-    case UWM_DEVICE_DATA:
-        OnDeviceData(wParam, lParam);
-        return 0;
-    default:
-        break;
-    }
-    return CLayeredPopup::WindowProc(message, wParam, lParam);
 }

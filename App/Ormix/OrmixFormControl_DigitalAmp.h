@@ -7,11 +7,11 @@
 
 #include "DSPDataBase.h"
 #include "DeviceInstanceEx.h"
-#include "LayeredPopup.h"
+#include "ControlPopup.h"
 #include "SxGroupBox.h"
 #include "xSkinButton.h"
 
-class COrmixFormControl_DigitalAmp : public CLayeredPopup
+class COrmixFormControl_DigitalAmp : public CControlPopup
 {
 public:
     enum
@@ -29,11 +29,6 @@ public:
     COrmixFormControl_DigitalAmp(const CDeviceInstanceEx& device, int channel, LPCWSTR caption, CWnd* owner);
     ~COrmixFormControl_DigitalAmp() override;
 
-    // The modeless window from the popup's template, owned by the owner.
-    BOOL CreatePopup();
-
-    CFont m_fontButtons;
-    CxSkinButton m_btnClose;
     CDeviceInstanceEx m_device;
     int m_nChannel;
     CxSkinButton m_btnMode[3];
@@ -47,13 +42,9 @@ public:
     BYTE m_byMode;
     BYTE m_byStandby;
     StatusEx m_byStatus;
-    CWnd* m_pOwner;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
-    void OnOK() override {}
     void OnCancel() override;
     void PaintSurface(Gdiplus::Graphics& g, int width, int height) override;
 
@@ -63,11 +54,11 @@ protected:
 
 private:
     CDSPDataBase* Image() const;
-    void OnClick(UINT id);
-    void OnValueChanging(UINT id, LPARAM lParam);
-    void OnValueChanged(UINT id, LPARAM lParam);
-    void OnRefresh(WPARAM wParam, LPARAM lParam);
-    void OnDeviceData(WPARAM wParam, LPARAM lParam);
+    void OnClick(UINT id) override;
+    void OnValueChanging(UINT id, LPARAM lParam) override;
+    void OnValueChanged(UINT id, LPARAM lParam) override;
+    void OnRefresh(WPARAM wParam, LPARAM lParam) override;
+    void OnDeviceData(WPARAM wParam, LPARAM lParam) override;
     // Power and the three lamps from the image.
     void RefreshControl(CDSPDataBase* image);
     void SetUpBox(CSxGroupBox& box, UINT id, LPCWSTR title, const RECT& frame);

@@ -4,10 +4,8 @@
 // the amplifier's status reports show, and its launcher and close handling,
 // also while its commit pumps messages.
 #include <afxwin.h>
-#include <gdiplus.h>
 #include <gtest/gtest.h>
 
-#include "AppSettings.h"
 #include "DSPDataBase.h"
 #include "DeviceMessages.h"
 #include "ModelessPopupRig.h"
@@ -17,21 +15,6 @@
 
 namespace
 {
-CWinApp g_app;
-
-struct Environment : ::testing::Environment
-{
-    ULONG_PTR token = 0;
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
-        RegisterWindowClasses();
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
-};
-::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
 enum { AMP_A = 0, AMP_B = 1 };
 const int CHANNEL = 1;
 

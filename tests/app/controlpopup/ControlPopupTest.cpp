@@ -4,12 +4,10 @@
 // All loops with their pacing, the lamps, and its launcher and close handling,
 // also while a loop runs and at shutdown.
 #include <afxwin.h>
-#include <gdiplus.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "AppSettings.h"
 #include "DSPDataBase.h"
 #include "DeviceMessages.h"
 #include "ModelessPopupRig.h"
@@ -20,21 +18,6 @@
 
 namespace
 {
-CWinApp g_app;
-
-struct Environment : ::testing::Environment
-{
-    ULONG_PTR token = 0;
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
-        RegisterWindowClasses();
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
-};
-::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
 // Two connected ZYR-QT, a ZYR-QV that detection has not found, and an amplifier.
 enum { QT_A = 0, QT_B = 1, QV_OFF = 2, AMP = 3 };
 std::vector<RigDevice> Speakers()
