@@ -1,6 +1,5 @@
 #include "OrmixFormControl.h"
 
-#include <memory>
 #include <vector>
 
 #include "AppServices.h"
@@ -78,17 +77,11 @@ CDSPDeviceAgent* COrmixFormControl::Agent() const
     return m_pAgent != NULL && GetDeviceAgent() == m_pAgent ? m_pAgent : NULL;
 }
 
-DeviceControlStrip* COrmixFormControl::StripOf(UINT id, int* index) const
+DeviceControlStrip* COrmixFormControl::StripOf(UINT id) const
 {
     for (int i = 0; i < m_nStripCount; ++i)
-    {
         if (m_pStrips[i] != NULL && m_pStrips[i]->Owns(id))
-        {
-            if (index != NULL)
-                *index = i;
             return m_pStrips[i];
-        }
-    }
     return NULL;
 }
 
@@ -301,7 +294,7 @@ void COrmixFormControl::OnValueChanging(UINT id, LPARAM lParam)
         return;
     if (id == ID_ALL_STANDBY || id == ID_ALL_MUTE)
     {
-        // The buttons are disabled while a loop runs; a command sent anyway waits its turn.
+        // The buttons are disabled while a loop runs; a command that arrives anyway is dropped.
         if (!m_bLoopRunning)
             RunAllLoop(id == ID_ALL_MUTE);
         return;

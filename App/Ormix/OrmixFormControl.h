@@ -58,8 +58,8 @@ protected:
 private:
     // The device manager, while it is the one the popup was made with.
     CDSPDeviceAgent* Agent() const;
-    // The strip owning that control id, and its index; NULL for none.
-    DeviceControlStrip* StripOf(UINT id, int* index = NULL) const;
+    // The strip owning that control id; NULL for none.
+    DeviceControlStrip* StripOf(UINT id) const;
     CDSPDataBase* ImageOf(const DeviceControlStrip& strip) const;
     std::string FamilyOf(const DeviceControlStrip& strip) const;
     // The popup was asked to go (hidden for a deferred deletion, or its window is gone).

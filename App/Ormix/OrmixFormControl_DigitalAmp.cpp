@@ -82,8 +82,8 @@ void COrmixFormControl_DigitalAmp::SetUpBox(CSxGroupBox& box, UINT id, LPCWSTR t
     box.SetFrameStyle(CSxGroupBox::StyleArc);
     // The frame is drawn in the box's own window, which covers the frame's place.
     const CRect place(frame);
-    box.SetFrameRect(CRect(0, 0, place.Width() - 1, place.Height() - 1));
     box.SetWindowPos(NULL, place.left, place.top, place.Width(), place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    box.FitFrameToWindow();
 }
 
 BOOL COrmixFormControl_DigitalAmp::OnInitDialog()

@@ -18,13 +18,14 @@
 
 namespace
 {
-// Two connected ZYR-QT, a ZYR-QV that detection has not found, and an amplifier.
+// Two connected ZYR-QT, a ZYR-QV that nothing answers for (no detection pass
+// a reply time-out starts can find it), and an amplifier.
 enum { QT_A = 0, QT_B = 1, QV_OFF = 2, AMP = 3 };
 std::vector<RigDevice> Speakers()
 {
     return {{peer::Family::ZyrQt, "127.0.0.111", true, true},
             {peer::Family::ZyrQt, "127.0.0.112", true, true},
-            {peer::Family::ZyrQv, "127.0.0.113", true, false},
+            {peer::Family::ZyrQv, "127.0.0.113", false, false},
             {peer::Family::DigitalAmp, "127.0.0.114", true, true}};
 }
 
@@ -242,6 +243,7 @@ TEST_F(ControlPopup, StatusReportsOfItsSpeakersLightTheirLamps)
     }
     EXPECT_FALSE(Ticked(DeviceControlStrip::LIMIT + QT_A));
     EXPECT_FALSE(Ticked(DeviceControlStrip::PEAK + QT_A));
+    EXPECT_FALSE(gDeviceControlPopup->Strip(QV_OFF)->IsConnected()) << rig.Instance(QV_OFF).ConnectionState;
     ShootPopup(Popup(), L"app_controlpopup_overload_lamp_and_standby");
 }
 

@@ -134,11 +134,10 @@ void ClickControl(HWND popup, int id, bool toggleCheck)
 
 void ShootPopup(HWND popup, const wchar_t* name)
 {
-    ::SetWindowPos(popup, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Read from the test's own windows: no need to raise the popup over other tests' windows.
     ::RedrawWindow(popup, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     CModelessPopupRig::Drain(100);
-    SaveScreenshot(name);
-    ::SetWindowPos(popup, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SaveScreenshot(name, ::GetCurrentProcessId());
 }
 
 std::function<bool()> CDuringHandler::s_step;

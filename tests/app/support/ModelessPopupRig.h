@@ -45,7 +45,7 @@ public:
 std::string Letters(const std::vector<peer::ReceivedFrame>& frames);
 // A click as the control reports it: a check box's tick turned first, then BN_CLICKED.
 void ClickControl(HWND popup, int id, bool toggleCheck);
-// The popup on top of the other tests' windows, painted, then the screen saved.
+// The popup painted, then the windows of the test saved as a picture.
 void ShootPopup(HWND popup, const wchar_t* name);
 
 // While it lives, a timer of this thread runs step every 50 ms until step
