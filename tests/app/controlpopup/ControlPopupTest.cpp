@@ -247,6 +247,21 @@ TEST_F(ControlPopup, StatusReportsOfItsSpeakersLightTheirLamps)
     ShootPopup(Popup(), L"app_controlpopup_overload_lamp_and_standby");
 }
 
+TEST_F(ControlPopup, ASpeakerDetectedLaterGetsItsSwitchesAndItsColour)
+{
+    ASSERT_NE(Open(), nullptr);
+    DeviceControlStrip& strip = *gDeviceControlPopup->Strip(QV_OFF);
+    ASSERT_FALSE(strip.m_btnStandby.IsWindowEnabled());
+    rig.Agent()->SetInstanceConnectionBit(rig.Number(QV_OFF), CDeviceInstanceEx::CONNECTION_UDP, TRUE);
+    // As the identify-reply handler reports it: the instance in the high word.
+    rig.dlg.SendMessage(UWM_DEVICE_DETECTED, 0, MAKELPARAM(CDeviceInstanceEx::CONNECTION_UDP, rig.Number(QV_OFF)));
+    EXPECT_TRUE(strip.IsConnected());
+    for (CWnd* w : {static_cast<CWnd*>(&strip.m_btnStandby), static_cast<CWnd*>(&strip.m_btnMute),
+                    static_cast<CWnd*>(&strip.m_btnFind)})
+        EXPECT_TRUE(w->IsWindowEnabled());
+    EXPECT_EQ(RGB(255, 102, 255), strip.m_cellName.m_crText);
+}
+
 TEST_F(ControlPopup, TheToggleOpensOnceClosesAndShowsAHiddenPopupAgain)
 {
     // The I/O Config page's "Device Control" goes through the Main page's canvas.
