@@ -2,9 +2,7 @@
 // passes and device data go to the Main and Preset pages and the channel
 // pages of their side; level-meter readings only to the level page of the
 // instance and channel it shows; a device view opened from the device list
-// becomes its channel pages; a canvas may ask for a task-bar button; a
-// device identified by detection is selected on the device list, whose tiles
-// then show it connected.
+// becomes its channel pages; a canvas may ask for a task-bar button.
 #include "OrmixDlg.h"
 
 #include "AppServices.h"
@@ -12,7 +10,6 @@
 #include "DeviceMessages.h"
 #include "DeviceViewRouting.h"
 #include "ModelRules.h"
-#include "UIObjectChartDeviceListEx.h"
 
 namespace
 {
@@ -98,15 +95,6 @@ void COrmixDlg::RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam)
                                                        : NULL;
         if (level != NULL && Shows(*level, device.Instance, channel, side) && level->m_canvas.GetSafeHwnd() != NULL)
             level->m_canvas.SendMessage(message, wParam, lParam);
-        return;
-    }
-    if (message == UWM_DEVICE_DETECTED)
-    {
-        // Sent by the identify-reply handler, which waits: only the device list's selection here.
-        const CDeviceInstanceEx device = agent->FindDeviceInstance(HIWORD(lParam));
-        UXK::CUICanvasMain* canvas = m_formMain.GetCanvas();
-        if (device.Instance != -1 && canvas != NULL && canvas->GetChart() != NULL)
-            canvas->GetChart()->SelectDevice(device.Instance, GetInputChannel(device.DeviceName), 0);
         return;
     }
     if (message == UWM_SWITCH_TAB_WINDOW && wParam == 10)
