@@ -19,6 +19,8 @@
 #include "OrmixDlgViews.h"
 #include "OrmixFormCrossover.h"
 #include "OrmixFormGeq1.h"
+#include "OrmixFormLevel_Input.h"
+#include "OrmixFormLevel_Output.h"
 #include "OrmixFormLimiter.h"
 #include "OrmixFormMain.h"
 #include "OrmixFormPeq1.h"
@@ -77,6 +79,8 @@ public:
     // The speaker level/delay popup, modal, for one device or the selected group.
     INT_PTR ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
     INT_PTR ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
+    // The amplifier popup of the device, modeless: opened, or closed when it is open.
+    void ToggleDigitalAmpPopup(const CDeviceInstanceEx& device, int channel, LPCWSTR title);
     // The display format of a number pad mask ("&##.#" -> "%3.1f", "#####" -> "%4.0f").
     static CString NumberPadFormat(LPCWSTR mask);
     // FALSE, *value unchanged, when the text holds no finite number.
@@ -137,9 +141,8 @@ public:
 
     COrmixFormMain m_formMain;
     COrmixFormPreset m_formPreset;
-    // The level pages' places, held by stand-ins until the level pages land.
-    CBlockPage m_formLevelInput;
-    CBlockPage m_formLevelOutput;
+    COrmixFormLevel_Input m_formLevelInput;
+    COrmixFormLevel_Output m_formLevelOutput;
     COrmixFormCrossover m_formCrossover;
     COrmixFormLimiter m_formLimiter;
     COrmixFormGeq1 m_formGeq;

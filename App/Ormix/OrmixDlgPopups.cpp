@@ -2,6 +2,7 @@
 #include "OrmixDlg.h"
 
 #include "AppServices.h"
+#include "Loggable.h"
 #include "ModelRules.h"
 #include "OrmixFormDelay_ActiveSpeaker.h"
 #include "OrmixFormDelay_QT7658.h"
@@ -30,4 +31,12 @@ INT_PTR COrmixDlg::ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int cha
 INT_PTR COrmixDlg::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title)
 {
     return RunDelayPopup<COrmixFormDelay_ActiveSpeaker>(device, channel, side, title, this);
+}
+
+void COrmixDlg::ToggleDigitalAmpPopup(const CDeviceInstanceEx& device, int channel, LPCWSTR title)
+{
+    // The amplifier popup itself comes with its own change; until then the
+    // request is only logged.
+    CLoggable::AddLogLine(6, 0, L"COrmixDlg::ToggleDigitalAmpPopup(%d, %d, %s)", device.Instance, channel,
+                          title != NULL ? title : L"");
 }
