@@ -186,7 +186,9 @@ void COrmixFormLevel_Input::OnSize(UINT type, int cx, int cy)
     GetClientRect(&client);
     int x = 0;
     LayOutRouting(client.Height(), x);
-    MoveChild(m_canvasLevel, x + 2, 0, 78, 540, SWP_NOZORDER);
+    // A canvas keeps its picture's size (80 x 540); any other size would make it
+    // shape itself again at the page's corner.
+    MoveChild(m_canvasLevel, x + 2, 0, 80, 540, SWP_NOZORDER);
     MoveChild(m_cellMute, x + 4, 544, 74, 24, SHOW);
     int column = x + 96;
     for (int i = FirstDelayColumn(); i < EndDelayColumn(); ++i, column += 86)

@@ -272,11 +272,13 @@ void COrmixFormLevel_Output::OnSize(UINT type, int cx, int cy)
         if (i < n)
         {
             const int x = i == 0 ? 2 : 86 * i;
-            const int w = i == 0 ? 78 : 80;
+            // Column 0 is 78 wide, but a canvas keeps its picture's size (80): any
+            // other size would make it shape itself again at the page's corner.
+            const int w = 80;
             if (m_canvasMixer[i].GetSafeHwnd() != NULL)
                 m_canvasMixer[i].SetWindowText(GetMixerInputCaption(m_device.DeviceName, i));
             MoveChild(m_canvasMixer[i], x, 0, w, 540, SWP_SHOWWINDOW | SWP_NOZORDER);
-            MoveChild(m_cellMixer[i], x, 544, w, 24, SWP_SHOWWINDOW | SWP_NOREDRAW | SWP_NOZORDER);
+            MoveChild(m_cellMixer[i], x, 544, i == 0 ? 78 : 80, 24, SWP_SHOWWINDOW | SWP_NOREDRAW | SWP_NOZORDER);
         }
         else
         {

@@ -123,7 +123,7 @@ struct Host
     CWnd wnd;
     Host()
     {
-        wnd.CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0, NULL, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))),
+        wnd.CreateEx(0, AfxRegisterWndClass(0, NULL, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))),
                      L"level pages host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1100, 640), NULL, 0);
     }
     ~Host() { wnd.DestroyWindow(); }
