@@ -210,8 +210,12 @@ TEST_F(LevelPages, ALevelDragWritesWhileItMovesAndStoresAtTheEarliest250msAfterT
     fader->SetValue(-12.0f);
     page->m_canvasLevel.PostMessage(UWM_VALUE_CHANGING, 0, 0);
     ASSERT_TRUE(rig.WaitFrames(A, 0x01, 1));
+    rig.Clear(B);
     const double drop = peer::NowMs();
     page->m_canvasLevel.PostMessage(UWM_VALUE_CHANGED, 0, 0);
+    // The page is told to show another device while the drop settles: the
+    // commit still goes to the device the knob wrote to.
+    page->PostMessage(UWM_UPDATE_UI_REFRESH, rig.Number(B), MAKELPARAM(3, 0));
     ASSERT_TRUE(rig.WaitFrames(A, 0x01, 3));
     const auto frames = rig.Frames(A, 0x01);
     ASSERT_EQ("WWS", Letters(frames));
@@ -223,6 +227,9 @@ TEST_F(LevelPages, ALevelDragWritesWhileItMovesAndStoresAtTheEarliest250msAfterT
     float level = 0;
     rig.Image(A)->GetLevel(1, 0, level);
     EXPECT_FLOAT_EQ(-12.0f, level);
+    rig.Settle();
+    EXPECT_TRUE(rig.Frames(B, 0x01).empty());
+    EXPECT_EQ(rig.Number(B), page->m_canvasLevel.GetDevice().Instance) << "the refresh itself was taken";
 }
 
 TEST_F(LevelPages, ADelayCommitWritesThenStores100msLater)
