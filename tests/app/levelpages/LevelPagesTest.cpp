@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -506,4 +508,60 @@ TEST_F(LevelPages, DelayColumnsAreTheFamilysDelaysOfTheSideThatTheImageKeeps)
         page->DestroyWindow();
     }
     rig.Agent()->m_nSelectedInstance = 0;
+}
+
+TEST_F(LevelPages, AllMuteCoversEveryChannelOfEachDeviceOnceOnBothSides)
+{
+    auto page = MakePage<COrmixFormLevel_Input>(host);
+    Gdiplus::PointF at(0, 0);
+    Gdiplus::SizeF size(60, 60);
+    UXK::CUIObjectButtonDevice a0(rig.Instance(A), 0, 0, at, size, UXK::DrawShape::Ellipse);
+    UXK::CUIObjectButtonDevice a1(rig.Instance(A), 1, 0, at, size, UXK::DrawShape::Ellipse);
+    UXK::CUIObjectButtonDevice b0(rig.Instance(B), 0, 0, at, size, UXK::DrawShape::Ellipse);
+    const struct
+    {
+        const char* what;
+        const wchar_t* alias;
+        std::vector<int> devices;
+        std::string order;  // of each device's frames, by letter
+    } cases[] = {
+        {"one device", L"Main", {A}, "WSWSWSWSWSWSWSWS"},
+        {"a group: each device once, the stores after the writes", L"Group_levelpages", {A, B}, "WWWWWWWWSSSSSSSS"},
+    };
+    // No main window here: "All Mute" runs without its wait window.
+    SetMainDlg(NULL);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetCurrentTabAlias(c.alias);
+        page->SetGroupMembers({&a0, &a1, &b0});
+        page->SetDevice(rig.Instance(A), 1, 0);
+        rig.Settle();
+        rig.Clear(A);
+        rig.Clear(B);
+        page->SendMessage(UWM_MENU_COMMAND, 0, MAKELPARAM(15, 7));
+        for (int device : c.devices)
+        {
+            ASSERT_TRUE(rig.Pump([&] { return rig.Frames(device).size() >= 16; }, 10000)) << Describe(rig.Frames(device));
+            const auto frames = rig.Frames(device);
+            EXPECT_EQ(c.order, Letters(frames));
+            std::set<std::pair<int, int>> stored;
+            for (const peer::ReceivedFrame& f : frames)
+                if (f.bytes[2] == 'S')
+                    stored.insert({f.bytes[5], f.bytes[3]});
+            EXPECT_EQ(8u, stored.size()) << "channels 0 to 3, codes 0x07 and 0x47";
+            for (UINT channel = 0; channel < 4; ++channel)
+                for (UINT side = 0; side < 2; ++side)
+                {
+                    BYTE mute = 0;
+                    rig.Image(device)->GetMute(channel, side, mute);
+                    EXPECT_EQ(1, mute) << channel << "/" << side;
+                }
+        }
+        if (c.devices.size() == 1)
+            EXPECT_TRUE(rig.Frames(B).empty());
+        EXPECT_TRUE(page->m_cellMute.GetSwitch());
+    }
+    SetCurrentTabAlias(L"Main");
+    SetMainDlg(reinterpret_cast<COrmixDlg*>(static_cast<CWnd*>(&rig.m_window)));
 }
