@@ -7,6 +7,7 @@
 // from the parameter image and the captions along the bottom.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -149,6 +150,12 @@ private:
     bool IsDelayControl(UINT id, int& i) const;
     void ToggleChannelMute(int channel);
     void ToggleAllMute();
+    // Writes every member's image (write gets the image and the member's
+    // channel block) and sends the write, paced by device; false when the page
+    // went away meanwhile.
+    bool WriteMembers(CDSPDeviceAgent* agent, const std::vector<UXK::GroupMember>& members, UINT block, int index,
+                      const std::function<void(CDSPDataBase*, int)>& write);
+    std::function<void(CDSPDataBase*, int)> WriteDelay(int d) const;
     // Mute of both sides of a channel in the image, and both sides' write and store.
     void MuteBothSides(CDSPDeviceAgent* agent, CDSPDataBase* image, int channel, BYTE flag);
 

@@ -192,6 +192,27 @@ void StoreMeter(CLevelRig& rig, int device, int code, int channel, float first, 
                         value, sizeof(value));
 }
 
+// Device tiles of a group: (device, flat channel) each.
+struct Tiles
+{
+    std::vector<std::unique_ptr<UXK::CUIObjectButtonDevice>> owned;
+    Tiles(CLevelRig& rig, std::initializer_list<std::pair<int, int>> members)
+    {
+        Gdiplus::PointF at(0, 0);
+        Gdiplus::SizeF size(60, 60);
+        for (const auto& m : members)
+            owned.emplace_back(new UXK::CUIObjectButtonDevice(rig.Instance(m.first), m.second, 0, at, size,
+                                                               UXK::DrawShape::Ellipse));
+    }
+    DeviceTileList List() const
+    {
+        DeviceTileList list;
+        for (const auto& t : owned)
+            list.push_back(t.get());
+        return list;
+    }
+};
+
 class LevelPages : public ::testing::Test
 {
 protected:
@@ -338,7 +359,9 @@ TEST_F(LevelPages, MuteWritesAndStoresBothSidesOfTheChannel)
             EXPECT_EQ(2, f.bytes[5]);
             seen += static_cast<char>(f.bytes[2]) + std::to_string(f.bytes[3]) + " ";
             if (f.bytes[2] == 'W')
+            {
                 EXPECT_EQ(1, f.bytes[8]);
+            }
         }
         EXPECT_EQ("W7 S7 W71 S71 ", seen) << "both sides, each written before it is stored";
         for (UINT side = 0; side < 2; ++side)
@@ -360,14 +383,9 @@ TEST_F(LevelPages, MuteWritesAndStoresBothSidesOfTheChannel)
 TEST_F(LevelPages, InAGroupEveryMemberIsWrittenThenStoredWith80msBetweenFramesToOneDevice)
 {
     auto page = MakePage<COrmixFormLevel_Input>(host);
-    Gdiplus::PointF at(0, 0);
-    Gdiplus::SizeF size(60, 60);
-    UXK::CUIObjectButtonDevice a0(rig.Instance(A), 0, 0, at, size, UXK::DrawShape::Ellipse);
-    UXK::CUIObjectButtonDevice a1(rig.Instance(A), 1, 0, at, size, UXK::DrawShape::Ellipse);
-    UXK::CUIObjectButtonDevice b0(rig.Instance(B), 0, 0, at, size, UXK::DrawShape::Ellipse);
-    UXK::CUIObjectButtonDevice b1(rig.Instance(B), 1, 0, at, size, UXK::DrawShape::Ellipse);
+    Tiles tiles(rig, {{A, 0}, {A, 1}, {B, 0}, {B, 1}});
     SetCurrentTabAlias(L"Group_levelpages");
-    page->SetGroupMembers({&a0, &a1, &b0, &b1});
+    page->SetGroupMembers(tiles.List());
     page->SetDevice(rig.Instance(B), 1, 0);
     rig.Settle();
     rig.Clear(A);
@@ -513,11 +531,7 @@ TEST_F(LevelPages, DelayColumnsAreTheFamilysDelaysOfTheSideThatTheImageKeeps)
 TEST_F(LevelPages, AllMuteCoversEveryChannelOfEachDeviceOnceOnBothSides)
 {
     auto page = MakePage<COrmixFormLevel_Input>(host);
-    Gdiplus::PointF at(0, 0);
-    Gdiplus::SizeF size(60, 60);
-    UXK::CUIObjectButtonDevice a0(rig.Instance(A), 0, 0, at, size, UXK::DrawShape::Ellipse);
-    UXK::CUIObjectButtonDevice a1(rig.Instance(A), 1, 0, at, size, UXK::DrawShape::Ellipse);
-    UXK::CUIObjectButtonDevice b0(rig.Instance(B), 0, 0, at, size, UXK::DrawShape::Ellipse);
+    Tiles tiles(rig, {{A, 0}, {A, 1}, {B, 0}});
     const struct
     {
         const char* what;
@@ -534,7 +548,7 @@ TEST_F(LevelPages, AllMuteCoversEveryChannelOfEachDeviceOnceOnBothSides)
     {
         SCOPED_TRACE(c.what);
         SetCurrentTabAlias(c.alias);
-        page->SetGroupMembers({&a0, &a1, &b0});
+        page->SetGroupMembers(tiles.List());
         page->SetDevice(rig.Instance(A), 1, 0);
         rig.Settle();
         rig.Clear(A);
@@ -559,7 +573,9 @@ TEST_F(LevelPages, AllMuteCoversEveryChannelOfEachDeviceOnceOnBothSides)
                 }
         }
         if (c.devices.size() == 1)
+        {
             EXPECT_TRUE(rig.Frames(B).empty());
+        }
         EXPECT_TRUE(page->m_cellMute.GetSwitch());
     }
     SetCurrentTabAlias(L"Main");

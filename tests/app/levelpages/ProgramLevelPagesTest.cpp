@@ -61,11 +61,10 @@ std::set<int> InstanceNumbers(const CProgramRun& run)
     return numbers;
 }
 
-void Picture(HWND main, const wchar_t* name)
+void Picture(const CProgramRun& run, HWND main, const wchar_t* name)
 {
     ::RedrawWindow(main, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ::Sleep(300);
-    SaveScreenshot(name);
+    SaveScreenshot(name, run.ProcessId());
 }
 }  // namespace
 
@@ -117,7 +116,7 @@ TEST(ProgramLevelPages, TheChannelViewsShowTheLevelPagesThatEditTheDevice)
     for (int id : {5200, 5300, 1106, 1447, 1433, 8000, 8100, 8001})
         EXPECT_TRUE(Visible(input, id)) << id;
     EXPECT_EQ(nullptr, ::GetDlgItem(input, 8002));
-    Picture(main, L"app_levelpages_program_input_level_page");
+    Picture(run, main, L"app_levelpages_program_input_level_page");
 
     // A click on the mute cell: the write at once, the store after the settling pump.
     HWND mute = ::GetDlgItem(input, 1106);
@@ -133,7 +132,7 @@ TEST(ProgramLevelPages, TheChannelViewsShowTheLevelPagesThatEditTheDevice)
     EXPECT_TRUE(WaitUntil([&] { return Visible(output, 7000) && Visible(output, 1107); }, 10000));
     for (int id : {5200, 1107, 1108, 7000, 7100, 7003})
         EXPECT_TRUE(Visible(output, id)) << id;
-    Picture(main, L"app_levelpages_program_output_level_page");
+    Picture(run, main, L"app_levelpages_program_output_level_page");
 
     ::PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(run.WaitExit(60000), 0u);
