@@ -182,8 +182,9 @@ void COrmixFormLevel_Output::SetMixerCaption(int i, BOOL on)
             image->SetMixer(static_cast<UINT>(m_nChannel), static_cast<UINT>(i), level);
             if (changed)
             {
-                m_canvasMixer[i].PostMessage(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(m_device.Instance),
-                                             MAKELPARAM(LOWORD(m_nChannel), i));
+                if (m_canvasMixer[i].GetSafeHwnd() != NULL)
+                    m_canvasMixer[i].PostMessage(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(m_device.Instance),
+                                                 MAKELPARAM(LOWORD(m_nChannel), i));
                 if (m_bRefreshed)
                 {
                     agent->SendValue(m_device.Instance, BLOCK_MIXER, m_nChannel, 0, i, 1);
