@@ -18,6 +18,7 @@
 #include "DSPDataBase.h"
 #include "DeviceDataManager.h"
 #include "DeviceFiles.h"
+#include "DeviceListViewHost.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
 #include "DeviceTestRig.h"
@@ -580,4 +581,47 @@ TEST_F(LevelPages, AllMuteCoversEveryChannelOfEachDeviceOnceOnBothSides)
     }
     SetCurrentTabAlias(L"Main");
     SetMainDlg(reinterpret_cast<COrmixDlg*>(static_cast<CWnd*>(&rig.m_window)));
+}
+
+TEST_F(LevelPages, AGroupOfMixedFamiliesHidesRoutingMixersAndMeter)
+{
+    auto input = MakePage<COrmixFormLevel_Input>(host);
+    auto output = MakePage<COrmixFormLevel_Output>(host);
+    Tiles mixed(rig, {{A, 0}, {AMP, 0}});
+    // The tiles are read as the device list reads them.
+    CDeviceListViewHost tileReader;
+    SetDeviceViewHost(&tileReader);
+    auto left = [](CWnd& w) {
+        CRect r;
+        w.GetWindowRect(&r);
+        w.GetParent()->ScreenToClient(&r);
+        return r.left;
+    };
+    const struct
+    {
+        const wchar_t* alias;
+        bool mixedGroup;
+    } cases[] = {{L"Main", false}, {L"Group_levelpages", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mixedGroup ? "mixed group" : "one device");
+        SetCurrentTabAlias(c.alias);
+        for (CLevelPage* page : {static_cast<CLevelPage*>(input.get()), static_cast<CLevelPage*>(output.get())})
+        {
+            page->SetGroupMembers(c.mixedGroup ? mixed.List() : DeviceTileList());
+            page->SetDevice(rig.Instance(A), 1, page->Side());
+        }
+        rig.Settle();
+        // Two source columns of 62 px icons: the input page's columns start at 2 * 62 + 142.
+        EXPECT_EQ(c.mixedGroup ? 2 : 268, left(input->m_canvasLevel));
+        EXPECT_EQ(!c.mixedGroup, input->m_groupRouting.IsWindowVisible() != FALSE);
+        EXPECT_EQ(!c.mixedGroup, input->m_iconRoute[0].IsWindowVisible() != FALSE);
+        EXPECT_EQ(!c.mixedGroup, input->m_canvasMeter.IsWindowVisible() != FALSE);
+        // Four mixer columns, then the level 16 px on; or no mixers and the level at 4.
+        EXPECT_EQ(c.mixedGroup ? 4 : 86 * 4 + 16, left(output->m_canvasLevel));
+        EXPECT_EQ(!c.mixedGroup, output->m_canvasMixer[0].IsWindowVisible() != FALSE);
+        EXPECT_EQ(!c.mixedGroup, output->m_canvasMeter.IsWindowVisible() != FALSE);
+    }
+    SetDeviceViewHost(NULL);
+    SetCurrentTabAlias(L"Main");
 }
