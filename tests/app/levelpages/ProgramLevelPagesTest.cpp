@@ -1,14 +1,15 @@
 // The level pages in the running program, with a 4-in/4-out processor and a
 // digital amplifier played by the test peer: after the read-all, the view of
 // input channel 1 shows the input level page with its routing and delay
-// columns and switches that channel's meter on; a click on its mute cell
-// writes and then stores; the amplifier's output channel shows the output
+// columns and switches that channel's meter on; clicks on its mute cell and a
+// source write and then store; the amplifier's output channel shows the output
 // level page with its mixers.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "DevicePeer.h"
@@ -98,7 +99,21 @@ TEST(ProgramLevelPages, TheChannelViewsShowTheLevelPagesThatEditTheDevice)
     // The read-all ends when the wait window is gone and the main window takes input again.
     HWND wait = NULL;
     EXPECT_TRUE(WaitUntil([&] { return (wait = run.FindVisibleWindow(518, 113)) != NULL; }, 20000)) << "no wait window";
-    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(main) && !::IsWindowVisible(wait); }, 90000));
+    // Both read-alls are through once the devices have heard nothing for two seconds
+    // and the main window takes input again.
+    size_t heard = 0;
+    ULONGLONG since = ::GetTickCount64();
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const size_t now = devices.ReceivedCount(processor) + devices.ReceivedCount(amplifier);
+            if (now != heard)
+            {
+                heard = now;
+                since = ::GetTickCount64();
+            }
+            return ::GetTickCount64() - since >= 2000 && ::IsWindowEnabled(main) && !::IsWindowVisible(wait);
+        },
+        120000));
     HWND client = ::GetDlgItem(main, CLIENT_TABS);
     ASSERT_NE(client, nullptr);
     std::set<int> numbers;
@@ -116,14 +131,18 @@ TEST(ProgramLevelPages, TheChannelViewsShowTheLevelPagesThatEditTheDevice)
     for (int id : {5200, 5300, 1106, 1447, 1433, 8000, 8100, 8001})
         EXPECT_TRUE(Visible(input, id)) << id;
     EXPECT_EQ(nullptr, ::GetDlgItem(input, 8002));
-    Picture(run, main, L"app_levelpages_program_input_level_page");
 
-    // A click on the mute cell: the write at once, the store after the settling pump.
-    HWND mute = ::GetDlgItem(input, 1106);
-    ::PostMessageW(mute, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    ::PostMessageW(mute, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-    EXPECT_TRUE(WaitUntil([&] { return Taken(devices, processor, 0x07, 1) == "WS"; }, 10000))
-        << Taken(devices, processor, 0x07, 1);
+    // Clicks on the mute cell and on the second source: each writes at once and
+    // stores after the settling pump.
+    for (const auto& click : {std::make_pair(1106, 0x07), std::make_pair(1434, 0x0A)})
+    {
+        HWND control = ::GetDlgItem(input, click.first);
+        ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        ::PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+        EXPECT_TRUE(WaitUntil([&] { return Taken(devices, processor, click.second, 1) == "WS"; }, 10000))
+            << click.first << ": " << Taken(devices, processor, click.second, 1);
+    }
+    Picture(run, main, L"app_levelpages_program_input_level_page");
 
     // The amplifier's output channel 1: the output level page with its mixers.
     ::PostMessageW(main, UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(amplifierNumber, 1));
