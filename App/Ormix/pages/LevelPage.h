@@ -98,7 +98,7 @@ protected:
     virtual void RefreshSide(CDSPDataBase* image) {}
     virtual void RefreshAfterDelays(CDSPDataBase* image) {}
     virtual void RefreshFinished() {}
-    // The channel count "All Mute" covers, from the family's device element.
+    // A count of the family's device element ("Count" -> side -> what), 0 when it has none.
     int ElementCount(const std::string& family, const char* side, const char* what) const;
 
     // Sends the two steps of a switch to the page itself: write at once, then store.
