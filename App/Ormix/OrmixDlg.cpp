@@ -53,8 +53,6 @@ END_MESSAGE_MAP()
 
 COrmixDlg::COrmixDlg(CWnd* parent)
     : CDialogEx(IDD_ORMIX_DIALOG, parent),
-      m_formLevelInput(CBlockPage::StandInLevelTraits(0), NULL),
-      m_formLevelOutput(CBlockPage::StandInLevelTraits(1), NULL),
       m_pWait(NULL),
       m_nMenuPage(0),
       m_hMeterWnd(NULL),

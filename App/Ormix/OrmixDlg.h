@@ -19,6 +19,8 @@
 #include "OrmixDlgViews.h"
 #include "OrmixFormCrossover.h"
 #include "OrmixFormGeq1.h"
+#include "OrmixFormLevel_Input.h"
+#include "OrmixFormLevel_Output.h"
 #include "OrmixFormLimiter.h"
 #include "OrmixFormMain.h"
 #include "OrmixFormPeq1.h"
@@ -144,9 +146,8 @@ public:
 
     COrmixFormMain m_formMain;
     COrmixFormPreset m_formPreset;
-    // The level pages' places, held by stand-ins until the level pages land.
-    CBlockPage m_formLevelInput;
-    CBlockPage m_formLevelOutput;
+    COrmixFormLevel_Input m_formLevelInput;
+    COrmixFormLevel_Output m_formLevelOutput;
     COrmixFormCrossover m_formCrossover;
     COrmixFormLimiter m_formLimiter;
     COrmixFormGeq1 m_formGeq;
