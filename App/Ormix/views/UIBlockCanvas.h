@@ -43,9 +43,6 @@ public:
     void MoveTo(const int& handle, CPoint& from, CPoint& to, int final) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // The raw-input registration thread a canvas starts on gaining the focus.
-    static DWORD WINAPI FocusThread(LPVOID window);
-
 protected:
     // The chart on the canvas rectangle (the picture less 32 px of height).
     virtual CUIObjectChartMeter* CreateChart(Gdiplus::RectF& rect) = 0;

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "AppServices.h"
-#include "CanvasBackground.h"
 #include "EqGroupMembers.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
@@ -13,6 +12,7 @@
 #include "Loggable.h"
 #include "MainWindowViews.h"
 #include "ModelRules.h"
+#include "PageCanvasFrame.h"
 #include "RawChartInput.h"
 #include "UIObjectChartCrossover.h"
 #include "ViewMessages.h"
@@ -89,29 +89,13 @@ CUIObjectChartMeter* CUICanvasCrossover::CreateChart(RectF&)
     return NULL;
 }
 
-CRect CUICanvasCrossover::HostRect() const
-{
-    CRect r(0, 0, 640, 640);
-    CWnd* page = GetParent();
-    CWnd* host = page != NULL ? page->GetParent() : NULL;
-    if (host != NULL)
-        host->GetClientRect(&r);
-    else if (page != NULL)
-        page->GetClientRect(&r);
-    return r;
-}
-
 int CUICanvasCrossover::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUICanvas::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (!LoadCanvasBackground(*this, m_background, m_backgroundImage, IDR_JPG_CANVAS_BACKGROUND, m_alpha))
         return -1;
-    const CRect r = HostRect();
-    HRGN region = ::CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, kCorner, kCorner);
-    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, r.left, r.top, r.Width(), r.Height(), SWP_SHOWWINDOW);
-    if (::SetWindowRgn(m_hWnd, region, TRUE) == 0)
-        ::DeleteObject(region);
+    const CRect r = ShapeOverPageParent(this);
     RectF chartRect(static_cast<REAL>(r.left), static_cast<REAL>(r.top), static_cast<REAL>(r.Width() - 12),
                     static_cast<REAL>(r.Height()));
     m_xover = new CUIObjectChartCrossover(chartRect, DrawShape::Symbol, m_bandCount, this);

@@ -53,8 +53,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The client rectangle the canvas spans: its page's parent's.
-    CRect HostRect() const;
     void OnValueChanging();
     void OnValueChanged(int k);
     void RunChange(bool commit, int k);

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "AppServices.h"
-#include "CanvasBackground.h"
 #include "EqGroupMembers.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
 #include "Loggable.h"
 #include "ModelRules.h"
+#include "PageCanvasFrame.h"
 #include "RawChartInput.h"
 #include "UIObjectChartGaroMeter.h"
 #include "UIObjectChartLimiter.h"
