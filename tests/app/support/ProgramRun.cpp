@@ -1,12 +1,13 @@
 #include "ProgramRun.h"
 
 #include <gdiplus.h>
-#include <rpc.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include "../../support/TempFolder.h"
 
 namespace
 {
@@ -32,31 +33,6 @@ void WriteText(const std::wstring& path, const std::string& text)
     }
     std::ofstream out(path.c_str(), std::ios::binary);
     out << crlf;
-}
-
-void RemoveTree(const std::wstring& folder)
-{
-    WIN32_FIND_DATAW data;
-    HANDLE find = ::FindFirstFileW((folder + L"*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            const std::wstring name = data.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            const std::wstring path = folder + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path + L"\\");
-            else
-            {
-                ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileW(path.c_str());
-            }
-        } while (::FindNextFileW(find, &data));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryW(folder.c_str());
 }
 
 struct FindData
@@ -145,15 +121,7 @@ struct GdiplusSession
 CProgramRun::CProgramRun(const wchar_t* name)
 {
     ZeroMemory(&m_info, sizeof(m_info));
-    wchar_t temp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, temp);
-    UUID id;
-    ::UuidCreate(&id);
-    RPC_WSTR text = NULL;
-    ::UuidToStringW(&id, &text);
-    m_folder = std::wstring(temp) + name + L"-" + reinterpret_cast<wchar_t*>(text) + L"\\";
-    ::RpcStringFreeW(&text);
-    ::CreateDirectoryW(m_folder.c_str(), NULL);
+    m_folder = MakeTempFolder((std::wstring(name) + L"-").c_str());
 
     const std::wstring bin = EnvFolder(L"ORMIX_BUILD_DIR") + L"bin\\";
     WIN32_FIND_DATAW data;
@@ -181,7 +149,7 @@ CProgramRun::~CProgramRun()
         ::CloseHandle(m_info.hProcess);
         ::CloseHandle(m_info.hThread);
     }
-    RemoveTree(m_folder);
+    RemoveFolder(m_folder);
 }
 
 void CProgramRun::WriteSettings(unsigned udpPort)

@@ -14,31 +14,6 @@ COrmixTextEditorApp g_editorTestApp;
 
 namespace
 {
-void RemoveTree(const std::wstring& folder)
-{
-    WIN32_FIND_DATAW found;
-    HANDLE find = ::FindFirstFileW((folder + L"*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            const std::wstring name = found.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            const std::wstring path = folder + name;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path + L"\\");
-            else
-            {
-                ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileW(path.c_str());
-            }
-        } while (::FindNextFileW(find, &found));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryW(folder.c_str());
-}
-
 std::wstring FindFile(const std::wstring& folder, const std::wstring& name)
 {
     if (::GetFileAttributesW((folder + name).c_str()) != INVALID_FILE_ATTRIBUTES)
@@ -244,7 +219,7 @@ void EditorTest::TearDown()
     }
     m_answerer.reset();
     ResetDeviceInstanceFileState();
-    RemoveTree(m_folder);
+    RemoveFolder(m_folder);
 }
 
 void EditorTest::WriteInstanceFile(const std::string& bytes) const
