@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../../support/TempFolder.h"
+#include "../../support/PngFile.h"
 
 namespace
 {
@@ -57,26 +58,6 @@ BOOL CALLBACK FindProgramWindow(HWND hwnd, LPARAM param)
         return TRUE;
     data->found = hwnd;
     return FALSE;
-}
-
-bool PngEncoder(CLSID* clsid)
-{
-    UINT count = 0, size = 0;
-    if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0)
-        return false;
-    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
-    Gdiplus::ImageCodecInfo* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
-    if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok)
-        return false;
-    for (UINT i = 0; i < count; ++i)
-    {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
-        {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string InstanceJson(const ListedDevice& d, size_t index)
@@ -302,9 +283,7 @@ bool SaveScreenshot(const wchar_t* name)
     bool saved = false;
     {
         Gdiplus::Bitmap picture(bitmap, NULL);
-        CLSID png;
-        saved = PngEncoder(&png) &&
-                picture.Save((folder + name + L".png").c_str(), &png, NULL) == Gdiplus::Ok;
+        saved = SavePng(picture, folder + name + L".png");
     }
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);

@@ -8,6 +8,7 @@
 #include "OrmixTextEditor.h"
 #include "ProgramFolders.h"
 #include "TestFiles.h"
+#include "../../support/PngFile.h"
 
 // The editor reaches its main dialog through the application object.
 COrmixTextEditorApp g_editorTestApp;
@@ -49,25 +50,6 @@ LPARAM CenterOf(const RECT& rect)
     return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
-bool PngEncoder(CLSID* clsid)
-{
-    UINT count = 0, size = 0;
-    if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0)
-        return false;
-    std::vector<BYTE> buffer(size);
-    Gdiplus::ImageCodecInfo* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok)
-        return false;
-    for (UINT i = 0; i < count; ++i)
-    {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
-        {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
 }
 
 // ------------------------------------------------------------------ documents
@@ -413,8 +395,7 @@ bool SaveScreenArea(const RECT& area, const wchar_t* name)
     bool saved = false;
     {
         Gdiplus::Bitmap image(bitmap, NULL);
-        CLSID png;
-        saved = PngEncoder(&png) && image.Save((folder + name).c_str(), &png, NULL) == Gdiplus::Ok;
+        saved = SavePng(image, folder + name);
     }
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
