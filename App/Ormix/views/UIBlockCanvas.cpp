@@ -102,11 +102,15 @@ void CUIBlockCanvas::ShapeWindow()
         ::DeleteObject(region);
 }
 
+bool CUIBlockCanvas::CreateFrame(LPCREATESTRUCT lpCreateStruct, UINT picture)
+{
+    return CUICanvas::OnCreate(lpCreateStruct) != -1
+           && LoadCanvasBackground(*this, m_background, m_backgroundImage, picture, m_alpha);
+}
+
 int CUIBlockCanvas::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CUICanvas::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (!LoadCanvasBackground(*this, m_background, m_backgroundImage, IDR_JPG_CANVAS_BACKGROUND, m_alpha))
+    if (!CreateFrame(lpCreateStruct, IDR_JPG_CANVAS_BACKGROUND))
         return -1;
     ShapeWindow();
     RectF rect(0, 0, static_cast<REAL>(m_backgroundImage->GetWidth()),

@@ -67,6 +67,9 @@ protected:
     static CUIObjectChartMeter* LayOut(CUIObjectChartMeter* chart, Gdiplus::RectF& rect);
     // Places the window at its parent's top-left corner at the picture's size.
     void ShapeWindow();
+    // The frame's part of creation: the window, and the picture (type "JPG")
+    // loaded with the window made layered; false when either fails.
+    bool CreateFrame(LPCREATESTRUCT lpCreateStruct, UINT picture);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();

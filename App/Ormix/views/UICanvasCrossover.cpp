@@ -13,7 +13,6 @@
 #include "MainWindowViews.h"
 #include "ModelRules.h"
 #include "PageCanvasFrame.h"
-#include "RawChartInput.h"
 #include "UIObjectChartCrossover.h"
 #include "ViewMessages.h"
 #include "res/ViewPictureIds.h"
@@ -52,18 +51,13 @@ void ShowWaitFor(UINT ms)
 }
 } // namespace
 
-BEGIN_MESSAGE_MAP(CUICanvasCrossover, CUIBlockCanvas)
+BEGIN_MESSAGE_MAP(CUICanvasCrossover, CUIRawChartCanvas)
     ON_WM_CREATE()
     ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
-    ON_WM_MOUSEMOVE()
     ON_WM_MOUSEWHEEL()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_INPUT()
     ON_WM_NCDESTROY()
     ON_WM_SIZE()
-    ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CUICanvasCrossover::CUICanvasCrossover()
@@ -91,9 +85,7 @@ CUIObjectChartMeter* CUICanvasCrossover::CreateChart(RectF&)
 
 int CUICanvasCrossover::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CUICanvas::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (!LoadCanvasBackground(*this, m_background, m_backgroundImage, IDR_JPG_CANVAS_BACKGROUND, m_alpha))
+    if (!CreateFrame(lpCreateStruct, IDR_JPG_CANVAS_BACKGROUND))
         return -1;
     const CRect r = ShapeOverPageParent(this);
     RectF chartRect(static_cast<REAL>(r.left), static_cast<REAL>(r.top), static_cast<REAL>(r.Width() - 12),
@@ -160,19 +152,11 @@ void CUICanvasCrossover::OnLButtonDown(UINT, CPoint)
     Default();
 }
 
-void CUICanvasCrossover::OnLButtonUp(UINT, CPoint)
-{
-}
-
 void CUICanvasCrossover::OnLButtonDblClk(UINT nFlags, CPoint)
 {
     if (m_xover != NULL)
         m_xover->OnLButtonDblClk(this, WM_LBUTTONDBLCLK, nFlags, CursorParam());
     Default();
-}
-
-void CUICanvasCrossover::OnMouseMove(UINT, CPoint)
-{
 }
 
 BOOL CUICanvasCrossover::OnMouseWheel(UINT nFlags, short, CPoint)
@@ -183,19 +167,16 @@ BOOL CUICanvasCrossover::OnMouseWheel(UINT nFlags, short, CPoint)
     return TRUE;
 }
 
-void CUICanvasCrossover::OnRButtonDown(UINT, CPoint)
+std::vector<CUINotifyHandlerEx*> CUICanvasCrossover::RawInputCharts() const
 {
+    return m_xover != NULL ? std::vector<CUINotifyHandlerEx*>{m_xover} : std::vector<CUINotifyHandlerEx*>();
 }
 
-void CUICanvasCrossover::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
+LPARAM CUICanvasCrossover::RawInputPosition()
 {
-    if (m_xover != NULL) {
-        POINT screen = {0, 0};
-        ::GetCursorPos(&screen);
-        ForwardRawInput(this, hRawInput, nInputcode, std::vector<CUINotifyHandlerEx*>{m_xover},
-                        MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)), false);
-    }
-    Default();
+    POINT screen = {0, 0};
+    ::GetCursorPos(&screen);
+    return MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y));
 }
 
 void CUICanvasCrossover::OnNcDestroy()
@@ -203,19 +184,16 @@ void CUICanvasCrossover::OnNcDestroy()
     if (m_xover != NULL)
         m_xover->Release();
     m_xover = NULL;
-    CUIBlockCanvas::OnNcDestroy();
+    CUIRawChartCanvas::OnNcDestroy();
 }
 
-void CUICanvasCrossover::OnSetFocus(CWnd* pOldWnd)
+void CUICanvasCrossover::OnFocusRegistered()
 {
-    CWnd::OnSetFocus(pOldWnd);
-    RegisterRawInput(m_hWnd);
     ::Sleep(10);
     HWND main = GetMainWindowHandle();
     if (main != NULL)
         ::SendMessageW(main, kSelectMenuButton, static_cast<WPARAM>(m_device.Instance),
                        MAKELPARAM(kMenuPage, m_values.Bandtype + 1));
-    CLoggable::AddLogLine(2, 0, FocusLogText(), static_cast<unsigned>(reinterpret_cast<UINT_PTR>(this)));
 }
 
 bool CUICanvasCrossover::Alive() const
@@ -399,7 +377,7 @@ void CUICanvasCrossover::ApplyMenuCommand(LPARAM lParam)
 BOOL CUICanvasCrossover::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->hwnd != m_hWnd)
-        return CUIBlockCanvas::PreTranslateMessage(pMsg);
+        return CUIRawChartCanvas::PreTranslateMessage(pMsg);
     switch (pMsg->message) {
     case UWM_VALUE_CHANGING:
         RunChange(false, 0);
@@ -436,7 +414,7 @@ BOOL CUICanvasCrossover::PreTranslateMessage(MSG* pMsg)
         OnMenuCommand(pMsg->lParam);
         return TRUE;
     default:
-        return CUIBlockCanvas::PreTranslateMessage(pMsg);
+        return CUIRawChartCanvas::PreTranslateMessage(pMsg);
     }
 }
 

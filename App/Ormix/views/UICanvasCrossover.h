@@ -7,13 +7,13 @@
 
 #include "ChangeRunner.h"
 #include "DSPDataBase.h"
-#include "UIBlockCanvas.h"
+#include "UIRawChartCanvas.h"
 
 namespace UXK {
 
 class CUIObjectChartCrossover;
 
-class CUICanvasCrossover : public CUIBlockCanvas {
+class CUICanvasCrossover : public CUIRawChartCanvas {
 public:
     // The main window's message that shows a task-bar menu button selected:
     // wParam Instance, lParam MAKELPARAM(menu page, button).
@@ -38,18 +38,19 @@ protected:
     CUIObjectChartMeter* CreateChart(Gdiplus::RectF& rect) override;
     const wchar_t* CreateLogText() const override { return L"CUICanvasCrossover::OnCreate "; }
     const wchar_t* FocusLogText() const override { return L"Crossover SetFocus %x"; }
+    // The crossover chart, at the cursor's screen position, without flags.
+    std::vector<CUINotifyHandlerEx*> RawInputCharts() const override;
+    LPARAM RawInputPosition() override;
+    bool RawInputCodeAsFlags() const override { return false; }
+    // Shows the mode's menu button selected.
+    void OnFocusRegistered() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
-    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnRawInput(UINT nInputcode, HRAWINPUT hRawInput);
     afx_msg void OnNcDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnSetFocus(CWnd* pOldWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
