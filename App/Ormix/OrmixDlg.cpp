@@ -128,6 +128,7 @@ BOOL COrmixDlg::OnInitDialog()
     SetDeviceViewHost(&m_viewHost);
     SetMainWindowViews(&m_views);
     RegisterKeypads();
+    RegisterTilesRefresher(true);
 
     for (const MenuButtonRecord& button : MENU_PAGE_0)
     {
@@ -235,6 +236,7 @@ void COrmixDlg::OnCancel()
 
 void COrmixDlg::ReleaseHosts()
 {
+    RegisterTilesRefresher(false);
     if (GetDeviceViewHost() == &m_viewHost)
         SetDeviceViewHost(NULL);
     if (HasMainWindowViews() && GetMainWindowViews() == &m_views)

@@ -2,6 +2,7 @@
 // every property kind, Apply and its edit states, UUID reset, delete and the numbers of
 // new instances, and screenshots of the editor with a drop-down list open.
 #include "EditorTestSupport.h"
+#include "../support/GlyphCheck.h"
 
 #include "DeviceFamilyTable.h"
 #include "DeviceInstanceFile.h"
@@ -79,7 +80,7 @@ TEST_F(EditorDialog, AddThroughTheRootMenuBuildsTheInstanceTheGridDescribes)
     EXPECT_EQ(Labels().back(), L"XA7679(추가)");
     EXPECT_EQ(Tree().m_hCurrentItem, DeviceItems().back());
     EXPECT_EQ(ValueText(Grid(), Grid_::PROP_RECT), L"6");
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 }
 
 TEST_F(EditorDialog, EachFamilyOffersItsModelsAndTileCount)
@@ -114,7 +115,7 @@ TEST_F(EditorDialog, EachFamilyOffersItsModelsAndTileCount)
     // In the add dialog an address is not checked, and UDP empties Serial.
     TypeValue(AddGrid(), Grid_::PROP_UDP, L"192.168.0.300");
     EXPECT_EQ(ValueText(AddGrid(), Grid_::PROP_SERIAL), L"");
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 }
 
 TEST_F(EditorDialog, AddWithoutAFamilyIsRefused)
@@ -122,7 +123,7 @@ TEST_F(EditorDialog, AddWithoutAFamilyIsRefused)
     OpenEditor();
     OpenAddDialog();
     ClickButton(Dlg().GetAddDialog(), IDOK);
-    ASSERT_EQ(m_answerer->boxes.size(), 1u);
+    ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
     EXPECT_EQ(m_answerer->boxes[0].caption, L"Error");
     EXPECT_EQ(m_answerer->boxes[0].text, L"해당 Device Name 이름을 선택하지 않았습니다.");
     EXPECT_TRUE(GetInstanceList().empty());
@@ -159,7 +160,7 @@ TEST_F(EditorDialog, EveryPropertyKindEditedAndApplied)
     EXPECT_EQ(ValueText(Grid(), Grid_::PROP_UDP), L"");
     TypeValue(Grid(), Grid_::PROP_UDP, L"127.0.0.31");   // UDP empties Serial
     EXPECT_EQ(ValueText(Grid(), Grid_::PROP_SERIAL), L"");
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 
     ClickButton(Dlg(), IDC_APPLY);
     const CDeviceInstanceEx& applied = GetInstanceList()[0];
@@ -197,7 +198,7 @@ TEST_F(EditorDialog, AnAddressThatIsNotIPv4IsQuestioned)
         m_answerer->boxes.clear();
         m_answerer->Answer(c.answer);
         TypeValue(Grid(), Grid_::PROP_UDP, L"192.168.0.300");
-        ASSERT_EQ(m_answerer->boxes.size(), 1u);
+        ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
         EXPECT_EQ(m_answerer->boxes[0].text, L"'192.168.0.300'값은 IP형식에 맞지 않습니다.\nDefault값으로 변경하시겠습니까?");
         EXPECT_EQ(ValueText(Grid(), Grid_::PROP_UDP), c.after);
         ClickButton(Dlg(), IDC_APPLY);
@@ -321,7 +322,7 @@ TEST_F(EditorDialog, AllDeleteThenOkRemovesTheFile)
     OpenEditor();
     m_answerer->Answer(IDYES);
     RightClick(DeviceItems()[0], { VK_DOWN, VK_DOWN, VK_RETURN });
-    ASSERT_EQ(m_answerer->boxes.size(), 1u);
+    ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
     EXPECT_EQ(m_answerer->boxes[0].text, L"전체 Device Instance를 삭제하시겠습니까?");
     EXPECT_TRUE(GetInstanceList().empty());
     EXPECT_TRUE(DeviceItems().empty());
@@ -338,6 +339,20 @@ TEST_F(EditorDialog, ScreenshotsWithADropDownOpen)
     Dlg().SetWindowPos(&CWnd::wndTop, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     ShowItem(DeviceItems()[0]);
     TypeValue(Grid(), Grid_::PROP_NICK_NAME, L"무대 왼쪽");
+    int hangul = 0;
+    EXPECT_EQ("", HangulBoxesIn(Dlg().m_hWnd, &hangul)) << "the dialog's Korean captions";
+    EXPECT_GE(hangul, 9);   // Uuid 초기화, 확인, 취소, 적용
+    RECT dialog, list, area;
+    Dlg().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    Dlg().GetWindowRect(&dialog);
+    EXPECT_TRUE(SaveScreenArea(dialog, L"editor_main_dialog.png"));
+    // The tree's two menus, open: the root's and a device's.
+    m_answerer->MenuPicture(L"editor_menu_root.png");
+    RightClick(Tree().GetRootItem(), { VK_ESCAPE });
+    m_answerer->MenuPicture(L"editor_menu_device.png");
+    RightClick(DeviceItems()[0], { VK_ESCAPE });
+    ShowItem(DeviceItems()[0]);
+
     ClickValue(Grid(), Grid_::PROP_DEVICE_TYPE);
     CWnd* combo = Grid().GetInPlaceWnd();
     ASSERT_NE(combo, (CWnd*)NULL);
@@ -347,7 +362,6 @@ TEST_F(EditorDialog, ScreenshotsWithADropDownOpen)
     ASSERT_TRUE(PumpUntilDone([&] { return ::IsWindowVisible(info.hwndList) != FALSE; }, 5000)) << "the list opens";
     Dlg().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     ::RedrawWindow(info.hwndList, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
-    RECT dialog, list, area;
     Dlg().GetWindowRect(&dialog);
     ::GetWindowRect(info.hwndList, &list);
     ::UnionRect(&area, &dialog, &list);
@@ -360,6 +374,10 @@ TEST_F(EditorDialog, ScreenshotsWithADropDownOpen)
     ASSERT_NE(Dlg().GetAddDialog().GetSafeHwnd(), (HWND)NULL);
     Dlg().GetAddDialog().SetWindowPos(&CWnd::wndTop, 500, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     ChooseOption(AddGrid(), Grid_::PROP_DEVICE_NAME, L"ActiveSpeaker");
+    Dlg().GetAddDialog().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    Dlg().GetAddDialog().GetWindowRect(&dialog);
+    EXPECT_TRUE(SaveScreenArea(dialog, L"editor_add_dialog.png"));
+    EXPECT_EQ("", HangulBoxesIn(Dlg().GetAddDialog().m_hWnd)) << "the add dialog's Korean captions";
     ClickValue(AddGrid(), Grid_::PROP_DEVICE_TYPE);
     combo = AddGrid().GetInPlaceWnd();
     ASSERT_NE(combo, (CWnd*)NULL);

@@ -9,6 +9,7 @@
 #include "ProgramFolders.h"
 #include "TestFiles.h"
 #include "../../support/PngFile.h"
+#include "../../support/WindowPicture.h"
 
 // The editor reaches its main dialog through the application object.
 COrmixTextEditorApp g_editorTestApp;
@@ -119,6 +120,17 @@ ModalAnswerer::~ModalAnswerer()
         s_current = NULL;
 }
 
+std::string ModalAnswerer::Describe() const
+{
+    std::wstring all;
+    for (const Box& box : boxes)
+        all += L"[" + box.caption + L"] " + box.text + L"\n";
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, all.c_str(), (int)all.size(), NULL, 0, NULL, NULL);
+    std::string text(size, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, all.c_str(), (int)all.size(), &text[0], size, NULL, NULL);
+    return text;
+}
+
 void ModalAnswerer::MenuKeys(const std::vector<UINT>& keys, HWND releaseTo, LPARAM releaseAt)
 {
     m_keys = keys;
@@ -161,19 +173,50 @@ LRESULT CALLBACK ModalAnswerer::Hook(int code, WPARAM wParam, LPARAM lParam)
         {
             ++self->menus;
             HWND hwnd = (HWND)wParam;
-            std::vector<UINT> keys = self->m_keys.empty() ? std::vector<UINT>{ VK_ESCAPE } : self->m_keys;
-            for (UINT key : keys)
+            if (self->m_menuPicture.empty())
+                self->SendMenuKeys(hwnd);
+            else
             {
-                ::PostMessageW(hwnd, WM_KEYDOWN, key, 1);
-                ::PostMessageW(hwnd, WM_KEYUP, key, 0xC0000001);
+                // The menu loop runs thread timers: the picture is taken once the menu shows.
+                self->m_menu = hwnd;
+                ::SetTimer(NULL, 0, 200, PictureMenu);
             }
-            if (self->m_releaseTo != NULL)
-                ::PostMessageW(self->m_releaseTo, WM_RBUTTONUP, 0, self->m_releaseAt);
-            self->m_keys.clear();
-            self->m_releaseTo = NULL;
         }
     }
     return ::CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+void ModalAnswerer::SendMenuKeys(HWND menu)
+{
+    std::vector<UINT> keys = m_keys.empty() ? std::vector<UINT>{ VK_ESCAPE } : m_keys;
+    for (UINT key : keys)
+    {
+        ::PostMessageW(menu, WM_KEYDOWN, key, 1);
+        ::PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
+    }
+    if (m_releaseTo != NULL)
+        ::PostMessageW(m_releaseTo, WM_RBUTTONUP, 0, m_releaseAt);
+    m_keys.clear();
+    m_releaseTo = NULL;
+}
+
+void CALLBACK ModalAnswerer::PictureMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    ModalAnswerer* self = s_current;
+    if (self == NULL || self->m_menu == NULL)
+        return;
+    RECT menu = {}, owner = {}, area = {};
+    ::GetWindowRect(self->m_menu, &menu);
+    if (self->m_releaseTo != NULL)
+        ::GetWindowRect(::GetAncestor(self->m_releaseTo, GA_ROOT), &owner);
+    ::UnionRect(&area, &menu, &owner);
+    ::RedrawWindow(self->m_menu, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    SaveScreenArea(area, self->m_menuPicture.c_str());
+    self->m_menuPicture.clear();
+    HWND shown = self->m_menu;
+    self->m_menu = NULL;
+    self->SendMenuKeys(shown);
 }
 
 // ------------------------------------------------------------------ the fixture
@@ -339,10 +382,29 @@ void ClickValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id)
     PumpPending();
 }
 
+// Clicks the value until its edit in place is open and has the focus. A focus change
+// still on its way from the display (a menu just closed, a dialog just hidden) ends an edit
+// that opened before it arrived; the click is then made again, as a user would.
+static CWnd* OpenInPlace(CMFCPropertyGridCtrl& grid, DWORD_PTR id)
+{
+    CWnd* inPlace = NULL;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        ClickValue(grid, id);
+        const bool open = PumpUntilDone([&] {
+            inPlace = grid.GetInPlaceWnd();
+            const HWND focus = ::GetFocus();
+            return inPlace != NULL && (focus == inPlace->m_hWnd || ::IsChild(inPlace->m_hWnd, focus));
+        }, 500);
+        if (open)
+            return inPlace;
+    }
+    return grid.GetInPlaceWnd();
+}
+
 void TypeValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& text)
 {
-    ClickValue(grid, id);
-    CWnd* edit = grid.GetInPlaceWnd();
+    CWnd* edit = OpenInPlace(grid, id);
     ASSERT_NE(edit, (CWnd*)NULL) << "no edit in place";
     edit->SendMessage(EM_SETSEL, 0, -1);
     edit->SendMessage(WM_CLEAR);
@@ -354,8 +416,7 @@ void TypeValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& text)
 
 void ChooseOption(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& option)
 {
-    ClickValue(grid, id);
-    CWnd* combo = grid.GetInPlaceWnd();
+    CWnd* combo = OpenInPlace(grid, id);
     ASSERT_NE(combo, (CWnd*)NULL) << "no list in place";
     const int index = (int)combo->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCWSTR)option);
     ASSERT_GE(index, 0) << "option not offered";
@@ -385,21 +446,15 @@ bool SaveScreenArea(const RECT& area, const wchar_t* name)
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &input, NULL) != Gdiplus::Ok)
         return false;
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    HDC screen = ::GetDC(NULL);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    ::SelectObject(memory, old);
+    // The editor's own windows, never another test's window over them.
+    HBITMAP bitmap = CaptureOwnWindows(area);
     bool saved = false;
+    if (bitmap != NULL)
     {
         Gdiplus::Bitmap image(bitmap, NULL);
         saved = SavePng(image, folder + name);
+        ::DeleteObject(bitmap);
     }
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(NULL, screen);
     Gdiplus::GdiplusShutdown(token);
     return saved;
 }
