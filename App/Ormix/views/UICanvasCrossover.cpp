@@ -215,6 +215,27 @@ BYTE CUICanvasCrossover::ModeOfButton(int button)
     return (button >= 2 && button <= 5) ? static_cast<BYTE>(button - 1) : 0;
 }
 
+bool CUICanvasCrossover::WriteMembers(CDSPDeviceAgent* agent, const std::vector<EqGroupMember>& members,
+                                      const CrossoverParam& values, bool live, int& lastInstance)
+{
+    for (const EqGroupMember& m : members) {
+        CDSPDataBase* image = LiveImageOf(agent, m.device);
+        if (image == NULL)
+            continue;
+        image->SetCrossover(static_cast<UINT>(m.channel), kCrossoverSide, values);
+        if (live) {
+            m_lastSendTime = ::GetTickCount64();
+            m_sent = TRUE;
+        }
+        agent->SendValueTo(m.device, image, BLOCK_XOVER, m.channel, kCrossoverSide, 0, kSendClassGroup,
+                           lastInstance);
+        // A pump ran between members: the canvas may be gone.
+        if (!Alive())
+            return false;
+    }
+    return true;
+}
+
 void CUICanvasCrossover::OnValueChanging()
 {
     const ULONGLONG now = ::GetTickCount64();
@@ -234,18 +255,7 @@ void CUICanvasCrossover::OnValueChanging()
         m_sentHigh = values.FreqHigh;
         m_sentLow = values.FreqLow;
         int lastInstance = -1;
-        for (const EqGroupMember& m : SnapshotEqMembers(m_members, false, 0)) {
-            CDSPDataBase* image = LiveImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            image->SetCrossover(static_cast<UINT>(m.channel), kCrossoverSide, values);
-            m_lastSendTime = ::GetTickCount64();
-            m_sent = TRUE;
-            agent->SendValueTo(m.device, image, BLOCK_XOVER, m.channel, kCrossoverSide, 0, kSendClassGroup,
-                               lastInstance);
-            if (!Alive())
-                return;
-        }
+        WriteMembers(agent, SnapshotEqMembers(m_members, false, 0), values, true, lastInstance);
         return;
     }
     CDSPDataBase* image = LiveImageOf(agent, m_device);
@@ -278,16 +288,8 @@ void CUICanvasCrossover::OnValueChanged(int)
     if (group) {
         const std::vector<EqGroupMember> members = SnapshotEqMembers(m_members, false, 0);
         int lastInstance = -1;
-        for (const EqGroupMember& m : members) {
-            CDSPDataBase* image = LiveImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            image->SetCrossover(static_cast<UINT>(m.channel), kCrossoverSide, values);
-            agent->SendValueTo(m.device, image, BLOCK_XOVER, m.channel, kCrossoverSide, 0, kSendClassGroup,
-                               lastInstance);
-            if (!Alive())
-                return;
-        }
+        if (!WriteMembers(agent, members, values, false, lastInstance))
+            return;
         WaitOrPump(4, FALSE, kGroupStoreDelayMs);
         if (!Alive() || GetDeviceAgent() != agent)
             return;

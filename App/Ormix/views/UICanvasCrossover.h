@@ -7,6 +7,7 @@
 
 #include "ChangeRunner.h"
 #include "DSPDataBase.h"
+#include "EqGroupMembers.h"
 #include "UIRawChartCanvas.h"
 
 namespace UXK {
@@ -54,6 +55,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The values written into each member's live image and sent to it; live:
+    // a change while the marker moves, each frame restarting the throttle.
+    // False when the canvas went away meanwhile.
+    bool WriteMembers(CDSPDeviceAgent* agent, const std::vector<EqGroupMember>& members,
+                      const CrossoverParam& values, bool live, int& lastInstance);
     void OnValueChanging();
     void OnValueChanged(int k);
     void RunChange(bool commit, int k);

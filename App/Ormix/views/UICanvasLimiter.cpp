@@ -270,6 +270,23 @@ void CUICanvasLimiter::WriteEdited(CDSPDataBase* image, int channel) const
     image->SetLimiter(static_cast<UINT>(channel), kLimiterSide, record);
 }
 
+bool CUICanvasLimiter::WriteMembers(CDSPDeviceAgent* agent, const std::vector<EqGroupMember>& members,
+                                    int& lastInstance)
+{
+    for (const EqGroupMember& m : members) {
+        CDSPDataBase* image = LiveImageOf(agent, m.device);
+        if (image == NULL)
+            continue;
+        WriteEdited(image, m.channel);
+        agent->SendValueTo(m.device, image, BLOCK_LIMITER, m.channel, kLimiterSide, m_index, kSendClassGroup,
+                           lastInstance);
+        // A pump ran between members: the canvas may be gone.
+        if (!Alive())
+            return false;
+    }
+    return true;
+}
+
 bool CUICanvasLimiter::SameAsSent() const
 {
     // A threshold that is no number never equals: NaN compares unequal.
@@ -289,16 +306,7 @@ void CUICanvasLimiter::OnValueChanging()
         m_sentAttack = static_cast<short>(m_param.Attack);
         m_sentDecay = m_param.Decay;
         int lastInstance = -1;
-        for (const EqGroupMember& m : SnapshotEqMembers(m_members, false, 0)) {
-            CDSPDataBase* image = LiveImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            WriteEdited(image, m.channel);
-            agent->SendValueTo(m.device, image, BLOCK_LIMITER, m.channel, kLimiterSide, m_index, kSendClassGroup,
-                               lastInstance);
-            if (!Alive())
-                return;
-        }
+        WriteMembers(agent, SnapshotEqMembers(m_members, false, 0), lastInstance);
         return;
     }
     CDSPDataBase* image = LiveImageOf(agent, m_device);
@@ -315,16 +323,8 @@ void CUICanvasLimiter::OnValueChanged()
     if (IsGroupSelected()) {
         const std::vector<EqGroupMember> members = SnapshotEqMembers(m_members, false, 0);
         int lastInstance = -1;
-        for (const EqGroupMember& m : members) {
-            CDSPDataBase* image = LiveImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            WriteEdited(image, m.channel);
-            agent->SendValueTo(m.device, image, BLOCK_LIMITER, m.channel, kLimiterSide, m_index, kSendClassGroup,
-                               lastInstance);
-            if (!Alive())
-                return;
-        }
+        if (!WriteMembers(agent, members, lastInstance))
+            return;
         ::SwitchToThread();
         WaitOrPump(4, FALSE, kGroupStoreDelayMs);
         if (!Alive() || GetDeviceAgent() != agent)

@@ -9,6 +9,7 @@
 
 #include "ChangeRunner.h"
 #include "DSPDataBase.h"
+#include "EqGroupMembers.h"
 #include "UIRawChartCanvas.h"
 
 namespace UXK {
@@ -64,6 +65,9 @@ private:
     void Reload(const CDeviceInstanceEx& device);
     // The image's record with only the edited part taken from the faders.
     void WriteEdited(CDSPDataBase* image, int channel) const;
+    // The edited part written into each member's live image and sent to it;
+    // false when the canvas went away meanwhile.
+    bool WriteMembers(CDSPDeviceAgent* agent, const std::vector<EqGroupMember>& members, int& lastInstance);
     bool SameAsSent() const;
     bool Alive() const;
 
