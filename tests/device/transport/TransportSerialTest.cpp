@@ -254,7 +254,15 @@ TEST(DeviceManagerLifecycle, StartAndStopLeaveNoThreadAndTheSameFiles)
         EXPECT_FALSE(loaded.back().empty());
     }
 
-    const int threadsBefore = CountProcessThreads();
+    // Wine's own pool threads of the first run end by themselves under load: count
+    // once the number has held still for a while.
+    int threadsBefore = CountProcessThreads();
+    for (int still = 0, i = 0; still < 5 && i < 60; ++i) {
+        ::Sleep(100);
+        const int now = CountProcessThreads();
+        still = now == threadsBefore ? still + 1 : 0;
+        threadsBefore = now;
+    }
     rig.Start();
     CDSPDeviceAgent* agent = rig.Agent();
     EXPECT_TRUE(agent->IsSendThreadRunning());
