@@ -324,6 +324,86 @@ int CJourney::SavedInstanceCount() const
     return ParseInstances(File(L"Config\\device_instance.qdn"), list) ? static_cast<int>(list.size()) : -1;
 }
 
+HWND CJourney::ClientPage(int id) const
+{
+    // The client tab control (3001) holds the page windows 4000 + page id.
+    return ::GetDlgItem(::GetDlgItem(m_main, 3001), 4000 + id);
+}
+
+bool CJourney::SelectClientTab(int id) const
+{
+    // Where the nine tabs stand, in the main window, with the program's fonts on the
+    // test display (1920 x 1080): their texts' widths place them.
+    static const int centres[] = {41, 124, 244, 402, 551, 663, 744, 839, 971};
+    if (id < 0 || id >= static_cast<int>(sizeof(centres) / sizeof(centres[0])))
+        return false;
+    ClickClient(m_main, centres[id], 30);
+    HWND page = ClientPage(id);
+    return WaitUntil([&] { return page != NULL && ::IsWindowVisible(page); }, 10000);
+}
+
+bool CJourney::PressMenuButton(int button, const char* label) const
+{
+    HWND taskbar = ::GetDlgItem(m_main, 3006);
+    if (taskbar == NULL)
+        return false;
+    const size_t from = Log().size();
+    // Ten equal buttons in the strip along the task bar's bottom.
+    RECT rc;
+    ::GetClientRect(taskbar, &rc);
+    ClickClient(taskbar, (rc.right * (2 * button + 1)) / 20, rc.bottom - 12);
+    const std::string index = "Index(" + std::to_string(button) + ") ";
+    const std::string text = "(" + std::string(label) + ")";
+    return WaitUntil(
+        [&] {
+            const std::string log = Log();
+            for (size_t at = log.find("COrmixDlg::OnTabSelected", from); at != std::string::npos;
+                 at = log.find("COrmixDlg::OnTabSelected", at + 1))
+            {
+                const std::string entry = log.substr(at, log.find('\n', at) - at);
+                if (entry.find(index) != std::string::npos && entry.find(text) != std::string::npos)
+                    return true;
+            }
+            return false;
+        },
+        10000);
+}
+
+bool CJourney::ConfirmQuestion(DWORD timeoutMs) const
+{
+    HWND box = WaitForQuestion(timeoutMs);
+    if (box == NULL)
+        return false;
+    ClickCentre(FindChild(box, L"Button", L"OK"));
+    return WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000);
+}
+
+void CJourney::TypeText(const std::wstring& text)
+{
+    for (wchar_t c : text)
+    {
+        INPUT in[2] = {};
+        for (INPUT& i : in)
+        {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = c;
+            i.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        ::SendInput(2, in, sizeof(INPUT));
+    }
+}
+
+std::wstring CJourney::TextOf(HWND wnd)
+{
+    // Asked of the window itself: GetWindowText gives only the caption of another
+    // process's window, not what was typed into an edit control.
+    wchar_t text[512] = {};
+    DWORD_PTR copied = 0;
+    ::SendMessageTimeoutW(wnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
+    return text;
+}
+
 void CJourney::KeepLog() const
 {
     // The folder goes with the run: its log stays in the build for a person to read.

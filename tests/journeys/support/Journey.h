@@ -84,6 +84,21 @@ public:
     // How many instance entries the saved file holds (-1: not readable).
     int SavedInstanceCount() const;
 
+    // The client tab control's page window of that page id (0 "Main", 1 "Preset", ...).
+    HWND ClientPage(int id) const;
+    // A real click on the client tab of that page id; true once its page is shown.
+    bool SelectClientTab(int id) const;
+    // A real click on button 0-9 of the task bar; true once the program has taken it
+    // as the button of that label (its log says so).
+    bool PressMenuButton(int button, const char* label) const;
+    // The question box of the program (its "OK" button) answered with "OK"; true
+    // once the box is gone.
+    bool ConfirmQuestion(DWORD timeoutMs) const;
+    // Real keys: text typed as Unicode characters into the window with the focus.
+    static void TypeText(const std::wstring& text);
+    // The text of a window of the program (an edit control's contents).
+    static std::wstring TextOf(HWND wnd);
+
     // The whole screen, repainted first, as "journey_<name>_<step>.png".
     void Screenshot(const wchar_t* step) const;
 
