@@ -369,13 +369,37 @@ bool CJourney::PressMenuButton(int button, const char* label) const
         10000);
 }
 
-bool CJourney::ConfirmQuestion(DWORD timeoutMs) const
+bool CJourney::ConfirmQuestion(DWORD timeoutMs) const { return ClickDialogButton(L"OK", timeoutMs); }
+
+bool CJourney::ClickDialogButton(const wchar_t* caption, DWORD timeoutMs) const
 {
-    HWND box = WaitForQuestion(timeoutMs);
+    HWND box = WaitForWindow(L"#32770", NULL, timeoutMs, [caption](HWND wnd) {
+        HWND button = FindChild(wnd, L"Button", caption);
+        return button != NULL && ::IsWindowVisible(button) && ::IsWindowEnabled(button);
+    });
     if (box == NULL)
         return false;
-    ClickCentre(FindChild(box, L"Button", L"OK"));
+    ClickCentre(FindChild(box, L"Button", caption));
     return WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000);
+}
+
+bool CJourney::ChooseFile(const std::wstring& path, DWORD timeoutMs) const
+{
+    // The platform's file dialog: the one with a file list.
+    HWND dialog = WaitForWindow(L"#32770", NULL, timeoutMs,
+                                [](HWND wnd) { return FindChild(wnd, L"SysListView32", NULL) != NULL; });
+    HWND name = dialog != NULL ? FindChild(dialog, L"Edit", NULL) : NULL;
+    if (name == NULL)
+        return false;
+    ClickCentre(name);
+    PressKey(VK_END);
+    for (size_t n = TextOf(name).size(); n > 0; --n)
+        PressKey(VK_BACK);
+    TypeText(path);
+    if (!WaitUntil([&] { return TextOf(name) == path; }, 5000))
+        return false;
+    PressKey(VK_RETURN);
+    return WaitUntil([&] { return !::IsWindow(dialog) || !::IsWindowVisible(dialog); }, 10000);
 }
 
 void CJourney::TypeText(const std::wstring& text)
@@ -392,6 +416,18 @@ void CJourney::TypeText(const std::wstring& text)
         in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
         ::SendInput(2, in, sizeof(INPUT));
     }
+}
+
+void CJourney::PressKey(WORD vk)
+{
+    INPUT in[2] = {};
+    for (INPUT& i : in)
+    {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+    }
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, in, sizeof(INPUT));
 }
 
 std::wstring CJourney::TextOf(HWND wnd)

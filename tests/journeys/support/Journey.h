@@ -94,8 +94,15 @@ public:
     // The question box of the program (its "OK" button) answered with "OK"; true
     // once the box is gone.
     bool ConfirmQuestion(DWORD timeoutMs) const;
+    // A dialog of the program with an enabled button of that caption: the button
+    // clicked; true once the dialog is gone.
+    bool ClickDialogButton(const wchar_t* caption, DWORD timeoutMs) const;
+    // The file dialog the program opens: the file name typed over what its name box
+    // holds and Enter pressed; true once the dialog is gone.
+    bool ChooseFile(const std::wstring& path, DWORD timeoutMs) const;
     // Real keys: text typed as Unicode characters into the window with the focus.
     static void TypeText(const std::wstring& text);
+    static void PressKey(WORD vk);
     // The text of a window of the program (an edit control's contents).
     static std::wstring TextOf(HWND wnd);
 
