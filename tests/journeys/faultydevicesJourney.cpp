@@ -1,6 +1,7 @@
 // A rack in which one device falls silent in the middle of its read-all and
 // another answers every read with garbage: the program answers its window
-// messages within 200 ms throughout, reads the healthy devices whole, drops the
+// messages within 200 ms throughout, reads the healthy devices whole (one of them
+// on a COM port), drops the
 // garbage with a line naming its sender, tells which device stopped answering
 // (a log line, its tile shown disconnected) and keeps every device of its files.
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
     const int silent = journey.AddDevice(peer::Family::XeXu9x9, "XE7699", "127.0.0.62", 32);
     const int garbled = journey.AddDevice(peer::Family::ZyrQv, "QV6636TK", "127.0.0.63", 33);
     const int amp = journey.AddDevice(peer::Family::DigitalAmp, "YO7787", "127.0.0.64", 34);
+    const int serial = journey.AddSerialDevice(peer::Family::XeXu7x9, "XU7679", 35);
+    ASSERT_GE(serial, 0) << "the pty pair's COM ports (ORMIX_COM_A, ORMIX_COM_B): " << journey.Peer().LastError();
     for (int i : {qt, silent, garbled, amp})
         ASSERT_GE(i, 0) << journey.Peer().LastError();
     journey.WriteFiles();
@@ -36,7 +39,9 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
     ASSERT_TRUE(WaitUntil([&] { return journey.PageReads(silent) >= 3; }, 60000)) << journey.LogTail();
     peer.SetBehaviour(silentId, peer::Behaviour::Of(peer::Mode::Silent));
 
-    EXPECT_TRUE(WaitUntil([&] { return journey.AllPagesRead(qt) && journey.AllPagesRead(amp); }, 120000))
+    EXPECT_TRUE(WaitUntil(
+        [&] { return journey.AllPagesRead(qt) && journey.AllPagesRead(amp) && journey.AllPagesRead(serial); }, 120000))
+        << journey.ReadAllState()
         << journey.LogTail();
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(journey.MainWindow()) != FALSE; }, 120000))
         << "the read-all never ended\n" << journey.LogTail();
@@ -67,5 +72,6 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
     for (int i : {qt, amp})
         EXPECT_EQ(log.find("Address(" + journey.Device(i).listed.address + ") Disconnected"), std::string::npos)
             << journey.Device(i).listed.family;
-    EXPECT_EQ(journey.SavedInstanceCount(), 4) << "a device was lost from the files";
+    EXPECT_EQ(log.find("Serial Device No Reply!!"), std::string::npos);
+    EXPECT_EQ(journey.SavedInstanceCount(), 5) << "a device was lost from the files";
 }

@@ -118,6 +118,20 @@ int CJourney::AddDevice(peer::Family family, const char* model, const char* addr
     return static_cast<int>(m_rack.size()) - 1;
 }
 
+int CJourney::AddSerialDevice(peer::Family family, const char* model, std::uint32_t seed)
+{
+    char program[32] = {}, device[32] = {};
+    if (::GetEnvironmentVariableA("ORMIX_COM_A", program, sizeof(program)) == 0 ||
+        ::GetEnvironmentVariableA("ORMIX_COM_B", device, sizeof(device)) == 0)
+        return -1;
+    const int id = m_peer.AddSerialDevice(family, device);
+    if (id < 0)
+        return -1;
+    m_peer.FillPages(id, seed);
+    m_rack.push_back({family, id, {peer::FamilyText(family), model, "", 0, program}});
+    return static_cast<int>(m_rack.size()) - 1;
+}
+
 void CJourney::WriteFiles()
 {
     std::vector<int> all;

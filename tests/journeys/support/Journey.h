@@ -37,6 +37,9 @@ public:
     // A device played by the peer on address (127.0.0.x), its pages filled from seed;
     // its index in the rack, or -1 (the peer's LastError says why).
     int AddDevice(peer::Family family, const char* model, const char* address, std::uint32_t seed);
+    // A device played by the peer on the test's pty pair (the journey's ctest fixture
+    // gives ORMIX_COM_A to the program and ORMIX_COM_B to the peer); -1 without it.
+    int AddSerialDevice(peer::Family family, const char* model, std::uint32_t seed);
     const RackDevice& Device(int index) const { return m_rack[index]; }
     size_t DeviceCount() const { return m_rack.size(); }
     // Settings and device files for the rack (only the listed devices when given).
