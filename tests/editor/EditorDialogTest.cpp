@@ -79,7 +79,7 @@ TEST_F(EditorDialog, AddThroughTheRootMenuBuildsTheInstanceTheGridDescribes)
     EXPECT_EQ(Labels().back(), L"XA7679(추가)");
     EXPECT_EQ(Tree().m_hCurrentItem, DeviceItems().back());
     EXPECT_EQ(ValueText(Grid(), Grid_::PROP_RECT), L"6");
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 }
 
 TEST_F(EditorDialog, EachFamilyOffersItsModelsAndTileCount)
@@ -114,7 +114,7 @@ TEST_F(EditorDialog, EachFamilyOffersItsModelsAndTileCount)
     // In the add dialog an address is not checked, and UDP empties Serial.
     TypeValue(AddGrid(), Grid_::PROP_UDP, L"192.168.0.300");
     EXPECT_EQ(ValueText(AddGrid(), Grid_::PROP_SERIAL), L"");
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 }
 
 TEST_F(EditorDialog, AddWithoutAFamilyIsRefused)
@@ -122,7 +122,7 @@ TEST_F(EditorDialog, AddWithoutAFamilyIsRefused)
     OpenEditor();
     OpenAddDialog();
     ClickButton(Dlg().GetAddDialog(), IDOK);
-    ASSERT_EQ(m_answerer->boxes.size(), 1u);
+    ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
     EXPECT_EQ(m_answerer->boxes[0].caption, L"Error");
     EXPECT_EQ(m_answerer->boxes[0].text, L"해당 Device Name 이름을 선택하지 않았습니다.");
     EXPECT_TRUE(GetInstanceList().empty());
@@ -159,7 +159,7 @@ TEST_F(EditorDialog, EveryPropertyKindEditedAndApplied)
     EXPECT_EQ(ValueText(Grid(), Grid_::PROP_UDP), L"");
     TypeValue(Grid(), Grid_::PROP_UDP, L"127.0.0.31");   // UDP empties Serial
     EXPECT_EQ(ValueText(Grid(), Grid_::PROP_SERIAL), L"");
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 
     ClickButton(Dlg(), IDC_APPLY);
     const CDeviceInstanceEx& applied = GetInstanceList()[0];
@@ -197,7 +197,7 @@ TEST_F(EditorDialog, AnAddressThatIsNotIPv4IsQuestioned)
         m_answerer->boxes.clear();
         m_answerer->Answer(c.answer);
         TypeValue(Grid(), Grid_::PROP_UDP, L"192.168.0.300");
-        ASSERT_EQ(m_answerer->boxes.size(), 1u);
+        ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
         EXPECT_EQ(m_answerer->boxes[0].text, L"'192.168.0.300'값은 IP형식에 맞지 않습니다.\nDefault값으로 변경하시겠습니까?");
         EXPECT_EQ(ValueText(Grid(), Grid_::PROP_UDP), c.after);
         ClickButton(Dlg(), IDC_APPLY);
@@ -321,7 +321,7 @@ TEST_F(EditorDialog, AllDeleteThenOkRemovesTheFile)
     OpenEditor();
     m_answerer->Answer(IDYES);
     RightClick(DeviceItems()[0], { VK_DOWN, VK_DOWN, VK_RETURN });
-    ASSERT_EQ(m_answerer->boxes.size(), 1u);
+    ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
     EXPECT_EQ(m_answerer->boxes[0].text, L"전체 Device Instance를 삭제하시겠습니까?");
     EXPECT_TRUE(GetInstanceList().empty());
     EXPECT_TRUE(DeviceItems().empty());

@@ -43,7 +43,7 @@ TEST_F(InstanceFile, FixtureOpensAndSavesByteForByte)
     OpenEditor();
     ClickButton(Dlg(), IDOK);
     EXPECT_EQ(ReadInstanceFile(), saved);
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
     EXPECT_EQ(ConfigFiles(), std::vector<std::wstring>{ L"device_instance.qdn" });
 }
 
@@ -109,7 +109,7 @@ TEST_F(InstanceFile, TextFormsThatLoadTheSame)
         EXPECT_EQ(GetInstanceList()[0].EditState, 0);
         EXPECT_FALSE(IsDeviceInstanceFileUnread());
     }
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 }
 
 TEST_F(InstanceFile, MissingFileGivesAnEmptyTreeAndOkWritesNothing)
@@ -120,7 +120,7 @@ TEST_F(InstanceFile, MissingFileGivesAnEmptyTreeAndOkWritesNothing)
     ClickButton(Dlg(), IDOK);
     EXPECT_FALSE(InstanceFileExists());
     EXPECT_TRUE(ConfigFiles().empty());
-    EXPECT_TRUE(m_answerer->boxes.empty());
+    EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 }
 
 TEST_F(InstanceFile, CancelLeavesTheFileAsItWas)
@@ -165,7 +165,7 @@ TEST_F(InstanceFile, UnreadableFilesAreReported)
         LoadDeviceInstanceFile();
         EXPECT_EQ(GetInstanceList().size(), c.instances);
         EXPECT_EQ(IsDeviceInstanceFileUnread() != FALSE, c.reported);
-        ASSERT_EQ(m_answerer->boxes.size(), c.reported ? 1u : 0u);
+        ASSERT_EQ(m_answerer->boxes.size(), c.reported ? 1u : 0u) << m_answerer->Describe();
         if (c.reported)
         {
             EXPECT_EQ(m_answerer->boxes[0].caption, L"Warning!!");
@@ -196,11 +196,11 @@ TEST_F(InstanceFile, OkNeverLosesAFileItCouldNotRead)
         WriteInstanceFile(c.bytes);
         m_answerer->boxes.clear();
         OpenEditor(true);
-        ASSERT_EQ(m_answerer->boxes.size(), 1u) << "the broken file is reported";
+        ASSERT_EQ(m_answerer->boxes.size(), 1u) << "the broken file is reported" << m_answerer->Describe();
 
         m_answerer->Answer(IDNO);
         ClickButton(Dlg(), IDOK);
-        ASSERT_EQ(m_answerer->boxes.size(), 2u) << "OK asks first";
+        ASSERT_EQ(m_answerer->boxes.size(), 2u) << "OK asks first" << m_answerer->Describe();
         EXPECT_EQ(ReadInstanceFile(), c.bytes);
         EXPECT_TRUE(Dlg().IsWindowVisible()) << "the editor stays open";
 
@@ -221,7 +221,7 @@ TEST_F(InstanceFile, FilesOverSixteenMegabytesAreRefused)
     EXPECT_FALSE(LoadDeviceInstanceFile());
     EXPECT_TRUE(GetInstanceList().empty());
     EXPECT_TRUE(IsDeviceInstanceFileUnread());
-    ASSERT_EQ(m_answerer->boxes.size(), 1u);
+    ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
     EXPECT_NE(m_answerer->boxes[0].text.find(L"16 MB"), std::wstring::npos);
 }
 
@@ -232,7 +232,7 @@ TEST_F(InstanceFile, AWriteFailureIsReportedAndTheOldFileStaysWhole)
     ASSERT_TRUE(::SetFileAttributesW(InstancePath().c_str(), FILE_ATTRIBUTE_READONLY));
     OpenEditor();
     ClickButton(Dlg(), IDOK);
-    ASSERT_EQ(m_answerer->boxes.size(), 1u);
+    ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
     EXPECT_NE(m_answerer->boxes[0].text.find(L"쓰기중 오류"), std::wstring::npos);
     EXPECT_EQ(ReadInstanceFile(), original);
     EXPECT_EQ(ConfigFiles(), std::vector<std::wstring>{ L"device_instance.qdn" }) << "no temporary file stays";

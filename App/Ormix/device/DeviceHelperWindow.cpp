@@ -348,7 +348,14 @@ BOOL CDeviceHelperWindow::Initialize(HWND owner)
 
     if (g_hHelperWnd != NULL && ::IsWindow(g_hHelperWnd))
         return FALSE;
+    // A window class is registered per process: another program's helper window
+    // (a second copy, a test beside this one) says nothing about ours.
     HWND existing = ::FindWindowW(HELPER_CLASS, NULL);
+    DWORD existingProcess = 0;
+    if (existing != NULL)
+        ::GetWindowThreadProcessId(existing, &existingProcess);
+    if (existingProcess != ::GetCurrentProcessId())
+        existing = NULL;
     BOOL registered = existing != NULL;
     if (existing == NULL)
     {

@@ -187,3 +187,77 @@ TEST(AgentWatcher, StopEndsTheSettlingWait)
     arrival.Join();
     EXPECT_LT(::GetTickCount64() - before, 2000u);
 }
+
+// The watcher's window class is this process's own: a helper window of another
+// program (a second copy of it, a test running beside this one) must not keep it
+// from registering the class and making its window. The other program is this
+// test executable again, holding such a window until it is told to go.
+TEST(AgentWatcher, AnotherProgramsHelperWindowDoesNotStopOurs)
+{
+    const wchar_t* hold = L"ORMIX_HOLD_HELPER_WINDOW";
+    wchar_t names[128] = L"";
+    if (::GetEnvironmentVariableW(hold, names, 128) != 0)
+    {
+        // In the holding process: a window of the class, until released.
+        WNDCLASSEXW wc = {};
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = ::DefWindowProcW;
+        wc.hInstance = ::GetModuleHandleW(NULL);
+        wc.lpszClassName = L"OrmixDeviceHelperWindow";
+        ASSERT_NE(::RegisterClassExW(&wc), 0);
+        HWND window = ::CreateWindowExW(0, wc.lpszClassName, wc.lpszClassName, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0,
+                                        NULL, NULL, wc.hInstance, NULL);
+        ASSERT_NE(window, nullptr);
+        const std::wstring base(names);
+        HANDLE ready = ::OpenEventW(EVENT_MODIFY_STATE, FALSE, (base + L"-ready").c_str());
+        HANDLE release = ::OpenEventW(SYNCHRONIZE, FALSE, (base + L"-release").c_str());
+        ASSERT_NE(ready, nullptr);
+        ASSERT_NE(release, nullptr);
+        ::SetEvent(ready);
+        ::WaitForSingleObject(release, 60000);
+        ::DestroyWindow(window);
+        return;
+    }
+
+    const std::wstring base = L"OrmixWatcherTest-" + std::to_wstring(::GetCurrentProcessId());
+    HANDLE ready = ::CreateEventW(NULL, TRUE, FALSE, (base + L"-ready").c_str());
+    HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, (base + L"-release").c_str());
+    wchar_t self[MAX_PATH] = L"";
+    ::GetModuleFileNameW(NULL, self, MAX_PATH);
+    std::wstring command = L"\"" + std::wstring(self) +
+                           L"\" --gtest_filter=AgentWatcher.AnotherProgramsHelperWindowDoesNotStopOurs";
+    ::SetEnvironmentVariableW(hold, base.c_str());
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    const BOOL started = ::CreateProcessW(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process);
+    ::SetEnvironmentVariableW(hold, NULL);
+    ASSERT_TRUE(started);
+    HANDLE waits[2] = {ready, process.hProcess};
+    ASSERT_EQ(::WaitForMultipleObjects(2, waits, FALSE, 30000), WAIT_OBJECT_0) << "the other program holds no window";
+    HWND theirs = ::FindWindowW(L"OrmixDeviceHelperWindow", NULL);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(theirs, &owner);
+    EXPECT_EQ(owner, process.dwProcessId);
+
+    CWnd ownerWindow;
+    ASSERT_TRUE(ownerWindow.CreateEx(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 1, 1, NULL, NULL));
+    {
+        CDeviceHelperWindow watcher(NULL);
+        EXPECT_TRUE(watcher.Initialize(ownerWindow.GetSafeHwnd()));
+        HWND ours = watcher.GetWindow();
+        ASSERT_NE(ours, nullptr);
+        EXPECT_NE(ours, theirs);
+        DWORD oursOwner = 0;
+        ::GetWindowThreadProcessId(ours, &oursOwner);
+        EXPECT_EQ(oursOwner, ::GetCurrentProcessId());
+        watcher.UnInitialize();
+    }
+    ownerWindow.DestroyWindow();
+    ::SetEvent(release);
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    ::CloseHandle(ready);
+    ::CloseHandle(release);
+}

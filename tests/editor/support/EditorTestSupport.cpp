@@ -162,6 +162,17 @@ ModalAnswerer::~ModalAnswerer()
         s_current = NULL;
 }
 
+std::string ModalAnswerer::Describe() const
+{
+    std::wstring all;
+    for (const Box& box : boxes)
+        all += L"[" + box.caption + L"] " + box.text + L"\n";
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, all.c_str(), (int)all.size(), NULL, 0, NULL, NULL);
+    std::string text(size, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, all.c_str(), (int)all.size(), &text[0], size, NULL, NULL);
+    return text;
+}
+
 void ModalAnswerer::MenuKeys(const std::vector<UINT>& keys, HWND releaseTo, LPARAM releaseAt)
 {
     m_keys = keys;
@@ -382,10 +393,29 @@ void ClickValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id)
     PumpPending();
 }
 
+// Clicks the value until its edit in place is open and has the focus. A focus change
+// still on its way from the display (a menu just closed, a dialog just hidden) ends an edit
+// that opened before it arrived; the click is then made again, as a user would.
+static CWnd* OpenInPlace(CMFCPropertyGridCtrl& grid, DWORD_PTR id)
+{
+    CWnd* inPlace = NULL;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        ClickValue(grid, id);
+        const bool open = PumpUntilDone([&] {
+            inPlace = grid.GetInPlaceWnd();
+            const HWND focus = ::GetFocus();
+            return inPlace != NULL && (focus == inPlace->m_hWnd || ::IsChild(inPlace->m_hWnd, focus));
+        }, 500);
+        if (open)
+            return inPlace;
+    }
+    return grid.GetInPlaceWnd();
+}
+
 void TypeValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& text)
 {
-    ClickValue(grid, id);
-    CWnd* edit = grid.GetInPlaceWnd();
+    CWnd* edit = OpenInPlace(grid, id);
     ASSERT_NE(edit, (CWnd*)NULL) << "no edit in place";
     edit->SendMessage(EM_SETSEL, 0, -1);
     edit->SendMessage(WM_CLEAR);
@@ -397,8 +427,7 @@ void TypeValue(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& text)
 
 void ChooseOption(CMFCPropertyGridCtrl& grid, DWORD_PTR id, const CString& option)
 {
-    ClickValue(grid, id);
-    CWnd* combo = grid.GetInPlaceWnd();
+    CWnd* combo = OpenInPlace(grid, id);
     ASSERT_NE(combo, (CWnd*)NULL) << "no list in place";
     const int index = (int)combo->SendMessage(CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)(LPCWSTR)option);
     ASSERT_GE(index, 0) << "option not offered";

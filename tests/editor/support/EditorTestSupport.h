@@ -46,6 +46,8 @@ public:
 
     std::vector<Box> boxes;
     int menus = 0;
+    // The boxes seen, caption and text, for a failure message.
+    std::string Describe() const;
 
 private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
