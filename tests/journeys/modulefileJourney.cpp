@@ -34,14 +34,6 @@ Pages AllPages(const peer::CDevicePeer& peer, int id)
             pages[{channel, page}] = peer.GetPage(id, channel, page);
     return pages;
 }
-
-size_t Count(const peer::CDevicePeer& peer, int id, char letter, int code)
-{
-    size_t n = 0;
-    for (const peer::ReceivedFrame& f : peer.Received(id))
-        n += f.accepted && f.bytes[2] == letter && f.bytes[3] == code;
-    return n;
-}
 }  // namespace
 
 TEST(Journey, ExportChangeAndImportTheModuleFileBringsTheDeviceBack)
@@ -98,8 +90,8 @@ TEST(Journey, ExportChangeAndImportTheModuleFileBringsTheDeviceBack)
     ASSERT_TRUE(journey.ChooseFile(file, 10000)) << "no open dialog";
     ASSERT_TRUE(journey.ConfirmQuestion(10000)) << "no import question";
     ASSERT_TRUE(WaitUntil([&] { return peer.StoreCount(id, 0xF0) > storesBefore; }, 60000)) << journey.LogTail();
-    EXPECT_EQ(Count(peer, id, 'W', 0xF0), 48u);
-    EXPECT_EQ(Count(peer, id, 'W', 0xF1), 1u);
+    EXPECT_EQ(journey.Requests(processor, 'W', 0xF0), 48u);
+    EXPECT_EQ(journey.Requests(processor, 'W', 0xF1), 1u);
     // The device holds again the levels and mixer gains it held when the file was
     // exported, the one that was turned up included.
     const Pages now = AllPages(peer, id);

@@ -38,15 +38,6 @@ std::vector<std::uint8_t> Ansi949(const std::wstring& text)
     const int n = ::WideCharToMultiByte(949, 0, text.c_str(), static_cast<int>(text.size()), bytes, 64, NULL, NULL);
     return std::vector<std::uint8_t>(bytes, bytes + n);
 }
-
-// Requests the device took of that letter and code for preset kPreset.
-size_t Requests(const peer::CDevicePeer& peer, int id, char letter, int code)
-{
-    size_t n = 0;
-    for (const peer::ReceivedFrame& f : peer.Received(id))
-        n += f.accepted && f.bytes[2] == letter && f.bytes[3] == code && f.bytes[4] == kPreset;
-    return n;
-}
 }  // namespace
 
 TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
@@ -72,7 +63,8 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
 
     // Pick preset 7: the program asks the device for its name.
     PickPreset(canvas, kPreset);
-    ASSERT_TRUE(WaitUntil([&] { return Requests(peer, id, 'R', 0x85) == 1; }, 10000)) << journey.LogTail();
+    ASSERT_TRUE(WaitUntil([&] { return journey.Requests(processor, 'R', 0x85, kPreset) == 1; }, 10000))
+        << journey.LogTail();
     ASSERT_TRUE(peer.WaitForSent(id, peer.SentCount(id), 5000));
     journey.Screenshot(L"preset_picked");  // a round trip: the (empty) name is shown
 
@@ -80,12 +72,13 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
     const std::wstring name = L"거실 공연 프리셋";
     CJourney::ClickCentre(edit);
     CJourney::TypeText(name);
-    ASSERT_TRUE(WaitUntil([&] { return CJourney::TextOf(edit) == name; }, 5000)) << "typed: " << CJourney::TextOf(edit).size();
+    ASSERT_TRUE(WaitUntil([&] { return CJourney::TextOf(edit) == name; }, 5000))
+        << "the name box holds " << CJourney::TextOf(edit).size() << " characters";
     ASSERT_TRUE(journey.PressMenuButton(1, "Save"));
     ASSERT_TRUE(WaitUntil([&] { return peer.PresetUsed(id, kPreset); }, 10000)) << journey.LogTail();
     // The name went first, in the device's code page, zero-padded in its 32-byte field.
-    EXPECT_EQ(Requests(peer, id, 'W', 0x85), 1u);
-    EXPECT_EQ(Requests(peer, id, 'W', 0x81), 1u);
+    EXPECT_EQ(journey.Requests(processor, 'W', 0x85, kPreset), 1u);
+    EXPECT_EQ(journey.Requests(processor, 'W', 0x81, kPreset), 1u);
     const peer::Value stored = peer.GetValue(id, 0x85, kPreset, 0);
     const std::vector<std::uint8_t> expected = Ansi949(name);
     ASSERT_EQ(expected.size(), 16u);
@@ -108,7 +101,7 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
     ASSERT_TRUE(journey.PressMenuButton(2, "Recall"));
     ASSERT_TRUE(journey.ConfirmQuestion(10000)) << "no recall question";
     EXPECT_TRUE(WaitUntil([&] { return journey.AllPagesRead(processor); }, 60000)) << journey.ReadAllState();
-    EXPECT_EQ(Requests(peer, id, 'W', 0x80), 1u);
+    EXPECT_EQ(journey.Requests(processor, 'W', 0x80, kPreset), 1u);
     EXPECT_EQ(peer.GetPage(id, 1, 3), before);
     // Recall, store, then the pages, in that order.
     const std::vector<peer::ReceivedFrame> frames = peer.Received(id);
@@ -128,7 +121,7 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
     ASSERT_TRUE(journey.PressMenuButton(3, "Delete"));
     ASSERT_TRUE(journey.ConfirmQuestion(10000)) << "no delete question";
     EXPECT_TRUE(WaitUntil([&] { return !peer.PresetUsed(id, kPreset); }, 10000)) << journey.LogTail();
-    EXPECT_EQ(Requests(peer, id, 'W', 0x82), 1u);
+    EXPECT_EQ(journey.Requests(processor, 'W', 0x82, kPreset), 1u);
     journey.Screenshot(L"deleted");
 
     ASSERT_EQ(journey.Quit(), 0u) << journey.LogTail();

@@ -273,6 +273,14 @@ size_t CJourney::PageReads(int index) const
     return reads;
 }
 
+size_t CJourney::Requests(int index, char letter, int code, int index4) const
+{
+    size_t n = 0;
+    for (const peer::ReceivedFrame& f : m_peer.Received(m_rack[index].peerId))
+        n += f.accepted && f.bytes[2] == letter && f.bytes[3] == code && (index4 == -1 || f.bytes[4] == index4);
+    return n;
+}
+
 std::string CJourney::ReadAllState() const
 {
     std::ostringstream o;

@@ -76,6 +76,9 @@ public:
     bool AllPagesRead(int index) const;
     // How many page reads the device received (in the peer's log).
     size_t PageReads(int index) const;
+    // How many requests of that letter and code the device took (with that index
+    // byte, frame byte 4, when index4 is not -1).
+    size_t Requests(int index, char letter, int code, int index4 = -1) const;
     // For a failure message: each device's family, page reads and whether it is read whole.
     std::string ReadAllState() const;
 
