@@ -129,6 +129,7 @@ BOOL COrmixDlg::OnInitDialog()
     SetDeviceViewHost(&m_deviceListHost);
     SetMainWindowViews(&m_views);
     RegisterKeypads();
+    RegisterTilesRefresher(true);
 
     for (const MenuButtonRecord& button : MENU_PAGE_0)
     {
@@ -236,6 +237,7 @@ void COrmixDlg::OnCancel()
 
 void COrmixDlg::ReleaseHosts()
 {
+    RegisterTilesRefresher(false);
     if (GetDeviceViewHost() == &m_deviceListHost)
         SetDeviceViewHost(NULL);
     if (HasMainWindowViews() && GetMainWindowViews() == &m_views)

@@ -118,6 +118,9 @@ public:
     // The copy/paste popup over the tiles, run modally (OrmixDlgCopyPaste.cpp):
     // IDOK after Apply, IDCANCEL after Close or for a copy without a tile.
     INT_PTR ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDevice*>& tiles, BOOL copyMode, LPCWSTR title);
+    // A paste's refresh of a device's tiles reaches the Main page's device list
+    // while on; off when the window goes.
+    static void RegisterTilesRefresher(bool on);
 
     // The task-bar menu (OrmixDlgMenu.cpp).
     void LoadMenuPage(int page);

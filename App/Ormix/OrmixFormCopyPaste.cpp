@@ -230,14 +230,18 @@ BOOL COrmixFormCopyPaste::OnInitDialog()
         m_grpPaste.ShowWindow(SW_HIDE);
 
     CenterWindow();
+    // m_rcFrame places the boxes in the popup. Inside each box the frame
+    // keeps m_rcFrame's top-left inset (clear of the popup's title) and ends
+    // on the box's own last pixels: m_rcFrame itself, read in the box's
+    // coordinates, would put its right and bottom sides outside the box.
     const CRect frame(m_rcFrame);
-    m_grpCopy.SetFrameRect(m_rcFrame);
     m_grpCopy.SetWindowPos(NULL, frame.left, frame.top, frame.Width(), frame.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
+    m_grpCopy.FitFrameToWindow(frame.left, frame.top);
     if (!m_bCopyMode)
     {
-        m_grpPaste.SetFrameRect(m_rcFrame);
         m_grpPaste.SetWindowPos(NULL, frame.right + 16, frame.top, frame.Width(), frame.Height(),
                                 SWP_NOZORDER | SWP_SHOWWINDOW);
+        m_grpPaste.FitFrameToWindow(frame.left, frame.top);
     }
     m_btnApply.SetWindowPos(NULL, r.right - 102, r.bottom - 53, 49, 49, SWP_NOZORDER);
     m_btnClose.SetWindowPos(NULL, r.right - 53, r.bottom - 53, 49, 49, SWP_NOZORDER);

@@ -77,8 +77,8 @@ void COrmixFormDelay_ActiveSpeaker::SetUpBox(CSxGroupBox& box, UINT id, LPCWSTR 
     box.SetFrameOffset(14);
     box.SetFrameColors(RGB(255, 255, 255), 0, FALSE);
     box.SetFrameStyle(CSxGroupBox::StyleArc);
-    box.SetFrameRect(CRect(0, 0, frame.Width(), frame.Height()));
     box.SetWindowPos(&CWnd::wndBottom, frame.left, frame.top + drop, frame.Width(), frame.Height(), SWP_NOACTIVATE);
+    box.FitFrameToWindow();
 }
 
 void COrmixFormDelay_ActiveSpeaker::InitExtraChildren()

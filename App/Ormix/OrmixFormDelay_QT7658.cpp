@@ -248,7 +248,9 @@ HBRUSH COrmixFormDelay_QT7658::OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)
 void COrmixFormDelay_QT7658::PaintSurface(Graphics& g, int W, int H)
 {
     g.Clear(Color(255, 0, 0, 0));
-    PaintAccentRing(g, W, H, POPUP_CORNER, RECT{1, 2, 1, 1});
+    // The ring as wide as the other popups': a rounded window region leaves
+    // out the last column and row, so a one-pixel ring there would not show.
+    PaintAccentRing(g, W, H, POPUP_CORNER);
     PaintTitle(g, W, 12, 26);
 }
 

@@ -520,11 +520,13 @@ TEST_F(LogWindowTest, ScreenshotOfOneLineOfEachLevel)
     RECT rc;
     ::GetWindowRect(dlg, &rc);
     int width = rc.right - rc.left, height = rc.bottom - rc.top;
-    HDC screen = ::GetDC(nullptr);
+    // From the window's own surface: another test's window over it on the
+    // shared display does not appear in the picture.
+    HDC screen = ::GetWindowDC(dlg);
     HDC memory = ::CreateCompatibleDC(screen);
     HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, rc.left, rc.top, SRCCOPY);
+    ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
     ::SelectObject(memory, old);
 
     wchar_t dir[MAX_PATH] = {0};
@@ -540,7 +542,7 @@ TEST_F(LogWindowTest, ScreenshotOfOneLineOfEachLevel)
     }
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
+    ::ReleaseDC(dlg, screen);
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(file.c_str()));
     EXPECT_EQ(6u, ViewLines().size());
 

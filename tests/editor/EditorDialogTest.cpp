@@ -2,6 +2,7 @@
 // every property kind, Apply and its edit states, UUID reset, delete and the numbers of
 // new instances, and screenshots of the editor with a drop-down list open.
 #include "EditorTestSupport.h"
+#include "../support/GlyphCheck.h"
 
 #include "DeviceFamilyTable.h"
 #include "DeviceInstanceFile.h"
@@ -338,6 +339,20 @@ TEST_F(EditorDialog, ScreenshotsWithADropDownOpen)
     Dlg().SetWindowPos(&CWnd::wndTop, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     ShowItem(DeviceItems()[0]);
     TypeValue(Grid(), Grid_::PROP_NICK_NAME, L"무대 왼쪽");
+    int hangul = 0;
+    EXPECT_EQ("", HangulBoxesIn(Dlg().m_hWnd, &hangul)) << "the dialog's Korean captions";
+    EXPECT_GE(hangul, 9);   // Uuid 초기화, 확인, 취소, 적용
+    RECT dialog, list, area;
+    Dlg().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    Dlg().GetWindowRect(&dialog);
+    EXPECT_TRUE(SaveScreenArea(dialog, L"editor_main_dialog.png"));
+    // The tree's two menus, open: the root's and a device's.
+    m_answerer->MenuPicture(L"editor_menu_root.png");
+    RightClick(Tree().GetRootItem(), { VK_ESCAPE });
+    m_answerer->MenuPicture(L"editor_menu_device.png");
+    RightClick(DeviceItems()[0], { VK_ESCAPE });
+    ShowItem(DeviceItems()[0]);
+
     ClickValue(Grid(), Grid_::PROP_DEVICE_TYPE);
     CWnd* combo = Grid().GetInPlaceWnd();
     ASSERT_NE(combo, (CWnd*)NULL);
@@ -347,7 +362,6 @@ TEST_F(EditorDialog, ScreenshotsWithADropDownOpen)
     ASSERT_TRUE(PumpUntilDone([&] { return ::IsWindowVisible(info.hwndList) != FALSE; }, 5000)) << "the list opens";
     Dlg().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     ::RedrawWindow(info.hwndList, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
-    RECT dialog, list, area;
     Dlg().GetWindowRect(&dialog);
     ::GetWindowRect(info.hwndList, &list);
     ::UnionRect(&area, &dialog, &list);
@@ -360,6 +374,10 @@ TEST_F(EditorDialog, ScreenshotsWithADropDownOpen)
     ASSERT_NE(Dlg().GetAddDialog().GetSafeHwnd(), (HWND)NULL);
     Dlg().GetAddDialog().SetWindowPos(&CWnd::wndTop, 500, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     ChooseOption(AddGrid(), Grid_::PROP_DEVICE_NAME, L"ActiveSpeaker");
+    Dlg().GetAddDialog().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    Dlg().GetAddDialog().GetWindowRect(&dialog);
+    EXPECT_TRUE(SaveScreenArea(dialog, L"editor_add_dialog.png"));
+    EXPECT_EQ("", HangulBoxesIn(Dlg().GetAddDialog().m_hWnd)) << "the add dialog's Korean captions";
     ClickValue(AddGrid(), Grid_::PROP_DEVICE_TYPE);
     combo = AddGrid().GetInPlaceWnd();
     ASSERT_NE(combo, (CWnd*)NULL);

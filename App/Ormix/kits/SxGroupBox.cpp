@@ -1,5 +1,7 @@
 #include "SxGroupBox.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CSxGroupBox, CButton)
     ON_WM_PAINT()
     ON_WM_CTLCOLOR_REFLECT()
@@ -109,6 +111,15 @@ void CSxGroupBox::PreSubclassWindow()
     m_rcFrame = rc;
     m_nFrameStyle = StyleEtched;
     m_bNoTitle = (exStyle & 0xC0) != 0;
+}
+
+void CSxGroupBox::FitFrameToWindow(int left, int top)
+{
+    CRect client;
+    ::GetClientRect(m_hWnd, &client);
+    const int right = client.Width() - 1, bottom = client.Height() - 1;
+    m_rcFrame = CRect(std::min(std::max(left, 0), std::max(right, 0)), std::min(std::max(top, 0), std::max(bottom, 0)),
+                      std::max(right, 0), std::max(bottom, 0));
 }
 
 int CSxGroupBox::TitleLineY(int h0) const

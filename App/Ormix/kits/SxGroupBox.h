@@ -14,6 +14,10 @@ public:
 
     void SetFrameColors(COLORREF shadow, COLORREF highlight, BOOL redraw);
     void SetFrameRect(RECT rect) { m_rcFrame = rect; }
+    // The frame in the window's own client coordinates, inset by (left, top)
+    // from its top-left corner, its right and bottom lines on the window's
+    // last pixels inside, never beyond them.
+    void FitFrameToWindow(int left = 0, int top = 0);
     void SetFrameOffset(int offset) { m_nOffset = offset; }
     void SetFont(const LOGFONT* font);
     void SetFrameStyle(int style);

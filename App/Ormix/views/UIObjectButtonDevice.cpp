@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "ButtonPainting.h"
+#include "TileTextLayout.h"
 #include "UIGeometry.h"
 
 using namespace Gdiplus;
@@ -10,6 +11,8 @@ namespace UXK {
 
 namespace {
 const int kCornerRadius = 24;
+// Room kept between a caption line and the tile's sides, inside its frame.
+const float kTextInset = 4.0f;
 
 RectF Inflated(const RectF& r, float by)
 {
@@ -150,22 +153,34 @@ void CUIObjectButtonDevice::DrawTileText(Graphics* graphics, const RectF& around
     Font font(&family, GetTextFontSize(), GetTextFontStyle(), static_cast<Unit>(GetTextUnit()));
     SolidBrush brush{Color(GetTextColor())};
     StringFormat format;
-    format.SetAlignment(static_cast<StringAlignment>(GetTextAlignment()));
-    format.SetLineAlignment(static_cast<StringAlignment>(GetTextAlignment()));
     graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(GetTextRenderHint()));
-    RectF box;
-    graphics->MeasureString(text, text.GetLength(), &font, RectF(0, 0, 0, 0), &format, &box);
-    // A text wider than its tile is left out rather than cut.
-    if (box.Width > around.Width)
-        return;
-    const float x = around.X + around.Width / 2 - box.Width / 2;
-    float y = around.Y + around.Height / 2 - box.Height / 2;
+    // Line by line: a line break is never handed to the text drawing, which
+    // may show it as a box, and a line too wide for the tile is cut with "..."
+    // rather than running past the tile's sides.
+    auto width = [&](const CString& line) {
+        RectF box;
+        graphics->MeasureString(line, line.GetLength(), &font, PointF(0, 0), &format, &box);
+        return box.Width;
+    };
+    const std::vector<CString> lines = FitTileLines(text, around.Width - 2 * kTextInset, width);
+    const float lineHeight = font.GetHeight(graphics);
+    const float height = lineHeight * static_cast<float>(lines.size());
+    float y = around.Y + around.Height / 2 - height / 2;
     if (!centredVertically && atBottom)
-        y = around.Y - 2 + around.Height - box.Height;
+        y = around.Y - 2 + around.Height - height;
+    const GraphicsState state = graphics->Save();
+    graphics->SetClip(around, CombineModeIntersect);
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetInterpolationMode(InterpolationModeDefault);
-    graphics->DrawString(text, text.GetLength(), &font, PointF(x, y), &format, &brush);
+    for (const CString& line : lines) {
+        if (!line.IsEmpty()) {
+            const float x = around.X + around.Width / 2 - width(line) / 2;
+            graphics->DrawString(line, line.GetLength(), &font, PointF(x, y), &format, &brush);
+        }
+        y += lineHeight;
+    }
+    graphics->Restore(state);
 }
 
 void CUIObjectButtonDevice::DrawNormal(Graphics* graphics)
@@ -218,7 +233,7 @@ void CUIObjectButtonDevice::DrawFocus(Graphics* graphics)
 {
     const RectF r = GetPosition();
     FillGradientEllipse(graphics, r, GetFillColor(), GetFillBackColor());
-    DrawCentredText(graphics, *this, r);
+    DrawTileText(graphics, r, true, false);
 }
 
 } // namespace UXK

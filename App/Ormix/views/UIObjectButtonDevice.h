@@ -45,7 +45,9 @@ protected:
     // The tile's shape inside P: rectangle I (P narrowed by 12, 2 up), and
     // whether the picture fills it instead of a path.
     void BuildShape(Gdiplus::GraphicsPath& path, bool& pictureDrawn, Gdiplus::Graphics* graphics);
-    // The text centred horizontally at the rectangle; y from the painter.
+    // The text's lines, each centred horizontally in the rectangle and cut
+    // with "..." where wider than it, nothing drawn outside it; the block
+    // centred vertically, or (atBottom) ending at the rectangle's bottom.
     void DrawTileText(Gdiplus::Graphics* graphics, const Gdiplus::RectF& around, bool centredVertically,
                       bool atBottom);
 

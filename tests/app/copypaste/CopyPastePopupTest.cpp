@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "../../support/GlyphCheck.h"
 #include "CopyPasteResource.h"
 #include "OrmixFormCopyPaste.h"
 #include "ProgramRun.h"
@@ -76,6 +77,39 @@ int Width(HWND window)
     return r.right - r.left;
 }
 
+// Every side of a group box's frame lies inside the box: painted into a
+// picture of the box's own size, each side shows the white frame, the right
+// and bottom ones on the box's last pixels.
+void ExpectWholeFrame(CSxGroupBox& box, const char* what)
+{
+    CRect client;
+    box.GetClientRect(&client);
+    const int w = client.Width(), h = client.Height();
+    ASSERT_GT(w, 40) << what;
+    ASSERT_GT(h, 40) << what;
+    HDC screen = ::GetDC(NULL);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::FillRect(dc, &client, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    box.Paint(CDC::FromHandle(dc));
+    auto white = [&](int x0, int y0, int x1, int y1) {
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                if (::GetPixel(dc, x, y) == RGB(255, 255, 255))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(white(0, h / 2, w / 4, h / 2)) << what << ": left side";
+    EXPECT_TRUE(white(w / 4, 0, w / 4, h / 4)) << what << ": top side";
+    EXPECT_TRUE(white(w - 3, h / 2, w - 1, h / 2)) << what << ": right side";
+    EXPECT_TRUE(white(w / 2, h - 3, w / 2, h - 1)) << what << ": bottom side";
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(NULL, screen);
+}
+
 class CopyPastePopup : public ::testing::Test
 {
 protected:
@@ -123,6 +157,10 @@ TEST_F(CopyPastePopup, CopyModeOffersTheSourcesItemsAndApplyFillsTheRecord)
             for (int id : {1003, 1005, 2013})
                 EXPECT_EQ(::GetDlgItem(p, id), nullptr) << id;
             EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(p, IDC_GROUP_PASTE)));
+            ExpectWholeFrame(popup.m_grpCopy, "copy mode's Copy group");
+            int hangul = 0;
+            EXPECT_EQ("", HangulBoxesIn(p, &hangul)) << "적용 and 닫기 in the buttons' own font";
+            EXPECT_EQ(hangul, 4);
             Click(p, 1013);
             Click(p, 1002);
             Click(p, 1002);  // cleared again
@@ -174,6 +212,8 @@ TEST_F(CopyPastePopup, PasteModePastesOnlyCopiedItemsIntoEveryTarget)
     const INT_PTR result = RunPopup(popup, {
         [&](HWND p) {
             EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(p, IDC_GROUP_PASTE)));
+            ExpectWholeFrame(popup.m_grpCopy, "paste mode's Copy group");
+            ExpectWholeFrame(popup.m_grpPaste, "paste mode's Paste group");
             // The record's items are shown ticked and fixed; the paste side starts with them.
             for (int id : {1013, 1002})
             {

@@ -57,7 +57,7 @@ TEST(MainRun, SplashMainWindowDetectionReadAllAndCleanExit)
     HWND main = run.WaitForMainWindow(false, 5000);
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(::IsWindowVisible(main));
-    SaveScreenshot(L"app_mainrun_1_splash");
+    SaveScreenshot(L"app_mainrun_1_splash", run.ProcessId());
 
     main = run.WaitForMainWindow(true, 10000);
     ASSERT_NE(main, nullptr) << "the main window was not shown";
@@ -67,13 +67,13 @@ TEST(MainRun, SplashMainWindowDetectionReadAllAndCleanExit)
     EXPECT_EQ(rc.bottom - rc.top, ::GetSystemMetrics(SM_CYSCREEN));
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(splash) || !::IsWindowVisible(splash); }, 5000));
     ::Sleep(2500);  // the display shows the full-screen window a moment after it is made visible
-    SaveScreenshot(L"app_mainrun_2_main_window");
+    SaveScreenshot(L"app_mainrun_2_main_window", run.ProcessId());
 
     // Detection starts by itself and asks whether to read the devices found.
     HWND box = run.WaitForVisibleWindow(540, 350, 60000);
     ASSERT_NE(box, nullptr) << "no detection question";
     ::Sleep(300);
-    SaveScreenshot(L"app_mainrun_3_detection_question");
+    SaveScreenshot(L"app_mainrun_3_detection_question", run.ProcessId());
     HWND ok = ::GetDlgItem(box, IDOK_BUTTON);
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(::IsWindowVisible(ok));
@@ -84,7 +84,7 @@ TEST(MainRun, SplashMainWindowDetectionReadAllAndCleanExit)
         << "ZYR-QT pages read: " << PageReads(devices, qt).size();
     EXPECT_TRUE(WaitUntil([&] { return HasAllPages(PageReads(devices, amp), 0, 1, 8); }, 90000))
         << "DigitalAmp pages read: " << PageReads(devices, amp).size();
-    SaveScreenshot(L"app_mainrun_4_after_read_all");
+    SaveScreenshot(L"app_mainrun_4_after_read_all", run.ProcessId());
 
     // A clean exit from the window's close: the window goes, the splash stands
     // for the shutdown, the program ends.

@@ -146,6 +146,8 @@ TEST(MainWindow, TheWaitWindowComesOnRequestAndGoesWithTimer4100)
     EXPECT_EQ(rc.left, client.left + client.Width() / 2 - 259);
     EXPECT_EQ(rc.top, client.top + client.Height() / 2 - 56);
     EXPECT_NE(wait.GetExStyle() & WS_EX_TOPMOST, 0u);
+    wait.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SaveScreenshot(L"ormix_wait_window");
 
     dlg.SendMessage(WM_TIMER, TIMER_WAIT_WINDOW, 0);
     EXPECT_FALSE(wait.IsWindowVisible());
@@ -160,6 +162,7 @@ TEST(MainWindow, TheWaitWindowComesOnRequestAndGoesWithTimer4100)
     EXPECT_TRUE(wait.m_picture.IsLoaded());
     EXPECT_GT(wait.m_picture.GetFrameCount(), 1u);
     EXPECT_TRUE(PumpUntil([&] { return wait.m_picture.GetCurrentFrame() != 0; }, 5000)) << "the picture does not play";
+    SaveScreenshot(L"ormix_wait_window_compact");
     dlg.ShowWaitWindow(FALSE, TRUE);
     EXPECT_FALSE(wait.m_picture.IsPlaying());
 }
@@ -262,6 +265,8 @@ TEST(Splash, ShowsOnceAtATimeAndHandsOverToTheMainWindow)
     EXPECT_EQ(rc.Height(), 320);
     EXPECT_EQ(rc.left, (::GetSystemMetrics(SM_CXSCREEN) - 480) / 2);
     EXPECT_FALSE(main.IsWindowVisible());
+    gSplashWnd->UpdateWindow();
+    SaveScreenshot(L"ormix_splash");
 
     // Its own timer ends it and shows the main window.
     EXPECT_TRUE(PumpUntil([] { return gSplashWnd == nullptr; }, 10000));

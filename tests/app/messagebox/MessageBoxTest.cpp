@@ -148,8 +148,13 @@ TEST(LayeredBox, EachKindShowsItsButtonsAndAnswersWithTheirResults)
                     EXPECT_EQ(Button(wnd, c.shown.back().first).rect.left, 270 + 8);
                 }
                 EXPECT_EQ(std::wstring(box.m_strKind), std::wstring(c.title));
-                if (c.shown.size() == 3 || (c.shown.size() == 1 && button.first == IDC_LAYERED_CANCEL))
-                    SaveScreenshot(c.shown.size() == 3 ? L"app_messagebox_3button" : L"app_messagebox_error");
+                // One picture of each kind, with its first button's turn.
+                const wchar_t* picture = c.shown.size() == 3 ? L"app_messagebox_3button"
+                                         : c.title == std::wstring(L"Error") ? L"app_messagebox_error"
+                                         : c.title == std::wstring(L"Warning") ? L"app_messagebox_warning"
+                                         : c.shown.size() == 1 ? L"app_messagebox_1button" : nullptr;
+                if (picture != nullptr && button.first == c.shown.front().first)
+                    SaveScreenshot(picture);
                 Click(wnd, button.first);
             });
             const INT_PTR expected = button.first == IDC_LAYERED_OK ? IDOK

@@ -83,6 +83,7 @@ TEST(LayeredPopup, IsCutToItsRoundedRegionAndPaintsRingAndTitle)
                                          const COLORREF p = popuptest::PixelOf(wnd, x, 22);
                                          titleInk += GetBValue(p) > 150 && GetRValue(p) < 120;
                                      }
+                                     EXPECT_EQ("", popuptest::MissingRingSides(wnd)) << "ring sides missing";
                                      SaveScreenshot(L"app_popups_frame");
                                      ::PostMessageW(wnd, WM_COMMAND, IDCANCEL, 0);
                                  });

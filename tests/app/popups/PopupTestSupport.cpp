@@ -49,4 +49,37 @@ COLORREF PixelOf(HWND wnd, int x, int y)
     ::ReleaseDC(wnd, dc);
     return p;
 }
+std::string MissingRingSides(HWND wnd)
+{
+    RECT client;
+    ::GetClientRect(wnd, &client);
+    const int w = client.right, h = client.bottom;
+    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    if (::GetWindowRgn(wnd, region) == ERROR)
+        ::SetRectRgn(region, 0, 0, w, h);
+    HDC dc = ::GetDC(wnd);
+    // Accent ink within four pixels of the side, where the region shows it.
+    auto shows = [&](int x0, int y0, int dx, int dy) {
+        for (int i = 0; i < 4; ++i)
+        {
+            const int x = x0 + dx * i, y = y0 + dy * i;
+            const COLORREF p = ::GetPixel(dc, x, y);
+            if (::PtInRegion(region, x, y) && GetBValue(p) > 150 && GetRValue(p) < 150)
+                return true;
+        }
+        return false;
+    };
+    std::string missing;
+    if (!shows(0, h / 2, 1, 0))
+        missing += "left ";
+    if (!shows(w / 2, 0, 0, 1))
+        missing += "top ";
+    if (!shows(w - 1, h / 2, -1, 0))
+        missing += "right ";
+    if (!shows(w / 2, h - 1, 0, -1))
+        missing += "bottom ";
+    ::ReleaseDC(wnd, dc);
+    ::DeleteObject(region);
+    return missing;
+}
 }  // namespace popuptest

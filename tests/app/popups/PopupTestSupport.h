@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 namespace popuptest
 {
@@ -13,4 +14,7 @@ namespace popuptest
 INT_PTR RunWithInspection(const std::function<INT_PTR()>& runModal, std::function<void(HWND)> inspect);
 // A pixel of a window's client area as painted now.
 COLORREF PixelOf(HWND wnd, int x, int y);
+// The sides of the accent ring that do not show inside the window's region
+// (left, top, right, bottom), as "" when all four do.
+std::string MissingRingSides(HWND wnd);
 }  // namespace popuptest

@@ -95,6 +95,8 @@ TEST_F(SpeakerPopup, APolarityClickWritesAtOnceAndStoresAfterTheCommitPump)
                                  [&](HWND wnd) {
                                      SettleRefresh();
                                      before = popup.m_cellPolarity.GetText().GetString();
+                                     ::RedrawWindow(wnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+                                     EXPECT_EQ("", popuptest::MissingRingSides(wnd)) << "ring sides missing";
                                      SaveScreenshot(L"app_popups_speaker_qt");
                                      rig.Clear(0);
                                      Click(wnd, COrmixFormDelay_QT7658::ID_POLARITY);

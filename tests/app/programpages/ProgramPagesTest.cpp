@@ -101,7 +101,7 @@ TEST(ProgramPages, PagesAfterReadAllAChannelViewAndTheMenu)
     ASSERT_NE(mainCanvas, nullptr);
     EXPECT_EQ(L"Main", TextOf(mainCanvas));
     ::RedrawWindow(main, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    SaveScreenshot(L"app_programpages_1_after_read_all");
+    SaveScreenshot(L"app_programpages_1_after_read_all", run.ProcessId());
 
     // The device list opens output channel 5 of instance 0: the output pages of its channel 1.
     ::PostMessageW(main, UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(0, 5));
@@ -109,7 +109,7 @@ TEST(ProgramPages, PagesAfterReadAllAChannelViewAndTheMenu)
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(outputLevel) != FALSE; }, 10000));
     EXPECT_FALSE(::IsWindowVisible(PageWindow(client, 0)));
     ::RedrawWindow(main, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    SaveScreenshot(L"app_programpages_2_output_channel");
+    SaveScreenshot(L"app_programpages_2_output_channel", run.ProcessId());
 
     // Real clicks on the task bar: the program logs each press with the label
     // the button had, so the labels follow the menu page each press loads.
@@ -145,7 +145,7 @@ TEST(ProgramPages, PagesAfterReadAllAChannelViewAndTheMenu)
         if (std::string(p.label) == "Save/Recall")
         {
             ::RedrawWindow(main, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            SaveScreenshot(L"app_programpages_3_menu_save_recall");
+            SaveScreenshot(L"app_programpages_3_menu_save_recall", run.ProcessId());
         }
     }
 

@@ -11,6 +11,7 @@
 
 #include "AppServices.h"
 #include "AppSettings.h"
+#include "CopyPastePaster.h"
 #include "DeviceMessages.h"
 #include "DeviceTestRig.h"
 #include "MenuPageTable.h"
@@ -18,6 +19,7 @@
 #include "ProgramRun.h"
 #include "GroupTileMap.h"
 #include "UIObjectButtonDevice.h"
+#include "UIObjectChartDeviceListEx.h"
 #include "ViewMessages.h"
 #include "resource.h"
 
@@ -466,4 +468,72 @@ TEST_F(MainRouting, GroupModeLastsFromTheGroupTabUntilMainIsSelected)
     EXPECT_STREQ(L"Main", GetCurrentTabAlias());
     EXPECT_EQ("", GetGroupUdpAddress());
     GetGroupTileMap().erase(alias);
+}
+
+TEST_F(MainRouting, APasteOfInputRoutingRefreshesTheDevicesTilesOnTheMainPage)
+{
+    UXK::CUIObjectChartDeviceListEx* chart = dlg.m_formMain.GetCanvas()->GetChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(3u, chart->m_trayTiles.size());
+    UXK::CUIObjectButtonDevice* tray = chart->m_trayTiles[PROCESSOR];
+    ASSERT_EQ(0u, tray->GetButtonState()) << "connected when the window opened";
+
+    // The processor goes away; its tile does not know yet.
+    ASSERT_TRUE(rig.Agent()->SetInstanceConnectionBit(rig.Number(PROCESSOR), CDeviceInstanceEx::CONNECTION_UDP, FALSE));
+    EXPECT_EQ(0u, tray->GetButtonState());
+
+    // Its input 1's routing pasted onto its input 2.
+    const CDeviceInstanceEx processor = rig.Agent()->FindDeviceInstance(rig.Number(PROCESSOR));
+    CopyPasteClipboard record;
+    record.Instance = processor.Instance;
+    record.DeviceName = processor.DeviceName;
+    record.DeviceType = processor.DeviceType;
+    record.Items = {1001};
+    Gdiplus::PointF at(0, 0);
+    Gdiplus::SizeF size(10, 10);
+    UXK::CUIObjectButtonDevice* target = new UXK::CUIObjectButtonDevice(processor, 1, 0, at, size, UXK::DrawShape::ButtonDevice);
+    CCopyPastePaster paster(rig.Agent(), record);
+    const CopyPasteResult result = paster.Paste({target}, {2001});
+    target->Release();
+    EXPECT_EQ(CopyPasteResult::PASTED, result.outcome);
+    EXPECT_EQ(2u, tray->GetButtonState()) << "the Main page's tile shows the device disconnected";
+
+    // After the window is gone a paste asks nothing of its device list.
+    dlg.DestroyWindow();
+    CCopyPastePaster again(rig.Agent(), record);
+    UXK::CUIObjectButtonDevice* second = new UXK::CUIObjectButtonDevice(processor, 1, 0, at, size, UXK::DrawShape::ButtonDevice);
+    EXPECT_EQ(CopyPasteResult::PASTED, again.Paste({second}, {2001}).outcome);
+    second->Release();
+}
+
+TEST_F(MainRouting, EveryPageOfTheClientTabsIsPictured)
+{
+    // The level pages take their own pictures where they are built.
+    const struct
+    {
+        int device;
+        int channel;
+        std::vector<std::pair<int, const wchar_t*>> pages;
+    } views[] = {
+        {PROCESSOR, 1, {{0, L"ormix_page_main"}, {1, L"ormix_page_preset"}, {6, L"ormix_page_geq"}, {7, L"ormix_page_input_peq"}}},
+        {PROCESSOR, 6, {{4, L"ormix_page_crossover"}, {5, L"ormix_page_limiter"}, {8, L"ormix_page_output_peq"}}},
+    };
+    for (const auto& view : views)
+    {
+        dlg.LoadMenuPage(0);
+        Select(view.device, view.channel, 0);
+        dlg.SendMessage(UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(rig.Number(view.device), view.channel));
+        Drain();
+        for (const auto& page : view.pages)
+        {
+            HTAB tab = dlg.m_tabClient.GetTab(page.first);
+            dlg.m_tabClient.Disable(tab, false);
+            dlg.m_tabClient.SetSel(tab);
+            dlg.OnTabSelected(&dlg.m_tabClient, tab);
+            Drain();
+            EXPECT_EQ(page.first, SelectedClientTab());
+            dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            EXPECT_TRUE(SaveScreenshot(page.second)) << CStringA(page.second).GetString();
+        }
+    }
 }

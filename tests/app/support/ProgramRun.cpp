@@ -314,11 +314,33 @@ bool CaptureWithImport(const std::wstring& path)
         },
         15000);
 }
-}  // namespace
 
-bool SaveScreenshot(const wchar_t* name)
+// The picture as PNG in ORMIX_SCREENSHOT_DIR under that name (".png" added); takes the bitmap.
+bool SavePicture(HBITMAP bitmap, const wchar_t* name)
 {
     static GdiplusSession gdiplus;
+    const std::wstring folder = EnvFolder(L"ORMIX_SCREENSHOT_DIR");
+    if (bitmap == NULL || folder.empty())
+    {
+        if (bitmap != NULL)
+            ::DeleteObject(bitmap);
+        return false;
+    }
+    ::CreateDirectoryW(folder.c_str(), NULL);
+    bool saved = false;
+    {
+        Gdiplus::Bitmap picture(bitmap, NULL);
+        CLSID png;
+        saved = PngEncoder(&png) &&
+                picture.Save((folder + name + L".png").c_str(), &png, NULL) == Gdiplus::Ok;
+    }
+    ::DeleteObject(bitmap);
+    return saved;
+}
+
+// The display's own picture of the whole screen, every program's windows on it.
+bool SaveWholeScreen(const wchar_t* name)
+{
     const std::wstring folder = EnvFolder(L"ORMIX_SCREENSHOT_DIR");
     if (folder.empty())
         return false;
@@ -333,15 +355,27 @@ bool SaveScreenshot(const wchar_t* name)
     HGDIOBJ old = ::SelectObject(memory, bitmap);
     ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY | CAPTUREBLT);
     ::SelectObject(memory, old);
-    bool saved = false;
-    {
-        Gdiplus::Bitmap picture(bitmap, NULL);
-        CLSID png;
-        saved = PngEncoder(&png) &&
-                picture.Save((folder + name + L".png").c_str(), &png, NULL) == Gdiplus::Ok;
-    }
-    ::DeleteObject(bitmap);
     ::DeleteDC(memory);
     ::ReleaseDC(NULL, screen);
-    return saved;
+    return SavePicture(bitmap, name);
+}
+
+RECT Screen()
+{
+    return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+}  // namespace
+
+bool SaveScreenshot(const wchar_t* name)
+{
+    // A test with windows of its own pictures them alone; one that drives
+    // another program (which it cannot read) pictures the whole screen.
+    if (!windowpicture::TopLevelWindowsOf(::GetCurrentProcessId()).empty())
+        return SavePicture(CaptureOwnWindows(Screen()), name);
+    return SaveWholeScreen(name);
+}
+
+bool SaveScreenshot(const wchar_t* name, DWORD processId)
+{
+    return SavePicture(CaptureProcessWindows(processId, Screen(), 10000), name);
 }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "../../support/WindowPicture.h"
+
 #include <string>
 #include <vector>
 
@@ -55,8 +57,11 @@ private:
 
 // Another copy of the program in the same folder; the caller closes the handles.
 bool StartProgram(const std::wstring& folder, PROCESS_INFORMATION& info);
-// The whole screen as PNG in ORMIX_SCREENSHOT_DIR under that name (".png" added).
+// The screen as this process's windows show it, as PNG in ORMIX_SCREENSHOT_DIR
+// under that name (".png" added); other tests' windows never appear on it.
 bool SaveScreenshot(const wchar_t* name);
+// The same for the windows of another process (a program the test started).
+bool SaveScreenshot(const wchar_t* name, DWORD processId);
 // Waits until done() holds, checking every 50 ms; its last value.
 template <class Done>
 bool WaitUntil(Done done, DWORD timeoutMs)

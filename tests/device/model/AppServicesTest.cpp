@@ -111,6 +111,8 @@ TEST(AppServices, TabAliasReadWhileItChanges)
     // read sees one of the aliases whole, and the flag agrees with some alias.
     std::atomic<bool> stop(false);
     std::atomic<int> torn(0);
+    // One of the two aliases before the reader starts: an earlier test leaves another.
+    SetCurrentTabAlias(L"Main");
     std::thread reader([&] {
         while (!stop)
         {

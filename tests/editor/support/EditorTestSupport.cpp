@@ -8,6 +8,7 @@
 #include "OrmixTextEditor.h"
 #include "ProgramFolders.h"
 #include "TestFiles.h"
+#include "../../support/WindowPicture.h"
 
 // The editor reaches its main dialog through the application object.
 COrmixTextEditorApp g_editorTestApp;
@@ -215,19 +216,50 @@ LRESULT CALLBACK ModalAnswerer::Hook(int code, WPARAM wParam, LPARAM lParam)
         {
             ++self->menus;
             HWND hwnd = (HWND)wParam;
-            std::vector<UINT> keys = self->m_keys.empty() ? std::vector<UINT>{ VK_ESCAPE } : self->m_keys;
-            for (UINT key : keys)
+            if (self->m_menuPicture.empty())
+                self->SendMenuKeys(hwnd);
+            else
             {
-                ::PostMessageW(hwnd, WM_KEYDOWN, key, 1);
-                ::PostMessageW(hwnd, WM_KEYUP, key, 0xC0000001);
+                // The menu loop runs thread timers: the picture is taken once the menu shows.
+                self->m_menu = hwnd;
+                ::SetTimer(NULL, 0, 200, PictureMenu);
             }
-            if (self->m_releaseTo != NULL)
-                ::PostMessageW(self->m_releaseTo, WM_RBUTTONUP, 0, self->m_releaseAt);
-            self->m_keys.clear();
-            self->m_releaseTo = NULL;
         }
     }
     return ::CallNextHookEx(NULL, code, wParam, lParam);
+}
+
+void ModalAnswerer::SendMenuKeys(HWND menu)
+{
+    std::vector<UINT> keys = m_keys.empty() ? std::vector<UINT>{ VK_ESCAPE } : m_keys;
+    for (UINT key : keys)
+    {
+        ::PostMessageW(menu, WM_KEYDOWN, key, 1);
+        ::PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
+    }
+    if (m_releaseTo != NULL)
+        ::PostMessageW(m_releaseTo, WM_RBUTTONUP, 0, m_releaseAt);
+    m_keys.clear();
+    m_releaseTo = NULL;
+}
+
+void CALLBACK ModalAnswerer::PictureMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    ModalAnswerer* self = s_current;
+    if (self == NULL || self->m_menu == NULL)
+        return;
+    RECT menu = {}, owner = {}, area = {};
+    ::GetWindowRect(self->m_menu, &menu);
+    if (self->m_releaseTo != NULL)
+        ::GetWindowRect(::GetAncestor(self->m_releaseTo, GA_ROOT), &owner);
+    ::UnionRect(&area, &menu, &owner);
+    ::RedrawWindow(self->m_menu, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    SaveScreenArea(area, self->m_menuPicture.c_str());
+    self->m_menuPicture.clear();
+    HWND shown = self->m_menu;
+    self->m_menu = NULL;
+    self->SendMenuKeys(shown);
 }
 
 // ------------------------------------------------------------------ the fixture
@@ -457,22 +489,16 @@ bool SaveScreenArea(const RECT& area, const wchar_t* name)
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &input, NULL) != Gdiplus::Ok)
         return false;
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    HDC screen = ::GetDC(NULL);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    ::SelectObject(memory, old);
+    // The editor's own windows, never another test's window over them.
+    HBITMAP bitmap = CaptureOwnWindows(area);
     bool saved = false;
+    if (bitmap != NULL)
     {
         Gdiplus::Bitmap image(bitmap, NULL);
         CLSID png;
         saved = PngEncoder(&png) && image.Save((folder + name).c_str(), &png, NULL) == Gdiplus::Ok;
+        ::DeleteObject(bitmap);
     }
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(NULL, screen);
     Gdiplus::GdiplusShutdown(token);
     return saved;
 }

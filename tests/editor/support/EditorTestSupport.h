@@ -43,6 +43,9 @@ public:
     // Keys for the next popup menu, and a mouse-button release to post after them (the
     // tree's own right-click processing waits for it once the menu is gone).
     void MenuKeys(const std::vector<UINT>& keys, HWND releaseTo = NULL, LPARAM releaseAt = 0);
+    // The next popup menu is pictured (with the window it belongs to) as that
+    // file of the screenshot folder while it is open, before its keys go.
+    void MenuPicture(const wchar_t* name) { m_menuPicture = name; }
 
     std::vector<Box> boxes;
     int menus = 0;
@@ -58,6 +61,10 @@ private:
     HWND m_releaseTo = NULL;
     LPARAM m_releaseAt = 0;
     std::vector<HWND> m_answered;
+    std::wstring m_menuPicture;
+    HWND m_menu = NULL;
+    static void CALLBACK PictureMenu(HWND, UINT, UINT_PTR timer, DWORD);
+    void SendMenuKeys(HWND menu);
 };
 
 class EditorTest : public ::testing::Test

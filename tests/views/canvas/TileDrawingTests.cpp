@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CanvasTestSupport.h"
+#include "TileTextLayout.h"
 #include "UIObjectButtonDevice.h"
 
 using namespace Gdiplus;
@@ -21,7 +22,7 @@ struct TileCase {
     const char* what;
 };
 
-std::unique_ptr<Bitmap> DrawTile(const TileCase& c, const wchar_t* picture)
+std::unique_ptr<Bitmap> DrawTile(const TileCase& c, const wchar_t* picture, const wchar_t* text = nullptr)
 {
     CDeviceInstanceEx device;
     device.Instance = 1;
@@ -37,6 +38,12 @@ std::unique_ptr<Bitmap> DrawTile(const TileCase& c, const wchar_t* picture)
     tile->SetButtonState(c.state);
     tile->SetBorder(c.selected);
     tile->SetVisible(c.visible);
+    if (text != nullptr) {
+        tile->SetText(text);
+        tile->SetTextColor(0xFFFFFFFF);
+        tile->SetTextFontName(L"Arial");
+        tile->SetTextFontSize(14.0f);
+    }
     std::unique_ptr<Bitmap> bitmap(new Bitmap(140, 140, PixelFormat32bppARGB));
     {
         Graphics graphics(bitmap.get());
@@ -99,4 +106,54 @@ TEST(DeviceTileDrawing, ASelectedTileHasABlueFrameOneInside)
     EXPECT_TRUE(Near(At(*plain, 22, 70), 0xFFF5F5F5)) << std::hex << At(*plain, 22, 70);
     DrawTile({-1, 0, FALSE, TRUE, "tray"}, L"canvas_tile_tray.png");
     DrawTile({3, 2, FALSE, TRUE, "disconnected"}, L"canvas_tile_disconnected.png");
+}
+
+TEST(DeviceTileText, LinesAreSplitAndCutToTheTilesWidth)
+{
+    // Ten units a character: a width of 60 holds six.
+    auto measure = [](const CString& line) { return 10.0f * static_cast<float>(line.GetLength()); };
+    struct Row {
+        const wchar_t* text;
+        std::vector<CString> lines;
+    } rows[] = {
+        {L"QT7658", {L"QT7658"}},
+        {L"QT7658TK - 1 CH", {L"QT7..."}},
+        {L"AB\r\nCD\nEF\rGH", {L"AB", L"CD", L"EF", L"GH"}},
+        {L"LONGNAME\r\nN/A", {L"LON...", L"N/A"}},
+        {L"\xD55C\xAE00\xC774\xB984\xC785\xB2C8\xB2E4", {L"\xD55C\xAE00\xC774..."}},
+        {L"\xD83C\xDFB5\xD83C\xDFB5\xD83C\xDFB5\xD83C\xDFB5", {L"\xD83C\xDFB5..."}},  // pairs stay whole
+    };
+    for (const Row& r : rows) {
+        const std::vector<CString> lines = FitTileLines(r.text, 60.0f, measure);
+        CStringA shown;
+        for (const CString& line : lines)
+            shown += "[" + CStringA(line) + "]";
+        EXPECT_TRUE(lines == r.lines) << shown.GetString();
+    }
+    EXPECT_TRUE(FitTileLines(L"ABCDEF", 20.0f, measure) == std::vector<CString>{L""});  // not even "..." fits
+}
+
+TEST(DeviceTileText, ALongCaptionStaysInsideItsTile)
+{
+    const wchar_t* caption = L"QT7658TK-LONG-MODEL - 4 CH\r\nA very long channel name\r\nN/A";
+    for (const TileCase& c : {TileCase{-1, 0, FALSE, TRUE, "tray tile"}, TileCase{-1, 2, FALSE, TRUE, "disconnected"},
+                              TileCase{3, 0, FALSE, TRUE, "channel tile"}, TileCase{-1, 4, FALSE, TRUE, "focus"}}) {
+        std::unique_ptr<Bitmap> bitmap =
+            DrawTile(c, c.channel == -1 && c.state == 0 ? L"canvas_tile_long_caption.png" : nullptr, caption);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 140; ++x) {
+                Color p;
+                bitmap->GetPixel(x, y, &p);
+                // Caption ink: bright and grey, unlike the blue fill and the black ground.
+                const bool ink = p.GetR() > 160 && p.GetG() > 160 && std::abs(p.GetR() - p.GetB()) < 40;
+                const bool inTile = x >= 22 && x < 118 && y >= 22 && y < 118;   // inside the frame
+                if (ink && inTile)
+                    ++inside;
+                else if (ink && (x < 18 || x >= 122 || y < 18 || y >= 122))
+                    ++outside;
+            }
+        EXPECT_GT(inside, 30) << c.what << ": the caption is drawn";
+        EXPECT_EQ(outside, 0) << c.what << ": nothing of it outside the tile";
+    }
 }

@@ -3,6 +3,8 @@
 // the work area while a page still holds its tiles as group members.
 #include "MainCanvasFixture.h"
 
+#include "../../support/WindowPicture.h"
+
 #include "DSPDataBase.h"
 #include "DeviceDataManager.h"
 #include "GroupTileMap.h"
@@ -26,6 +28,36 @@ struct MenuSeen
 MenuSeen g_seen;
 UINT g_choice = 0;
 bool g_choose = false;
+// Set: the menu is also shown for real and pictured under this name while open.
+const wchar_t* g_picture = nullptr;
+HWND g_pictureOwner = NULL;
+
+void CALLBACK PictureOpenMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    HWND menu = ::FindWindowW(L"#32768", NULL);
+    RECT shown = {}, owner = {}, area = {};
+    if (menu != NULL)
+        ::GetWindowRect(menu, &shown);
+    ::GetWindowRect(::GetAncestor(g_pictureOwner, GA_ROOT), &owner);
+    ::UnionRect(&area, &shown, &owner);
+    if (HBITMAP bitmap = CaptureOwnWindows(area)) {
+        Gdiplus::Bitmap picture(bitmap, NULL);
+        canvastest::SaveScreenshot(picture, g_picture);
+        ::DeleteObject(bitmap);
+    }
+    ::EndMenu();
+}
+
+void ShowAndPicture(HMENU menu, HWND owner)
+{
+    g_pictureOwner = owner;
+    RECT r;
+    ::GetWindowRect(owner, &r);
+    ::SetTimer(NULL, 0, 300, PictureOpenMenu);
+    ::TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, r.left + 200, r.top + 200, 0, owner, NULL);
+    g_picture = nullptr;
+}
 
 void Track(HMENU menu, HWND owner)
 {
@@ -41,6 +73,8 @@ void Track(HMENU menu, HWND owner)
             for (int k = 0; k < ::GetMenuItemCount(sub); ++k)
                 g_seen.subIds.push_back(::GetMenuItemID(sub, k));
     }
+    if (g_picture != nullptr)
+        ShowAndPicture(menu, owner);
     if (g_choose)
         ::PostMessageW(owner, WM_COMMAND, MAKEWPARAM(g_choice, 0), 0);
 }
@@ -101,6 +135,9 @@ TEST_F(MainCommandTest, ContextMenuOffersPasteOnlyWithCopiedItemsAndListsGroupPa
     EXPECT_EQ(g_seen.texts[6], L"Add Group (Individual)");
     EXPECT_FALSE(g_seen.grayed[1]);
     EXPECT_EQ(g_seen.subIds, (std::vector<UINT>{0xF101, 0xF102}));
+    g_picture = L"ormix_menu_device_tile.png";
+    RightClick(Tile(0, 0));
+    EXPECT_EQ(g_seen.texts.size(), 7u);
     // Chosen commands reach the canvas: DSP Read goes to the task bar's command.
     g_choose = true;
     g_choice = 2;
