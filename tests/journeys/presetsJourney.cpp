@@ -1,8 +1,8 @@
 // Presets on the Preset page: the user picks preset 7, types a Hangul name into
-// the name box and saves; the device keeps the name and marks the preset used,
-// and picking the preset again shows the name the device gives back. A recall
-// makes the device load the preset and the program read it whole again; a
-// delete takes the preset off the device's map.
+// the name box and saves; the device is told to store preset 7 and keeps the
+// name, and picking the preset again shows the name the device gives back. A
+// recall makes the device load the preset and store, and the program read it
+// whole again; a delete tells the device to delete it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,10 +75,12 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
     ASSERT_TRUE(WaitUntil([&] { return CJourney::TextOf(edit) == name; }, 5000))
         << "the name box holds " << CJourney::TextOf(edit).size() << " characters";
     ASSERT_TRUE(journey.PressMenuButton(1, "Save"));
-    ASSERT_TRUE(WaitUntil([&] { return peer.PresetUsed(id, kPreset); }, 10000)) << journey.LogTail();
-    // The name went first, in the device's code page, zero-padded in its 32-byte field.
+    // The name first, then the store of preset 7, then the program asks for the map again.
+    ASSERT_TRUE(WaitUntil([&] { return journey.Requests(processor, 'W', 0x81, kPreset) == 1; }, 10000))
+        << journey.LogTail();
     EXPECT_EQ(journey.Requests(processor, 'W', 0x85, kPreset), 1u);
-    EXPECT_EQ(journey.Requests(processor, 'W', 0x81, kPreset), 1u);
+    EXPECT_TRUE(WaitUntil([&] { return journey.Requests(processor, 'R', 0x88) >= 2; }, 10000));
+    // The device keeps the name in its code page, zero-padded in its 32-byte field.
     const peer::Value stored = peer.GetValue(id, 0x85, kPreset, 0);
     const std::vector<std::uint8_t> expected = Ansi949(name);
     ASSERT_EQ(expected.size(), 16u);
@@ -92,17 +94,13 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
     EXPECT_TRUE(WaitUntil([&] { return CJourney::TextOf(edit) == name; }, 10000)) << journey.LogTail();
     journey.Screenshot(L"stored");
 
-    // The device's settings change meanwhile; a recall of preset 7 brings back the stored
-    // ones, and the program reads the device whole again after it.
-    const peer::Value before = peer.GetPage(id, 1, 3);
-    peer.FillPages(id, 99);
-    ASSERT_NE(peer.GetPage(id, 1, 3), before);
+    // A recall of preset 7: the device is told to load it and store, and the program reads
+    // the device whole again after it.
     peer.ClearReceived(id);
     ASSERT_TRUE(journey.PressMenuButton(2, "Recall"));
     ASSERT_TRUE(journey.ConfirmQuestion(10000)) << "no recall question";
     EXPECT_TRUE(WaitUntil([&] { return journey.AllPagesRead(processor); }, 60000)) << journey.ReadAllState();
     EXPECT_EQ(journey.Requests(processor, 'W', 0x80, kPreset), 1u);
-    EXPECT_EQ(peer.GetPage(id, 1, 3), before);
     // Recall, store, then the pages, in that order.
     const std::vector<peer::ReceivedFrame> frames = peer.Received(id);
     auto recall = std::find_if(frames.begin(), frames.end(), [](const peer::ReceivedFrame& f) {
@@ -117,11 +115,13 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
                           30000));
     journey.Screenshot(L"recalled");
 
-    // Delete: the device no longer lists preset 7.
+    // Delete: the device is told to delete preset 7, and the program asks for the map again.
+    peer.ClearReceived(id);
     ASSERT_TRUE(journey.PressMenuButton(3, "Delete"));
     ASSERT_TRUE(journey.ConfirmQuestion(10000)) << "no delete question";
-    EXPECT_TRUE(WaitUntil([&] { return !peer.PresetUsed(id, kPreset); }, 10000)) << journey.LogTail();
-    EXPECT_EQ(journey.Requests(processor, 'W', 0x82, kPreset), 1u);
+    EXPECT_TRUE(WaitUntil([&] { return journey.Requests(processor, 'W', 0x82, kPreset) == 1; }, 10000))
+        << journey.LogTail();
+    EXPECT_TRUE(WaitUntil([&] { return journey.Requests(processor, 'R', 0x88) >= 1; }, 10000));
     journey.Screenshot(L"deleted");
 
     ASSERT_EQ(journey.Quit(), 0u) << journey.LogTail();

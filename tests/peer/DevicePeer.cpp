@@ -270,12 +270,6 @@ int CDevicePeer::StoreCount(int id, std::uint8_t code) const
     return At(id).device.StoreCount(code);
 }
 
-bool CDevicePeer::PresetUsed(int id, int number) const
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    return At(id).device.PresetUsed(number);
-}
-
 int CDevicePeer::PageEndCount(int id) const
 {
     std::lock_guard<std::mutex> lock(m_lock);

@@ -79,7 +79,6 @@ public:
     std::array<std::uint8_t, kIdentitySize> Identity(int id) const;
     int StoreCount(int id, std::uint8_t code) const;  // 'S' requests taken, by code
     int PageEndCount(int id) const;                   // 'W' 0xF1 taken
-    bool PresetUsed(int id, int number) const;        // preset 1-240 stored and not deleted
 
     // What the device received (the newest kMaxLog entries) and how many in all.
     std::vector<ReceivedFrame> Received(int id) const;

@@ -63,8 +63,6 @@ bool CPeerDevice::Answer(const Frame& request, Frame& reply)
             std::memcpy(m_userData.data() + channel, request.data() + kValueOffset, index);
         } else if (code == kCodePageEnd) {
             ++m_pageEnds;
-        } else if (code == kCodePresetRecall || code == kCodePresetStore || code == kCodePresetDelete) {
-            OnPreset(code, index);
         } else {
             if (code == kCodePage && !HasPage(channel, index))
                 return false;
@@ -123,41 +121,6 @@ void CPeerDevice::SetUserData(std::size_t offset, const std::uint8_t* bytes, std
     if (offset >= kUserDataSize)
         return;
     std::memcpy(m_userData.data() + offset, bytes, std::min(count, kUserDataSize - offset));
-}
-
-static bool IsPresetNumber(int number) { return number >= 1 && number <= 240; }
-
-void CPeerDevice::OnPreset(std::uint8_t code, int number)
-{
-    if (!IsPresetNumber(number))
-        return;
-    Value map = GetValue(kCodePresetMap, 0, 0);
-    const std::uint8_t bit = static_cast<std::uint8_t>(1u << (number % 8));
-    if (code == kCodePresetStore) {
-        std::map<Key, Value>& pages = m_presets[number];
-        pages.clear();
-        for (const auto& entry : m_store)
-            if (std::get<0>(entry.first) == kCodePage)
-                pages.insert(entry);
-        map[number / 8] |= bit;
-    } else if (code == kCodePresetDelete) {
-        m_presets.erase(number);
-        map[number / 8] &= static_cast<std::uint8_t>(~bit);
-    } else {
-        auto it = m_presets.find(number);
-        if (it != m_presets.end())
-            for (const auto& entry : it->second)
-                m_store[entry.first] = entry.second;
-        return;
-    }
-    m_store[Key(kCodePresetMap, 0, 0)] = map;
-}
-
-bool CPeerDevice::PresetUsed(int number) const
-{
-    if (!IsPresetNumber(number))
-        return false;
-    return (GetValue(kCodePresetMap, 0, 0)[number / 8] >> (number % 8)) & 1;
 }
 
 int CPeerDevice::StoreCount(std::uint8_t code) const

@@ -40,16 +40,10 @@ public:
     void SetUserData(std::size_t offset, const std::uint8_t* bytes, std::size_t count);
     const std::array<std::uint8_t, kUserDataSize>& GetUserData() const { return m_userData; }
 
-    // Presets 1-240: a store keeps every page under the number and marks it used in the
-    // map (code 0x88), a recall puts a stored preset's pages back, a delete unmarks it.
-    bool PresetUsed(int number) const;
-
     int StoreCount(std::uint8_t code) const;
     int PageEndCount() const { return m_pageEnds; }
 
 private:
-    void OnPreset(std::uint8_t code, int number);
-
     using Key = std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>;  // code, index, channel
 
     Family m_family;
@@ -58,7 +52,6 @@ private:
     std::uint16_t m_firmware = 0x0201;
     std::array<std::uint8_t, kUserDataSize> m_userData{};
     std::map<Key, Value> m_store;
-    std::map<int, std::map<Key, Value>> m_presets;  // by number: the pages stored
     std::map<std::uint8_t, int> m_stores;
     int m_pageEnds = 0;
 };

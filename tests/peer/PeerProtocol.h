@@ -43,10 +43,6 @@ constexpr std::uint8_t kLetterStore = 'S';
 constexpr std::uint8_t kCodeIdentify = 0x86;
 constexpr std::uint8_t kCodeVersion = 0x87;
 constexpr std::uint8_t kCodeUserData = 0xA0;
-constexpr std::uint8_t kCodePresetRecall = 0x80;  // 'W', index = preset number
-constexpr std::uint8_t kCodePresetStore = 0x81;
-constexpr std::uint8_t kCodePresetDelete = 0x82;
-constexpr std::uint8_t kCodePresetMap = 0x88;  // 'R': bit n of the value = preset n used
 constexpr std::uint8_t kCodePage = 0xF0;
 constexpr std::uint8_t kCodePageEnd = 0xF1;
 

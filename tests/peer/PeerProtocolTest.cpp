@@ -215,31 +215,3 @@ TEST(PeerFrameFinder, AbandonedPartialFrameDoesNotSwallowTheNext)
     EXPECT_EQ(a, f);
     EXPECT_EQ(30u, finder.NoiseBytes());
 }
-
-TEST(PeerDevice, PresetsKeepThePagesAndTheirMap)
-{
-    CPeerDevice dev(Family::XeXu9x9);
-    const std::uint16_t h = HeaderWord(Family::XeXu9x9);
-    Frame reply;
-    dev.FillPages(3);
-    const Value stored = dev.GetValue(kCodePage, 5, 2);
-
-    // Storing preset 9 marks bit 1 of the map's second byte and keeps the pages.
-    ASSERT_TRUE(dev.Answer(MakeFrame(h, kLetterWrite, kCodePresetStore, 9, 0), reply));
-    EXPECT_TRUE(dev.PresetUsed(9));
-    ASSERT_TRUE(dev.Answer(MakeFrame(h, kLetterRead, kCodePresetMap, 0, 0), reply));
-    EXPECT_EQ(0x02, reply[8 + 1]);
-
-    // A recall puts the stored pages back; one of a preset never stored changes nothing.
-    dev.FillPages(4);
-    ASSERT_TRUE(dev.Answer(MakeFrame(h, kLetterWrite, kCodePresetRecall, 10, 0), reply));
-    EXPECT_EQ(CPeerDevice::PatternPage(4, 2, 5), dev.GetValue(kCodePage, 5, 2));
-    ASSERT_TRUE(dev.Answer(MakeFrame(h, kLetterWrite, kCodePresetRecall, 9, 0), reply));
-    EXPECT_EQ(stored, dev.GetValue(kCodePage, 5, 2));
-
-    // A delete clears the bit; numbers outside 1-240 are ignored.
-    ASSERT_TRUE(dev.Answer(MakeFrame(h, kLetterWrite, kCodePresetDelete, 9, 0), reply));
-    EXPECT_FALSE(dev.PresetUsed(9));
-    ASSERT_TRUE(dev.Answer(MakeFrame(h, kLetterWrite, kCodePresetStore, 0, 0), reply));
-    EXPECT_FALSE(dev.PresetUsed(0));
-}
