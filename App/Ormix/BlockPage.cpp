@@ -42,17 +42,8 @@ void CBlockPage::PostToCanvas(UINT message, WPARAM wParam, LPARAM lParam)
     CWnd& canvas = Canvas();
     if (canvas.GetSafeHwnd() == NULL)
         return;
-    m_relayed.push_back(CanvasMessage{message, wParam, lParam});
+    Record(message, wParam, lParam);
     canvas.PostMessage(message, wParam, lParam);
-}
-
-const CBlockPage::PageTraits& CBlockPage::StandInLevelTraits(int side)
-{
-    static const PageTraits input = {IDD_FORM_LEVEL_INPUT, 1000, L"Level(dB)", true, true, SideAsShown, FitOwnSize,
-                                     0, RelayData, 0};
-    static const PageTraits output = {IDD_FORM_LEVEL_OUTPUT, 1000, L"Level(dB)", true, true, SideAsShown, FitOwnSize,
-                                      0, RelayData, 0};
-    return side == 0 ? input : output;
 }
 
 BOOL CBlockPage::OnInitDialog()
@@ -80,8 +71,6 @@ int CBlockPage::OnCreate(LPCREATESTRUCT create)
         m_pCanvas.reset();
         return 0;
     }
-    if (!m_pCanvas)
-        m_canvas.Create(cls, m_traits.canvasTitle, WS_CHILD | WS_VISIBLE, area, this, m_traits.canvasId);
     return 0;
 }
 
@@ -146,9 +135,7 @@ void CBlockPage::SetDevice(const CDeviceInstanceEx& device, int channel, int dbI
 
 void CBlockPage::SetGroupMembers(const DeviceTileList& members)
 {
-    if (!m_pCanvas)
-        m_canvas.SetGroupMembers(members);
-    else if (UXK::CUIBlockCanvas* block = dynamic_cast<UXK::CUIBlockCanvas*>(m_pCanvas.get()))
+    if (UXK::CUIBlockCanvas* block = dynamic_cast<UXK::CUIBlockCanvas*>(m_pCanvas.get()))
         block->SetGroupMembers(members);
 }
 

@@ -12,8 +12,16 @@
 #include <vector>
 
 #include "DeviceInstanceEx.h"
-#include "StandInCanvas.h"
+#include "DeviceViewHooks.h"
 #include "UINotifyHandlerEx.h"
+
+// A message a page told its canvas.
+struct CanvasMessage
+{
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
 
 class CBlockPage : public CDialogEx, public UXK::CUINotifyHandlerEx
 {
@@ -41,18 +49,17 @@ public:
     };
 
     CBlockPage(const PageTraits& traits, CWnd* parent);
-    // A page with a recording canvas in the place of a level page of that side.
-    static const PageTraits& StandInLevelTraits(int side);
     ~CBlockPage() override;
 
     // Creates the page's window from its template as a child of parent.
     BOOL CreatePage(CWnd* parent) { return CDialogEx::Create(m_traits.templateId, parent); }
-    void SetDevice(const CDeviceInstanceEx& device, int channel, int dbIndex);
-    void SetGroupMembers(const DeviceTileList& members);
+    virtual void SetDevice(const CDeviceInstanceEx& device, int channel, int dbIndex);
+    virtual void SetGroupMembers(const DeviceTileList& members);
 
-    // The canvas the page shows: its block canvas, or the stand-in of a page without one.
-    CWnd& Canvas() { return m_pCanvas ? *m_pCanvas : static_cast<CWnd&>(m_canvas); }
-    bool HasOwnCanvas() const { return m_pCanvas != nullptr; }
+    // The canvas the page shows: its block canvas, or a window that never exists
+    // on a page whose canvas could not be made.
+    CWnd& Canvas() { return m_pCanvas ? *m_pCanvas : m_pHosted ? *m_pHosted : m_noCanvas; }
+    bool HasOwnCanvas() const { return m_pCanvas != nullptr || m_pHosted != nullptr; }
     // What the page told its canvas, in order (refreshes, menu commands, device reports).
     const std::vector<CanvasMessage>& Relayed() const { return m_relayed; }
 
@@ -60,8 +67,6 @@ public:
     void OnDrag(CWnd*, UINT, const CPoint&) override {}
     void OnDragLeave(CWnd*, UINT, const CPoint&) override {}
 
-    // The stand-in of a page that brings no canvas of its own (the level pages).
-    CStandInCanvas m_canvas;
     CDeviceInstanceEx m_device;
     int m_nChannel;
     int m_nDbIndex;
@@ -73,9 +78,15 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The header the page draws over its black background (the limiter's).
     virtual void DrawHeader(CDC&) {}
-    // The page's own canvas, created as a child of the page over area; NULL
-    // for a page that shows the stand-in.
+    // The page's own canvas, created as a child of the page over area and owned
+    // by the page; NULL for a page that hosts canvases it holds itself (SetHostedCanvas).
     virtual CWnd* MakeCanvas(LPCTSTR windowClass, const CRect& area);
+    // The canvas a page holds as a member stands for the page's canvas.
+    void SetHostedCanvas(CWnd* canvas) { m_pHosted = canvas; }
+    // Posts to the canvas and keeps what it was told.
+    void PostToCanvas(UINT message, WPARAM wParam, LPARAM lParam);
+    // Keeps what the page told a canvas another way (a meter set directly).
+    void Record(UINT message, WPARAM wParam, LPARAM lParam) { m_relayed.push_back(CanvasMessage{message, wParam, lParam}); }
     // A block canvas of type T in the page's window class, titled and numbered by the traits.
     template <class T>
     CWnd* MakeCanvasOf(LPCTSTR windowClass, const CRect& area)
@@ -102,11 +113,12 @@ protected:
     const PageTraits& m_traits;
 
 private:
-    void PostToCanvas(UINT message, WPARAM wParam, LPARAM lParam);
     void OnRefresh(WPARAM wParam, LPARAM lParam);
     // The speaker "Level/Delay" button of a PEQ page opens its popup; TRUE when it was that button.
     BOOL OnDelayCommand(int menuPage, int button);
 
     std::unique_ptr<CWnd> m_pCanvas;
+    CWnd* m_pHosted = nullptr;
+    CWnd m_noCanvas;
     std::vector<CanvasMessage> m_relayed;
 };

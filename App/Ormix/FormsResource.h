@@ -13,6 +13,17 @@
 #define IDD_FORM_LEVEL_INPUT 234
 #define IDD_FORM_LEVEL_OUTPUT 235
 
+// The level pages' template controls: the mute cell of each side, the output
+// page's polarity cell, the input routing's source icons, labels and group box.
+#define IDC_LEVEL_MUTE_INPUT 1106
+#define IDC_LEVEL_MUTE_OUTPUT 1107
+#define IDC_LEVEL_POLARITY 1108
+#define IDC_ROUTE_ICON_FIRST 1433
+#define IDC_ROUTE_LABEL_FIRST 1441
+#define IDC_ROUTE_GROUP 1447
+// The source icons' pictures: source i selected 196 + 2i, not selected 197 + 2i.
+#define IDB_ROUTE_FIRST 196
+
 // Number pad keys and field.
 #define IDC_PAD_0 1107
 #define IDC_PAD_1 1108

@@ -13,6 +13,7 @@
 #include "DialogLayered.h"
 #include "Ini.h"
 #include "Loggable.h"
+#include "ModelessPopups.h"
 #include "OrmixDlg.h"
 #include "SplashWnd.h"
 #include "UdpServerConfig.h"
@@ -184,6 +185,8 @@ BOOL COrmixApp::InitInstance()
 
 int COrmixApp::ExitInstance()
 {
+    // No handler of the popups runs any more: what the shutdown had to leave goes now.
+    DeleteModelessPopups();
     if (m_pDeviceAgent != NULL)
     {
         m_pDeviceAgent->UnInitialize();

@@ -53,8 +53,6 @@ END_MESSAGE_MAP()
 
 COrmixDlg::COrmixDlg(CWnd* parent)
     : CDialogEx(IDD_ORMIX_DIALOG, parent),
-      m_formLevelInput(CBlockPage::StandInLevelTraits(0), NULL),
-      m_formLevelOutput(CBlockPage::StandInLevelTraits(1), NULL),
       m_pWait(NULL),
       m_nMenuPage(0),
       m_hMeterWnd(NULL),
@@ -244,12 +242,6 @@ void COrmixDlg::ReleaseHosts()
         SetMainWindowViews(NULL);
 }
 
-void COrmixDlg::DestroyModelessPopups()
-{
-    // The device-control and amplifier popups are deleted here, and their
-    // globals cleared, once the popups exist.
-}
-
 void COrmixDlg::OnTimer(UINT_PTR id)
 {
     switch (id)
@@ -319,8 +311,6 @@ void COrmixDlg::OnExitSizeMove()
 
 HCURSOR COrmixDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
-LRESULT COrmixDlg::OnControlPopupClosed(WPARAM, LPARAM) { return 0; }
-LRESULT COrmixDlg::OnAmpPopupClosed(WPARAM, LPARAM) { return 0; }
 
 void COrmixDlg::ShowWaitWindow(BOOL show, BOOL compact)
 {

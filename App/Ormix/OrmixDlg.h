@@ -19,6 +19,8 @@
 #include "OrmixDlgViews.h"
 #include "OrmixFormCrossover.h"
 #include "OrmixFormGeq1.h"
+#include "OrmixFormLevel_Input.h"
+#include "OrmixFormLevel_Output.h"
 #include "OrmixFormLimiter.h"
 #include "OrmixFormMain.h"
 #include "OrmixFormPeq1.h"
@@ -77,6 +79,10 @@ public:
     // The speaker level/delay popup, modal, for one device or the selected group.
     INT_PTR ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
     INT_PTR ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, int channel, int side, LPCWSTR title);
+    // The modeless device-control and amplifier popups: the first toggle opens
+    // the popup, the next one closes it while it shows. Both answer 0.
+    int ToggleDeviceControlPopup();
+    int ToggleDigitalAmpPopup(const CDeviceInstanceEx& device, int channel, LPCWSTR title);
     // The display format of a number pad mask ("&##.#" -> "%3.1f", "#####" -> "%4.0f").
     static CString NumberPadFormat(LPCWSTR mask);
     // FALSE, *value unchanged, when the text holds no finite number.
@@ -140,9 +146,8 @@ public:
 
     COrmixFormMain m_formMain;
     COrmixFormPreset m_formPreset;
-    // The level pages' places, held by stand-ins until the level pages land.
-    CBlockPage m_formLevelInput;
-    CBlockPage m_formLevelOutput;
+    COrmixFormLevel_Input m_formLevelInput;
+    COrmixFormLevel_Output m_formLevelOutput;
     COrmixFormCrossover m_formCrossover;
     COrmixFormLimiter m_formLimiter;
     COrmixFormGeq1 m_formGeq;
@@ -186,8 +191,12 @@ private:
     void RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPageChange(const MenuPageButton& record, int target, bool speaker);
     void PressMenuButton(int button, bool speaker);
-    // Closes the modeless popups before the window goes; empty until there are any.
+    // Closes the modeless popups before the window goes (OrmixDlgPopups.cpp).
     void DestroyModelessPopups();
+    // The reports the visible device-control and amplifier popups take.
+    void RouteToPopups(UINT message, WPARAM wParam, LPARAM lParam);
+    // An identified device: selected on the device list, told to the popups.
+    void OnDeviceDetected(WPARAM wParam, LPARAM lParam);
     // The device layer and the views stop asking this window.
     void ReleaseHosts();
 

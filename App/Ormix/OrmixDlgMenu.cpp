@@ -130,7 +130,7 @@ void COrmixDlg::PressMenuButton(int button, bool speaker)
     }
     else if (page == 0 && button == 9)
     {
-        // The modeless popups are closed here once they exist (device control, amplifier).
+        DestroyModelessPopups();
         SendMessage(WM_CLOSE);
         return;
     }

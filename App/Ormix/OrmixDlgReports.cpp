@@ -16,10 +16,6 @@ namespace
 // The device layer posts -1 as a 32-bit value.
 bool IsNoInstance(WPARAM wParam) { return static_cast<DWORD>(wParam) == 0xFFFFFFFFu; }
 
-bool Shows(const CBlockPage& page, int instance, int channel, int side)
-{
-    return page.m_device.Instance == instance && page.m_nChannel == channel && page.m_nDbIndex == side;
-}
 }  // namespace
 
 void COrmixDlg::RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam)
@@ -89,12 +85,15 @@ void COrmixDlg::RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam)
                 ::SendMessageW(m_hMeterWnd, message, wParam, lParam);
             return;
         }
+        // The level page of the tab shown takes the reading of its side, for
+        // the device and channel it shows, and sets its meter.
         const CString tab = GetSelectedTabText();
-        CBlockPage* level = tab == L"Input / Level"    ? &m_formLevelInput
-                            : tab == L"Output / Level" ? &m_formLevelOutput
+        CLevelPage* level = tab == L"Input / Level"    ? static_cast<CLevelPage*>(&m_formLevelInput)
+                            : tab == L"Output / Level" ? static_cast<CLevelPage*>(&m_formLevelOutput)
                                                        : NULL;
-        if (level != NULL && Shows(*level, device.Instance, channel, side) && level->m_canvas.GetSafeHwnd() != NULL)
-            level->m_canvas.SendMessage(message, wParam, lParam);
+        if (level != NULL && level->GetSafeHwnd() != NULL && side == level->Side() &&
+            level->ShowsMeterOf(device.Instance, channel))
+            level->SendMessage(message, wParam, lParam);
         return;
     }
     if (message == UWM_SWITCH_TAB_WINDOW && wParam == 10)

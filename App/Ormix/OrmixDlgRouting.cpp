@@ -54,10 +54,15 @@ LRESULT COrmixDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnDetectFinished();
         }
     }
+    else if (message == UWM_DEVICE_DETECTED)
+    {
+        OnDeviceDetected(wParam, lParam);
+    }
     else if (message == UWM_DEVICE_DATA || message == UWM_DEVICE_WRITE_ACK || message == UWM_DEVICE_STORE_ACK ||
              message == UWM_SWITCH_TAB_WINDOW || message == UWM_SELECT_MENU_BUTTON)
     {
         RouteDeviceReport(message, wParam, lParam);
+        RouteToPopups(message, wParam, lParam);
     }
     else if (message == UWM_DEVICE_WAIT_WINDOW)
     {
@@ -68,8 +73,6 @@ LRESULT COrmixDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
         return 1;
     }
-    // UWM_DEVICE_DETECTED, the device data reports, UWM_SWITCH_TAB_WINDOW and
-    // UWM_SELECT_MENU_BUTTON are routed to the pages and popups once they exist.
     return CDialogEx::WindowProc(message, wParam, lParam);
 }
 

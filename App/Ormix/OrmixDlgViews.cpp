@@ -83,3 +83,5 @@ void COrmixDlgViews::ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDe
 }
 
 int COrmixDlgViews::GetCopyPasteItemCount() { return ::GetCopyPasteItemCount(); }
+
+void COrmixDlgViews::ToggleDeviceControlPopup(LPCWSTR) { m_pOwner->ToggleDeviceControlPopup(); }

@@ -1,6 +1,6 @@
 // The main window's answers to the block views: the wait window and its timer,
 // and the caption and tile texts. The tab pages, menus, popups and keypads
-// answer through the main window; the popups' answers stay neutral until they exist.
+// answer through the main window.
 #pragma once
 
 #include "MainWindowViews.h"
@@ -35,6 +35,7 @@ public:
     CString FormatDeviceTileName(const CDeviceInstanceEx& device, int count) override;
     CString FormatDeviceTileText(const CDeviceInstanceEx& device, int count) override;
     CString FormatChannelTileText(const CDeviceInstanceEx& device, int channel) override;
+    void ToggleDeviceControlPopup(LPCWSTR title) override;
     void ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDevice*>& tiles, BOOL copyMode,
                             LPCWSTR title) override;
     int GetCopyPasteItemCount() override;

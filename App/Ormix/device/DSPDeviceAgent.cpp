@@ -702,8 +702,15 @@ BOOL CDSPDeviceAgent::PayPendingPause()
 {
     if (m_nPendingPause <= 0)
         return TRUE;
-    const DWORD pause = static_cast<DWORD>(m_nPendingPause);
+    // The pause follows the frame that owes it: the time since that frame went
+    // counts, so a frame queued after a quiet spell is not held back (and the
+    // one after it not pushed close behind it).
+    const ULONGLONG elapsed = ::GetTickCount64() - m_nLastSendTick;
+    const ULONGLONG owed = static_cast<ULONGLONG>(m_nPendingPause);
     m_nPendingPause = 0;
+    if (elapsed >= owed)
+        return TRUE;
+    const DWORD pause = static_cast<DWORD>(owed - elapsed);
     // The stop event ends the pause early; the thread then ends at once.
     if (m_nSendWaitCount > WAIT_STOP && IsUsable(m_hSendWait[WAIT_STOP]))
         return ::WaitForSingleObject(m_hSendWait[WAIT_STOP], pause) != WAIT_OBJECT_0 && m_bSendRun;
@@ -747,6 +754,7 @@ void CDSPDeviceAgent::SendStep()
     else
         handler->Send(packet);
     m_nPendingPause = GetSendClassPause(packet.m_nSendClass, packet.m_nTransport);
+    m_nLastSendTick = ::GetTickCount64();
 }
 
 void CDSPDeviceAgent::ReceiveStep()

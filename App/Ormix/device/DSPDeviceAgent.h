@@ -205,6 +205,8 @@ public:
     volatile LONG m_bNotReading;
     CDevicePacket m_currentPacket;
     __int64 m_nPendingPause;
+    // When the last frame went to a worker: the pause it owes runs from then.
+    ULONGLONG m_nLastSendTick = 0;
     std::deque<CDevicePacket> m_sendQueue;
     std::deque<CDevicePacket> m_receiveQueue;
     // What became of the frames: pushed out of a full queue (oldest first),

@@ -125,13 +125,20 @@ void CUIValueCanvas::OnValueChanged(int k)
 {
     if (m_chart != NULL)
         m_value = ValueChart()->GetValue();
+    // The commit goes to the device, channel and members the edit was written
+    // to, even when a refresh during the settling pump shows another device.
+    const CDeviceInstanceEx device = m_device;
+    const int channel = m_channel;
+    const bool group = IsGroupSelected() != FALSE;
+    const std::vector<GroupMember> members = group ? SnapshotMembers() : std::vector<GroupMember>();
+    // Changes that come during the pump wait for this commit (RunChange): the value stays.
+    const float value = m_value;
     PumpMessages(kCommitSettleMs);
     ::SwitchToThread();
     CDSPDeviceAgent* agent = GetDeviceAgent();
     if (agent == NULL || !Alive())
         return;
-    if (IsGroupSelected()) {
-        const std::vector<GroupMember> members = SnapshotMembers();
+    if (group) {
         int lastInstance = -1;
         if (!WriteMembers(agent, members, k, lastInstance))
             return;
@@ -154,24 +161,24 @@ void CUIValueCanvas::OnValueChanged(int k)
     }
     if (SkipsSide(k))
         return;
-    CDSPDataBase* image = ImageOf(agent, m_device);
+    CDSPDataBase* image = ImageOf(agent, device);
     if (image == NULL)
         return;
-    (image->*m_block.set)(static_cast<UINT>(m_channel), static_cast<UINT>(k), m_value);
+    (image->*m_block.set)(static_cast<UINT>(channel), static_cast<UINT>(k), value);
     CDevicePacket write;
-    write.FillPacketHeader(m_device.DeviceName, PACKET_WRITE, m_block.block, DbIndexFor(k),
-                           static_cast<BYTE>(m_channel), static_cast<BYTE>(IndexFor(k)));
-    write.FillPacketValue(PACKET_WRITE, m_block.block, DbIndexFor(k), m_channel, IndexFor(k), image);
-    agent->SendPacket(m_device.Instance, write);
+    write.FillPacketHeader(device.DeviceName, PACKET_WRITE, m_block.block, DbIndexFor(k),
+                           static_cast<BYTE>(channel), static_cast<BYTE>(IndexFor(k)));
+    write.FillPacketValue(PACKET_WRITE, m_block.block, DbIndexFor(k), channel, IndexFor(k), image);
+    agent->SendPacket(device.Instance, write);
     ::SwitchToThread();
     // The device takes the store only after the write: no messages run here.
     const ULONGLONG start = ::GetTickCount64();
     while (::GetTickCount64() < start + kStoreDelayMs)
         ::Sleep(1);
     CDevicePacket store;
-    store.FillPacketHeader(m_device.DeviceName, PACKET_STORE, m_block.block, DbIndexFor(k),
-                           static_cast<BYTE>(m_channel), static_cast<BYTE>(IndexFor(k)));
-    agent->SendPacket(m_device.Instance, store);
+    store.FillPacketHeader(device.DeviceName, PACKET_STORE, m_block.block, DbIndexFor(k),
+                           static_cast<BYTE>(channel), static_cast<BYTE>(IndexFor(k)));
+    agent->SendPacket(device.Instance, store);
 }
 
 void CUIValueCanvas::RunChange(bool commit, int k)

@@ -89,7 +89,7 @@ protected:
     const std::vector<CanvasMessage>& Got(int id)
     {
         CBlockPage* page = Page(id);
-        return page->HasOwnCanvas() ? page->Relayed() : page->m_canvas.Received();
+        return page->Relayed();
     }
     // Every page's canvas forgets what it received.
     std::map<int, size_t> Marks()
@@ -451,7 +451,7 @@ TEST_F(MainRouting, GroupModeLastsFromTheGroupTabUntilMainIsSelected)
     Press(4);
     ExpectMenuPage(15);
     EXPECT_EQ((std::set<int>{2, 6, 7}), EnabledClientTabs());
-    EXPECT_EQ(1u, dlg.m_formLevelInput.m_canvas.GetGroupMembers().size());
+    EXPECT_EQ(1u, dlg.m_formLevelInput.m_members.size());
 
     // Visiting a block page keeps group mode; "Main" ends it.
     HTAB geq = dlg.m_tabClient.GetTab(6);

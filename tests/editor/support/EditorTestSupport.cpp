@@ -153,12 +153,15 @@ ModalAnswerer::ModalAnswerer()
 {
     s_current = this;
     m_hook = ::SetWindowsHookExW(WH_CBT, Hook, NULL, ::GetCurrentThreadId());
+    m_initHook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, Initialised, NULL, ::GetCurrentThreadId());
 }
 
 ModalAnswerer::~ModalAnswerer()
 {
     if (m_hook != NULL)
         ::UnhookWindowsHookEx(m_hook);
+    if (m_initHook != NULL)
+        ::UnhookWindowsHookEx(m_initHook);
     if (s_current == this)
         s_current = NULL;
 }
@@ -181,31 +184,50 @@ void ModalAnswerer::MenuKeys(const std::vector<UINT>& keys, HWND releaseTo, LPAR
     m_releaseAt = releaseAt;
 }
 
+// A message box: a dialog with the text control of id 0xFFFF. It is answered once its
+// dialog is initialised, whether or not the display ever activates it.
+void ModalAnswerer::Catch(HWND hwnd)
+{
+    wchar_t cls[32] = {};
+    ::GetClassNameW(hwnd, cls, 32);
+    if (wcscmp(cls, L"#32770") != 0 || ::GetDlgItem(hwnd, 0xFFFF) == NULL ||
+        std::find(m_answered.begin(), m_answered.end(), hwnd) != m_answered.end())
+        return;
+    m_answered.push_back(hwnd);
+    wchar_t caption[256] = {}, text[1024] = {};
+    ::GetWindowTextW(hwnd, caption, 256);
+    ::GetDlgItemTextW(hwnd, 0xFFFF, text, 1024);
+    boxes.push_back({ caption, text });
+    int answer = ::GetDlgItem(hwnd, IDNO) != NULL ? IDNO : IDOK;
+    if (!m_answers.empty())
+    {
+        answer = m_answers.front();
+        m_answers.erase(m_answers.begin());
+    }
+    ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), (LPARAM)::GetDlgItem(hwnd, answer));
+}
+
+LRESULT CALLBACK ModalAnswerer::Initialised(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPRETSTRUCT* call = (const CWPRETSTRUCT*)lParam;
+    if (code == HC_ACTION && s_current != NULL && call->message == WM_INITDIALOG)
+        s_current->Catch(call->hwnd);
+    return ::CallNextHookEx(NULL, code, wParam, lParam);
+}
+
 LRESULT CALLBACK ModalAnswerer::Hook(int code, WPARAM wParam, LPARAM lParam)
 {
     ModalAnswerer* self = s_current;
     if (self != NULL && code == HCBT_ACTIVATE)
     {
-        HWND hwnd = (HWND)wParam;
-        wchar_t cls[32] = {};
-        ::GetClassNameW(hwnd, cls, 32);
-        // A message box: a dialog with the text control of id 0xFFFF.
-        if (wcscmp(cls, L"#32770") == 0 && ::GetDlgItem(hwnd, 0xFFFF) != NULL &&
-            std::find(self->m_answered.begin(), self->m_answered.end(), hwnd) == self->m_answered.end())
-        {
-            self->m_answered.push_back(hwnd);
-            wchar_t caption[256] = {}, text[1024] = {};
-            ::GetWindowTextW(hwnd, caption, 256);
-            ::GetDlgItemTextW(hwnd, 0xFFFF, text, 1024);
-            self->boxes.push_back({ caption, text });
-            int answer = ::GetDlgItem(hwnd, IDNO) != NULL ? IDNO : IDOK;
-            if (!self->m_answers.empty())
-            {
-                answer = self->m_answers.front();
-                self->m_answers.erase(self->m_answers.begin());
-            }
-            ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), (LPARAM)::GetDlgItem(hwnd, answer));
-        }
+        self->Catch((HWND)wParam);
+    }
+    else if (self != NULL && code == HCBT_DESTROYWND && (HWND)wParam == self->m_releaseMenu)
+    {
+        if (self->m_releaseTo != NULL)
+            ::PostMessageW(self->m_releaseTo, WM_RBUTTONUP, 0, self->m_releaseAt);
+        self->m_releaseTo = NULL;
+        self->m_releaseMenu = NULL;
     }
     else if (self != NULL && code == HCBT_CREATEWND)
     {
@@ -237,10 +259,10 @@ void ModalAnswerer::SendMenuKeys(HWND menu)
         ::PostMessageW(menu, WM_KEYDOWN, key, 1);
         ::PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
     }
-    if (m_releaseTo != NULL)
-        ::PostMessageW(m_releaseTo, WM_RBUTTONUP, 0, m_releaseAt);
+    // The release goes out once the menu window is gone: a menu loop still running
+    // takes a mouse release for itself, and the tree would wait for it for ever.
+    m_releaseMenu = menu;
     m_keys.clear();
-    m_releaseTo = NULL;
 }
 
 void CALLBACK ModalAnswerer::PictureMenu(HWND, UINT, UINT_PTR timer, DWORD)
@@ -266,6 +288,10 @@ void CALLBACK ModalAnswerer::PictureMenu(HWND, UINT, UINT_PTR timer, DWORD)
 
 void EditorTest::SetUp()
 {
+    // The dialogs drive their menus and the tree with posted messages; a pointer an
+    // earlier test left over the screen's corner, where the hidden dialog and its
+    // menus sit, would move them as well.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     m_folder = MakeTempFolder(L"ormix-editor-");
     ::CreateDirectoryW(ConfigFolder().c_str(), NULL);
     SetEditorProgramFolder(m_folder.c_str());

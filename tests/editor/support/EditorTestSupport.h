@@ -54,8 +54,11 @@ public:
 
 private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK Initialised(int code, WPARAM wParam, LPARAM lParam);
+    void Catch(HWND box);
     static ModalAnswerer* s_current;
     HHOOK m_hook;
+    HHOOK m_initHook = NULL;
     std::vector<int> m_answers;
     std::vector<UINT> m_keys;
     HWND m_releaseTo = NULL;
@@ -63,6 +66,7 @@ private:
     std::vector<HWND> m_answered;
     std::wstring m_menuPicture;
     HWND m_menu = NULL;
+    HWND m_releaseMenu = NULL;
     static void CALLBACK PictureMenu(HWND, UINT, UINT_PTR timer, DWORD);
     void SendMenuKeys(HWND menu);
 };
