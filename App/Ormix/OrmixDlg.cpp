@@ -331,6 +331,9 @@ void COrmixDlg::ShowWaitWindow(BOOL show, BOOL compact)
     CWnd* parent = GetParent();
     const DWORD exStyle = parent != NULL ? parent->GetExStyle() : 0;
     ::SetWindowLongPtrW(m_pWait->GetSafeHwnd(), GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle | WS_EX_TOPMOST));
-    m_pWait->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    // Not activated: the panel takes no input, and a window that was active is one
+    // Wine hands to the window manager, whose hiding then holds this thread up to 2 s
+    // on a display without one (once per read-all).
+    m_pWait->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     EnableWindow(FALSE);
 }

@@ -129,6 +129,10 @@ CString LoadLibraryString(UINT id)
 }
 
 // Appends the waiting lines on the log window's thread, in their order.
+// How long one turn of the window thread appends lines before it lets its other
+// messages run: under a flood of lines the appending alone could take it over.
+const ULONGLONG DRAIN_SLICE_MS = 30;
+
 void DrainOnWindowThread()
 {
     LogSettings& log = Log();
@@ -139,6 +143,7 @@ void DrainOnWindowThread()
             return;   // an outer append on this thread takes the new lines too
         log.draining = true;
     }
+    const ULONGLONG until = ::GetTickCount64() + DRAIN_SLICE_MS;
     for (;;) {
         std::deque<PendingLine> lines;
         CVantuLogDlg* dlg;
@@ -153,11 +158,28 @@ void DrainOnWindowThread()
                 return;
             }
         }
-        for (const PendingLine& line : lines) {
-            if (dlg->GetSafeHwnd() == nullptr)
+        while (!lines.empty() && dlg->GetSafeHwnd() != nullptr) {
+            dlg->AddLine(lines.front().text, lines.front().colour);
+            lines.pop_front();
+            if (::GetTickCount64() >= until)
                 break;
-            dlg->AddLine(line.text, line.colour);
         }
+        if (dlg->GetSafeHwnd() == nullptr)
+            lines.clear();
+        if (::GetTickCount64() < until)
+            continue;
+        // The rest waits for the next turn of the message loop, in its order
+        // and before the lines that came meanwhile, at most a window's worth.
+        CLockMgr<CCSWrapper> guard(lock, TRUE);
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            log.pending.push_front(*it);
+        const size_t keep = log.maxLine > 0 ? (size_t)log.maxLine : 1;
+        while (log.pending.size() > keep)
+            log.pending.pop_front();
+        log.draining = false;
+        log.postPending = !log.pending.empty() && log.hLogWnd != nullptr &&
+                          ::PostMessageW(log.hLogWnd, WM_VANTULOG_APPEND, 0, 0);
+        return;
     }
 }
 

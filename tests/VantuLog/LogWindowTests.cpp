@@ -202,6 +202,38 @@ TEST_F(LogWindowTest, AWorkerNeverWaitsForTheWindowThread)
     EXPECT_EQ(RGB(255, 128, 128), LineColour(49));
 }
 
+TEST_F(LogWindowTest, AFloodOfLinesLeavesTheWindowThreadItsTurn)
+{
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogMaxLine", L"200"}});
+    const int most = 2000000;
+    std::atomic<bool> stop(false);
+    std::atomic<int> logged(0);
+    std::thread worker([&] {
+        while (!stop && logged < most) {
+            CLoggable::AddLogLine(1, 0, L"flood line %d", logged.load());
+            ++logged;
+        }
+    });
+    while (logged < 100)
+        ::SwitchToThread();
+    // The window thread's messages, one at a time: each returns while lines keep coming.
+    int loggedAtReturn = most;
+    for (int taken = 0; taken < 5; ++taken) {
+        MSG msg;
+        while (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        ::DispatchMessageW(&msg);
+        loggedAtReturn = logged;
+    }
+    stop = true;
+    worker.join();
+    EXPECT_LT(loggedAtReturn, most) << "the window thread appended until the flood ended";
+    // The window ends with the newest lines, in order.
+    const std::wstring last = L"flood line " + std::to_wstring(logged - 1);
+    EXPECT_TRUE(PumpUntil([&] { return !ViewLines().empty() && ViewLines().back() == last; }));
+    EXPECT_LE(ViewLines().size(), 200u);
+}
+
 TEST_F(LogWindowTest, ShowCloseAndTopmostFollowTheSettings)
 {
     // No window: nothing to show or close.

@@ -1,7 +1,9 @@
 // A rack in which one device falls silent in the middle of its read-all and
 // another answers every read with garbage: the program answers its window
-// messages throughout, reads the healthy devices whole, drops the garbage with
-// a line naming its sender, and keeps every device of its files.
+// messages within 200 ms throughout, reads the healthy devices whole (one of them
+// on a COM port), drops the
+// garbage with a line naming its sender, tells which device stopped answering
+// (a log line, its tile shown disconnected) and keeps every device of its files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +17,8 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
     const int silent = journey.AddDevice(peer::Family::XeXu9x9, "XE7699", "127.0.0.62", 32);
     const int garbled = journey.AddDevice(peer::Family::ZyrQv, "QV6636TK", "127.0.0.63", 33);
     const int amp = journey.AddDevice(peer::Family::DigitalAmp, "YO7787", "127.0.0.64", 34);
+    const int serial = journey.AddSerialDevice(peer::Family::XeXu7x9, "XU7679", 35);
+    ASSERT_GE(serial, 0) << "the pty pair's COM ports (ORMIX_COM_A, ORMIX_COM_B): " << journey.Peer().LastError();
     for (int i : {qt, silent, garbled, amp})
         ASSERT_GE(i, 0) << journey.Peer().LastError();
     journey.WriteFiles();
@@ -27,26 +31,35 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
     const int silentId = journey.Device(silent).peerId;
     peer.SetBehaviour(journey.Device(garbled).peerId, peer::Behaviour::Of(peer::Mode::Garbage).ForLetter('R'));
     CJourney::ClickCentre(CJourney::FindChild(box, L"Button", L"OK"));
+    // From the question's end on, through the whole read-all and what follows it.
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }, 10000));
     journey.StartProbing(200);
 
     // The processor goes silent after its first pages.
     ASSERT_TRUE(WaitUntil([&] { return journey.PageReads(silent) >= 3; }, 60000)) << journey.LogTail();
     peer.SetBehaviour(silentId, peer::Behaviour::Of(peer::Mode::Silent));
 
-    EXPECT_TRUE(WaitUntil([&] { return journey.AllPagesRead(qt) && journey.AllPagesRead(amp); }, 120000))
+    EXPECT_TRUE(WaitUntil(
+        [&] { return journey.AllPagesRead(qt) && journey.AllPagesRead(amp) && journey.AllPagesRead(serial); }, 120000))
+        << journey.ReadAllState()
         << journey.LogTail();
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(journey.MainWindow()) != FALSE; }, 120000))
         << "the read-all never ended\n" << journey.LogTail();
-    journey.Screenshot(L"after_read_all");
+
+    // The program says which device stopped answering.
+    const RackDevice& gone = journey.Device(silent);
+    const std::string noReply = "UDP Device No Reply!! Port(" + std::to_string(gone.listed.port) + ") Address(" +
+                                gone.listed.address + ") Disconnected";
+    EXPECT_TRUE(WaitUntil([&] { return journey.Log().find(noReply) != std::string::npos; }, 30000))
+        << journey.LogTail();
+    journey.Screenshot(L"silent_device_disconnected");
     journey.StopProbing();
-    EXPECT_GT(journey.Probes(), 0);
-    EXPECT_EQ(journey.Unanswered(), 0) << "the program hung";
-    // Answers slower than 200 ms are reported, not failed, until the read-all keeps
-    // the window thread free (it is held about 2 s at a time today).
-    ::testing::Test::RecordProperty("answers_over_200ms", journey.LateAnswers());
-    ::testing::Test::RecordProperty("worst_answer_ms", static_cast<int>(journey.WorstAnswerMs()));
+
     std::printf("window messages: %d probes, %d answered after more than 200 ms, worst %lu ms\n", journey.Probes(),
                 journey.LateAnswers(), static_cast<unsigned long>(journey.WorstAnswerMs()));
+    EXPECT_GT(journey.Probes(), 0);
+    EXPECT_EQ(journey.Unanswered(), 0) << "the program hung";
+    EXPECT_EQ(journey.LateAnswers(), 0) << "worst answer " << journey.WorstAnswerMs() << " ms";
 
     ASSERT_EQ(journey.Quit(), 0u) << journey.LogTail();
     const std::string log = journey.Log();
@@ -55,5 +68,10 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
                        std::to_string(journey.Device(garbled).listed.port) + " dropped: no device frame"),
               std::string::npos)
         << journey.LogTail();
-    EXPECT_EQ(journey.SavedInstanceCount(), 4) << "a device was lost from the files";
+    // Only the silent one is said to be gone.
+    for (int i : {qt, amp})
+        EXPECT_EQ(log.find("Address(" + journey.Device(i).listed.address + ") Disconnected"), std::string::npos)
+            << journey.Device(i).listed.family;
+    EXPECT_EQ(log.find("Serial Device No Reply!!"), std::string::npos);
+    EXPECT_EQ(journey.SavedInstanceCount(), 5) << "a device was lost from the files";
 }

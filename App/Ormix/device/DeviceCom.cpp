@@ -340,6 +340,9 @@ void CDeviceCom::OnReplyTimeout()
         {
             agent->SetInstanceConnectionBit(number, CDeviceInstanceEx::CONNECTION_SERIAL, FALSE);
             PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, static_cast<LPARAM>(number));
+            // Which device stopped answering, for whoever reads the log.
+            CString port(instance.Serial.PortName.c_str());
+            CLoggable::AddLogLine(4, 0, L"Serial Device No Reply!! Port(%s) Disconnected", (LPCWSTR)port);
         }
     }
     if (agent != NULL && !agent->IsAutoDetectRunning())

@@ -374,6 +374,10 @@ void CDeviceUdp::OnReplyTimeout()
             {
                 agent->SetInstanceConnectionBit(number, CDeviceInstanceEx::CONNECTION_UDP, FALSE);
                 PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, static_cast<LPARAM>(number));
+                // Which device stopped answering, for whoever reads the log.
+                CString address(instance.Udp.Address.c_str());
+                CLoggable::AddLogLine(4, 0, L"UDP Device No Reply!! Port(%d) Address(%s) Disconnected",
+                                      static_cast<int>(instance.Udp.Port), (LPCWSTR)address);
             }
         }
         if (!awaited.empty() && !agent->IsAutoDetectRunning())

@@ -65,6 +65,7 @@ std::string InstanceJson(const ListedDevice& d, size_t index)
     char uuid[64];
     std::snprintf(uuid, sizeof(uuid), "5e1f%04x-2b3c-4d5e-8f90-%012llx", static_cast<unsigned>(index + 1),
                   0xabcdef000000ULL + index + 1);
+    const bool serial = !d.serialPort.empty();
     std::ostringstream o;
     o << "      {\n"
       << "         \"ConnectionState\" : 0,\n         \"Deleted\" : 0,\n"
@@ -73,13 +74,14 @@ std::string InstanceJson(const ListedDevice& d, size_t index)
       << "         \"Instance\" : " << index << ",\n"
       << "         \"NickName\" : \"device " << index << "\",\n"
       << "         \"Rect\" : { \"Active\" : 1, \"Counts\" : 4 },\n"
-      << "         \"Serial\" : { \"BaudRate\" : 115200, \"ByteSize\" : 8, \"Connection\" : false, \"Name\" : \"\", "
-         "\"Parity\" : 0, \"PortName\" : \"\", \"StopBits\" : 0, \"Usage\" : false },\n"
+      << "         \"Serial\" : { \"BaudRate\" : 115200, \"ByteSize\" : 8, \"Connection\" : false, \"Name\" : \""
+      << (serial ? "COM" : "") << "\", \"Parity\" : 0, \"PortName\" : \"" << d.serialPort
+      << "\", \"StopBits\" : 0, \"Usage\" : " << (serial ? "true" : "false") << " },\n"
       << "         \"Tcp\" : { \"Address\" : \"\", \"Connection\" : false, \"Gateway\" : \"\", \"Name\" : \"\", "
          "\"Port\" : 9090, \"SubnetMask\" : \"\", \"Usage\" : false },\n"
       << "         \"Udp\" : { \"Address\" : \"" << d.address << "\", \"Connection\" : false, \"Gateway\" : "
          "\"127.0.0.1\", \"Name\" : \"LAN\", \"Port\" : " << d.port << ", \"SubnetMask\" : \"255.0.0.0\", "
-         "\"Usage\" : true },\n"
+         "\"Usage\" : " << (serial ? "false" : "true") << " },\n"
       << "         \"Usb\" : { \"Connection\" : false, \"DeviceIndex\" : -1, \"Name\" : \"\", \"UsbPort\" : -1, "
          "\"Usage\" : false },\n"
       << "         \"Uuid\" : { \"Uuid\" : \"" << uuid << "\" }\n"

@@ -17,6 +17,7 @@ struct ListedDevice
     std::string model;      // model code
     std::string address;    // UDP address
     unsigned port;          // UDP port
+    std::string serialPort; // the program's COM port ("COM101"); empty: reached over UDP
 };
 
 class CProgramRun

@@ -121,3 +121,10 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+std::wstring ProgramMarker(const CProgramRun& run)
+{
+    std::wstring folder = run.Folder();
+    folder.pop_back();
+    return folder.substr(folder.rfind(L'\\') + 1);
+}

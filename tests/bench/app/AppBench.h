@@ -21,3 +21,5 @@ double CpuMs(HANDLE process, const std::wstring& marker);
 // Closes the window and waits for its process.
 void CloseAndWait(HWND window, HANDLE process);
 double Median(std::vector<double> values);
+// The program folder's own name: it is in the program's command line (for CpuMs).
+std::wstring ProgramMarker(const CProgramRun& run);

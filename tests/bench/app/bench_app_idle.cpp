@@ -13,17 +13,6 @@
 #include "AppBench.h"
 #include "DevicePeer.h"
 
-namespace
-{
-// The program folder's own name: it is in the program's command line.
-std::wstring Marker(const CProgramRun& run)
-{
-    std::wstring folder = run.Folder();
-    folder.pop_back();
-    return folder.substr(folder.rfind(L'\\') + 1);
-}
-}  // namespace
-
 int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
@@ -51,9 +40,9 @@ int main(int argc, char** argv)
     }
     // Detection starts 3 s after the window's initialisation; measure from after that.
     ::Sleep(5000);
-    const double ormixStart = CpuMs(run.Process(), Marker(run));
+    const double ormixStart = CpuMs(run.Process(), ProgramMarker(run));
     ::Sleep(static_cast<DWORD>(seconds) * 1000);
-    const double ormixCpu = CpuMs(run.Process(), Marker(run)) - ormixStart;
+    const double ormixCpu = CpuMs(run.Process(), ProgramMarker(run)) - ormixStart;
     CloseAndWait(main, run.Process());
 
     PROCESS_INFORMATION info;

@@ -128,6 +128,20 @@ int CJourney::AddDevice(peer::Family family, const char* model, const char* addr
     return static_cast<int>(m_rack.size()) - 1;
 }
 
+int CJourney::AddSerialDevice(peer::Family family, const char* model, std::uint32_t seed)
+{
+    char program[32] = {}, device[32] = {};
+    if (::GetEnvironmentVariableA("ORMIX_COM_A", program, sizeof(program)) == 0 ||
+        ::GetEnvironmentVariableA("ORMIX_COM_B", device, sizeof(device)) == 0)
+        return -1;
+    const int id = m_peer.AddSerialDevice(family, device);
+    if (id < 0)
+        return -1;
+    m_peer.FillPages(id, seed);
+    m_rack.push_back({family, id, {peer::FamilyText(family), model, "", 0, program}});
+    return static_cast<int>(m_rack.size()) - 1;
+}
+
 void CJourney::WriteFiles()
 {
     std::vector<int> all;
@@ -269,6 +283,14 @@ size_t CJourney::PageReads(int index) const
     return reads;
 }
 
+size_t CJourney::Requests(int index, char letter, int code, int index4) const
+{
+    size_t n = 0;
+    for (const peer::ReceivedFrame& f : m_peer.Received(m_rack[index].peerId))
+        n += f.accepted && f.bytes[2] == letter && f.bytes[3] == code && (index4 == -1 || f.bytes[4] == index4);
+    return n;
+}
+
 std::string CJourney::ReadAllState() const
 {
     std::ostringstream o;
@@ -352,6 +374,122 @@ int CJourney::SavedInstanceCount() const
 {
     Json::Value list;
     return ParseInstances(File(L"Config\\device_instance.qdn"), list) ? static_cast<int>(list.size()) : -1;
+}
+
+HWND CJourney::ClientPage(int id) const
+{
+    // The client tab control (3001) holds the page windows 4000 + page id.
+    return ::GetDlgItem(::GetDlgItem(m_main, 3001), 4000 + id);
+}
+
+bool CJourney::SelectClientTab(int id) const
+{
+    // Where the nine tabs stand, in the main window, with the program's fonts on the
+    // test display (1920 x 1080): their texts' widths place them.
+    static const int centres[] = {41, 124, 244, 402, 551, 663, 744, 839, 971};
+    if (id < 0 || id >= static_cast<int>(sizeof(centres) / sizeof(centres[0])))
+        return false;
+    ClickClient(m_main, centres[id], 30);
+    HWND page = ClientPage(id);
+    return WaitUntil([&] { return page != NULL && ::IsWindowVisible(page); }, 10000);
+}
+
+bool CJourney::PressMenuButton(int button, const char* label) const
+{
+    HWND taskbar = ::GetDlgItem(m_main, 3006);
+    if (taskbar == NULL)
+        return false;
+    const size_t from = Log().size();
+    // Ten equal buttons in the strip along the task bar's bottom.
+    RECT rc;
+    ::GetClientRect(taskbar, &rc);
+    ClickClient(taskbar, (rc.right * (2 * button + 1)) / 20, rc.bottom - 12);
+    const std::string index = "Index(" + std::to_string(button) + ") ";
+    const std::string text = "(" + std::string(label) + ")";
+    return WaitUntil(
+        [&] {
+            const std::string log = Log();
+            for (size_t at = log.find("COrmixDlg::OnTabSelected", from); at != std::string::npos;
+                 at = log.find("COrmixDlg::OnTabSelected", at + 1))
+            {
+                const std::string entry = log.substr(at, log.find('\n', at) - at);
+                if (entry.find(index) != std::string::npos && entry.find(text) != std::string::npos)
+                    return true;
+            }
+            return false;
+        },
+        10000);
+}
+
+bool CJourney::ConfirmQuestion(DWORD timeoutMs) const { return ClickDialogButton(L"OK", timeoutMs); }
+
+bool CJourney::ClickDialogButton(const wchar_t* caption, DWORD timeoutMs) const
+{
+    HWND box = WaitForWindow(L"#32770", NULL, timeoutMs, [caption](HWND wnd) {
+        HWND button = FindChild(wnd, L"Button", caption);
+        return button != NULL && ::IsWindowVisible(button) && ::IsWindowEnabled(button);
+    });
+    if (box == NULL)
+        return false;
+    ClickCentre(FindChild(box, L"Button", caption));
+    return WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000);
+}
+
+bool CJourney::ChooseFile(const std::wstring& path, DWORD timeoutMs) const
+{
+    // The platform's file dialog: the one with a file list.
+    HWND dialog = WaitForWindow(L"#32770", NULL, timeoutMs,
+                                [](HWND wnd) { return FindChild(wnd, L"SysListView32", NULL) != NULL; });
+    HWND name = dialog != NULL ? FindChild(dialog, L"Edit", NULL) : NULL;
+    if (name == NULL)
+        return false;
+    ClickCentre(name);
+    PressKey(VK_END);
+    for (size_t n = TextOf(name).size(); n > 0; --n)
+        PressKey(VK_BACK);
+    TypeText(path);
+    if (!WaitUntil([&] { return TextOf(name) == path; }, 5000))
+        return false;
+    PressKey(VK_RETURN);
+    return WaitUntil([&] { return !::IsWindow(dialog) || !::IsWindowVisible(dialog); }, 10000);
+}
+
+void CJourney::TypeText(const std::wstring& text)
+{
+    for (wchar_t c : text)
+    {
+        INPUT in[2] = {};
+        for (INPUT& i : in)
+        {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = c;
+            i.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        ::SendInput(2, in, sizeof(INPUT));
+    }
+}
+
+void CJourney::PressKey(WORD vk)
+{
+    INPUT in[2] = {};
+    for (INPUT& i : in)
+    {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+    }
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, in, sizeof(INPUT));
+}
+
+std::wstring CJourney::TextOf(HWND wnd)
+{
+    // Asked of the window itself: GetWindowText gives only the caption of another
+    // process's window, not what was typed into an edit control.
+    wchar_t text[512] = {};
+    DWORD_PTR copied = 0;
+    ::SendMessageTimeoutW(wnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
+    return text;
 }
 
 void CJourney::KeepLog() const

@@ -49,6 +49,9 @@ public:
     // A device played by the peer on address (127.0.0.x), its pages filled from seed;
     // its index in the rack, or -1 (the peer's LastError says why).
     int AddDevice(peer::Family family, const char* model, const char* address, std::uint32_t seed);
+    // A device played by the peer on the test's pty pair (the journey's ctest fixture
+    // gives ORMIX_COM_A to the program and ORMIX_COM_B to the peer); -1 without it.
+    int AddSerialDevice(peer::Family family, const char* model, std::uint32_t seed);
     const RackDevice& Device(int index) const { return m_rack[index]; }
     size_t DeviceCount() const { return m_rack.size(); }
     // Settings and device files for the rack (only the listed devices when given).
@@ -144,6 +147,9 @@ public:
     bool AllPagesRead(int index) const;
     // How many page reads the device received (in the peer's log).
     size_t PageReads(int index) const;
+    // How many requests of that letter and code the device took (with that index
+    // byte, frame byte 4, when index4 is not -1).
+    size_t Requests(int index, char letter, int code, int index4 = -1) const;
     // For a failure message: each device's family, page reads and whether it is read whole.
     std::string ReadAllState() const;
 
@@ -154,6 +160,28 @@ public:
 
     // How many instance entries the saved file holds (-1: not readable).
     int SavedInstanceCount() const;
+
+    // The client tab control's page window of that page id (0 "Main", 1 "Preset", ...).
+    HWND ClientPage(int id) const;
+    // A real click on the client tab of that page id; true once its page is shown.
+    bool SelectClientTab(int id) const;
+    // A real click on button 0-9 of the task bar; true once the program has taken it
+    // as the button of that label (its log says so).
+    bool PressMenuButton(int button, const char* label) const;
+    // The question box of the program (its "OK" button) answered with "OK"; true
+    // once the box is gone.
+    bool ConfirmQuestion(DWORD timeoutMs) const;
+    // A dialog of the program with an enabled button of that caption: the button
+    // clicked; true once the dialog is gone.
+    bool ClickDialogButton(const wchar_t* caption, DWORD timeoutMs) const;
+    // The file dialog the program opens: the file name typed over what its name box
+    // holds and Enter pressed; true once the dialog is gone.
+    bool ChooseFile(const std::wstring& path, DWORD timeoutMs) const;
+    // Real keys: text typed as Unicode characters into the window with the focus.
+    static void TypeText(const std::wstring& text);
+    static void PressKey(WORD vk);
+    // The text of a window of the program (an edit control's contents).
+    static std::wstring TextOf(HWND wnd);
 
     // The whole screen, repainted first, as "journey_<name>_<step>.png".
     void Screenshot(const wchar_t* step) const;
