@@ -3,16 +3,7 @@
 #include "DeviceCaptions.h"
 #include "DeviceInstanceEx.h"
 #include "OrmixDlg.h"
-#include "UIObjectButtonDevice.h"
 
-void CMainViewHost::GetTileDeviceInstance(UXK::CUIObjectButtonDevice* tile, CDeviceInstanceEx& device, int& channel,
-                                          int& kind)
-{
-    if (tile != NULL)
-        tile->GetDeviceInstance(device, channel, kind);
-}
-DeviceTileList CMainViewHost::GetGroupTiles(const CString& alias) { return m_pOwner->GetGroupTiles(alias); }
-void CMainViewHost::AddChannelTiles(DeviceTileLayout, const CDeviceInstanceEx&, int) {}
 void CMainViewHost::OnPageSelected(int page) { m_pOwner->OnPageSelected(page); }
 void CMainViewHost::OnPageSelectedSpeaker(int page) { m_pOwner->OnPageSelectedSpeaker(page); }
 void CMainViewHost::OnMenuButton(int button) { m_pOwner->OnMenuButton(button); }

@@ -1,21 +1,18 @@
-// What the device layer asks of the main window, answered for the parts the
-// program has so far: the channel name texts. Pages, menus, popups and the
-// device list add their answers as they come; until then the calls do nothing.
+// What the device layer asks of the main window: the device list answers
+// for its tiles, groups and channel tiles; the main window for its pages,
+// menus, popups, model pictures and page windows; the captions for the
+// channel name texts.
 #pragma once
 
-#include "DeviceViewHooks.h"
+#include "DeviceListViewHost.h"
 
 class COrmixDlg;
 
-class CMainViewHost : public IDeviceViewHost
+class CMainViewHost : public CDeviceListViewHost
 {
 public:
     explicit CMainViewHost(COrmixDlg* owner) : m_pOwner(owner) {}
 
-    void GetTileDeviceInstance(UXK::CUIObjectButtonDevice* tile, CDeviceInstanceEx& device, int& channel,
-                               int& kind) override;
-    DeviceTileList GetGroupTiles(const CString& alias) override;
-    void AddChannelTiles(DeviceTileLayout layout, const CDeviceInstanceEx& device, int arg) override;
     void OnPageSelected(int page) override;
     void OnPageSelectedSpeaker(int page) override;
     void OnMenuButton(int button) override;

@@ -58,7 +58,6 @@ COrmixDlg::COrmixDlg(CWnd* parent)
       m_hMeterWnd(NULL),
       m_hIcon(NULL),
       m_viewHost(this),
-      m_deviceListHost(&m_viewHost),
       m_views(this)
 {
     m_hIcon = ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
@@ -124,7 +123,7 @@ BOOL COrmixDlg::OnInitDialog()
     CDSPDeviceAgent* agent = GetDeviceAgent();
     if (agent != NULL && agent->GetDeviceWatcher() != NULL)
         agent->GetDeviceWatcher()->Initialize(m_hWnd);
-    SetDeviceViewHost(&m_deviceListHost);
+    SetDeviceViewHost(&m_viewHost);
     SetMainWindowViews(&m_views);
     RegisterKeypads();
     RegisterTilesRefresher(true);
@@ -236,7 +235,7 @@ void COrmixDlg::OnCancel()
 void COrmixDlg::ReleaseHosts()
 {
     RegisterTilesRefresher(false);
-    if (GetDeviceViewHost() == &m_deviceListHost)
+    if (GetDeviceViewHost() == &m_viewHost)
         SetDeviceViewHost(NULL);
     if (HasMainWindowViews() && GetMainWindowViews() == &m_views)
         SetMainWindowViews(NULL);

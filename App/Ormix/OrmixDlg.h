@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "DeviceInstanceEx.h"
-#include "DeviceListViewHost.h"
 #include "DeviceViewHooks.h"
 #include "MainViewHost.h"
 #include "ModelBitmapList.h"
@@ -200,10 +199,9 @@ private:
     // The device layer and the views stop asking this window.
     void ReleaseHosts();
 
-    // The device layer asks the device list first, which hands the rest on to
-    // the main window's own answers.
+    // The device layer's questions: the device list answers its own, the
+    // main window the rest.
     CMainViewHost m_viewHost;
     CModelBitmapList m_modelBitmaps;
-    CDeviceListViewHost m_deviceListHost;
     COrmixDlgViews m_views;
 };

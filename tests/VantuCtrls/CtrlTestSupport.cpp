@@ -3,6 +3,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 #include <vector>
+#include "../support/PngFile.h"
 
 namespace VantuTest {
 
@@ -176,35 +177,15 @@ std::vector<COLORREF> PixelsOf(HBITMAP bitmap)
     return out;
 }
 
-static bool PngEncoder(CLSID* clsid)
-{
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    if (size == 0)
-        return false;
-    std::vector<BYTE> buffer(size);
-    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    Gdiplus::GetImageEncoders(count, size, codecs);
-    for (UINT i = 0; i < count; ++i)
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0) {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    return false;
-}
-
 bool SaveBitmapPng(HBITMAP bitmap, const wchar_t* name)
 {
     EnsureGdiplus();
-    CLSID png;
-    if (!PngEncoder(&png))
-        return false;
     wchar_t dir[MAX_PATH] = L".";
     ::GetEnvironmentVariableW(L"ORMIX_SCREENSHOT_DIR", dir, MAX_PATH);
     ::CreateDirectoryW(dir, nullptr);
     std::wstring path = std::wstring(dir) + L"\\" + name + L".png";
     Gdiplus::Bitmap image(bitmap, nullptr);
-    return image.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
+    return SavePng(image, path);
 }
 
 ScreenshotSheet::ScreenshotSheet(int columns, int cellWidth, int cellHeight)

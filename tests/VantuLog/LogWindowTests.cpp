@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "LogTestSupport.h"
+#include "../support/PngFile.h"
 
 namespace {
 
@@ -449,24 +450,6 @@ TEST_F(LogWindowTest, DumpLinesShowAtMost100Bytes)
     EXPECT_EQ(RGB(0, 0, 0), LineColour(0));
 }
 
-int PngEncoder(CLSID* clsid)
-{
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    if (size == 0)
-        return -1;
-    std::vector<BYTE> buffer(size);
-    auto* codecs = (Gdiplus::ImageCodecInfo*)buffer.data();
-    Gdiplus::GetImageEncoders(count, size, codecs);
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0) {
-            *clsid = codecs[i].Clsid;
-            return (int)i;
-        }
-    }
-    return -1;
-}
-
 TEST_F(LogWindowTest, ScreenshotOfOneLineOfEachLevel)
 {
     Gdiplus::GdiplusStartupInput input;
@@ -505,7 +488,7 @@ TEST_F(LogWindowTest, ScreenshotOfOneLineOfEachLevel)
     {
         Gdiplus::Bitmap image(bitmap, nullptr);
         CLSID png;
-        ASSERT_GE(PngEncoder(&png), 0);
+        ASSERT_TRUE(PngEncoder(&png));
         EXPECT_EQ(Gdiplus::Ok, image.Save(file.c_str(), &png, nullptr));
     }
     ::DeleteObject(bitmap);

@@ -11,33 +11,18 @@
 #include <vector>
 
 #include "AppServices.h"
+#include "BenchClock.h"
 #include "DSPDataBase_7699.h"
 #include "DevicePacket.h"
 
 namespace
 {
-double Now()
-{
-    static LARGE_INTEGER frequency = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 // Runs body in rounds until at least minSeconds have passed; returns calls per second.
 template <class Body>
 double Rate(Body body, int callsPerRound, double minSeconds = 0.4)
 {
-    long long calls = 0;
-    const double start = Now();
-    double elapsed = 0;
-    do
-    {
-        body();
-        calls += callsPerRound;
-        elapsed = Now() - start;
-    } while (elapsed < minSeconds);
-    return static_cast<double>(calls) / elapsed;
+    const TimedRounds timed = RunRounds([&](long long) { body(); }, minSeconds);
+    return static_cast<double>(timed.rounds * callsPerRound) / timed.seconds;
 }
 
 volatile unsigned g_sink = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "BenchClock.h"
 #include "UIObjectChartPEQ.h"
 
 using namespace Gdiplus;
@@ -13,26 +14,11 @@ using namespace UXK;
 
 namespace {
 
-double Now()
-{
-    static LARGE_INTEGER frequency = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 template <class Round>
 double MillisecondsPerRound(Round round, double minSeconds = 1.0)
 {
-    long long rounds = 0;
-    const double start = Now();
-    double elapsed = 0;
-    do {
-        round(rounds);
-        ++rounds;
-        elapsed = Now() - start;
-    } while (elapsed < minSeconds);
-    return elapsed * 1e3 / static_cast<double>(rounds);
+    const TimedRounds timed = RunRounds(round, minSeconds);
+    return timed.seconds * 1e3 / static_cast<double>(timed.rounds);
 }
 
 const double kFrameMs = 1000.0 / 60.0;

@@ -6,32 +6,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchClock.h"
+
 using namespace Gdiplus;
 using namespace viewstest;
 
 namespace {
 
-double Now()
-{
-    static LARGE_INTEGER frequency = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 // Runs the round until at least minSeconds have passed; microseconds per curve.
 template <class Round>
 double MicrosecondsPerCurve(Round round, int curvesPerRound, double minSeconds = 0.5)
 {
-    long long curves = 0;
-    const double start = Now();
-    double elapsed = 0;
-    do {
-        round();
-        curves += curvesPerRound;
-        elapsed = Now() - start;
-    } while (elapsed < minSeconds);
-    return elapsed * 1e6 / static_cast<double>(curves);
+    const TimedRounds timed = RunRounds([&](long long) { round(); }, minSeconds);
+    return timed.seconds * 1e6 / static_cast<double>(timed.rounds * curvesPerRound);
 }
 
 } // namespace

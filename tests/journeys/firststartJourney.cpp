@@ -1,6 +1,7 @@
 // First start with a configured rack of one device of every family: the program
 // finds them, asks whether to read them, reads every one after the user's "OK",
-// and the Main page stands in front; every device answered and stays in the files.
+// and the Main page stands in front with every device's tile showing it connected;
+// every device answered and stays in the files.
 #include <gtest/gtest.h>
 
 #include "Journey.h"
@@ -34,7 +35,11 @@ TEST(Journey, FirstStartFindsReadsAndShowsEveryDevice)
     HWND mainPage = CJourney::FindChild(journey.MainWindow(), NULL, L"Main");
     ASSERT_NE(mainPage, nullptr);
     EXPECT_TRUE(::IsWindowVisible(mainPage));
-    journey.Screenshot(L"main_page_after_read_all");
+    // Every device's tile in the tray shows it connected (its blue face; grey when gone).
+    std::unique_ptr<Gdiplus::Bitmap> shot = journey.Shot(L"main_page_after_read_all");
+    ASSERT_TRUE(shot) << "no screenshot to look at";
+    for (int i : all)
+        EXPECT_GT(journey.TrayTileShare(*shot, i), 0.2) << journey.Device(i).listed.family << " does not show connected";
 
     // Every device answered the program and none was lost from its files.
     const std::string log = journey.Log();

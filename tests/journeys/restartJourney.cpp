@@ -1,6 +1,7 @@
 // Quit and start again: the second start takes the device files the first one
 // saved - every entry with its name, tile and settings as it was - and a device
-// that left the rack meanwhile is not read but kept in the files as it was.
+// that left the rack meanwhile is not read but kept in the files as it was; its
+// tile shows it gone, and shows it back when it returns.
 #include <gtest/gtest.h>
 
 #include <json/json.h>
@@ -43,7 +44,8 @@ TEST(Journey, QuitAndStartAgainKeepsTheRackAndReadsOnlyTheDevicesFound)
     journey.WriteFiles();
 
     ASSERT_TRUE(journey.Start());
-    ASSERT_TRUE(journey.AnswerQuestionAndReadAll({qt, amp, processor}, 120000)) << journey.ReadAllState() << journey.LogTail(600);
+    ASSERT_TRUE(journey.AnswerQuestionAndReadAll({qt, amp, processor}, 120000, false))
+        << journey.ReadAllState() << journey.LogTail(600);
     ASSERT_EQ(journey.Quit(), 0u) << journey.ReadAllState() << journey.LogTail(600);
     const std::string first = journey.File(L"Config\\device_instance.qdn");
     ASSERT_EQ(journey.SavedInstanceCount(), 3) << first;
@@ -55,12 +57,27 @@ TEST(Journey, QuitAndStartAgainKeepsTheRackAndReadsOnlyTheDevicesFound)
         journey.Peer().ClearReceived(journey.Device(i).peerId);
     ASSERT_TRUE(journey.Start()) << "no main window on the second start";
     ASSERT_TRUE(journey.AnswerQuestionAndReadAll({qt, processor}, 120000)) << journey.ReadAllState() << journey.LogTail(600);
-    journey.Screenshot(L"second_start_one_device_gone");
+    // Its tile shows it gone, the others' connected.
+    std::unique_ptr<Gdiplus::Bitmap> shot = journey.Shot(L"second_start_one_device_gone");
+    ASSERT_TRUE(shot) << "no screenshot to look at";
+    for (int i : {qt, amp, processor})
+        EXPECT_EQ(journey.TrayTileShare(*shot, i) > 0.2, i != amp) << journey.Device(i).listed.family;
+
+    // It comes back: detection finds it by itself, its tile shows it connected
+    // while the program asks whether to read it.
+    journey.Peer().SetBehaviour(journey.Device(amp).peerId, peer::Behaviour::Of(peer::Mode::Normal));
+    HWND box = journey.WaitForQuestion(60000);
+    ASSERT_NE(box, nullptr) << "the amplifier's return was not seen\n" << journey.LogTail(600);
+    shot = journey.Shot(L"second_start_device_back");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(journey.TrayTileShare(*shot, amp), 0.2) << "the amplifier's tile does not show it back";
+    ASSERT_TRUE(CJourney::Press(CJourney::FindChild(box, L"Button", L"Cancel"), box));
     ASSERT_EQ(journey.Quit(), 0u) << journey.ReadAllState() << journey.LogTail(600);
 
     const std::string second = journey.File(L"Config\\device_instance.qdn");
     EXPECT_EQ(WithoutConnections(first), WithoutConnections(second)) << second;
-    // Only the devices found are read; the one that left is kept in the files as it was.
+    // Only the devices found are read (the returned one was not asked to be); the
+    // one that left is kept in the files as it was.
     EXPECT_EQ(journey.PageReads(amp), ampReads);
     EXPECT_EQ(journey.SavedInstanceCount(), 3);
 }

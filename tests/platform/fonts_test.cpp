@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "../support/PngFile.h"
+
 namespace
 {
 class GdiPlus
@@ -40,16 +42,7 @@ bool SaveScreenshot(Gdiplus::Bitmap& bitmap, const std::wstring& name)
     wchar_t folder[MAX_PATH] = L"";
     if (!GetEnvironmentVariableW(L"ORMIX_SCREENSHOT_DIR", folder, MAX_PATH))
         return false;
-    CLSID png = {};
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    std::string buffer(size, '\0');
-    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(&buffer[0]);
-    Gdiplus::GetImageEncoders(count, size, encoders);
-    for (UINT i = 0; i < count; ++i)
-        if (std::wstring(encoders[i].MimeType) == L"image/png")
-            png = encoders[i].Clsid;
-    return bitmap.Save((std::wstring(folder) + L"\\" + name).c_str(), &png, nullptr) == Gdiplus::Ok;
+    return SavePng(bitmap, std::wstring(folder) + L"\\" + name);
 }
 }  // namespace
 

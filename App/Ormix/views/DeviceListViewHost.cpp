@@ -35,52 +35,16 @@ void CDeviceListViewHost::AddChannelTiles(DeviceTileLayout layout, const CDevice
     }
 }
 
-void CDeviceListViewHost::OnPageSelected(int page) { if (m_next) m_next->OnPageSelected(page); }
-void CDeviceListViewHost::OnPageSelectedSpeaker(int page) { if (m_next) m_next->OnPageSelectedSpeaker(page); }
-void CDeviceListViewHost::OnMenuButton(int button) { if (m_next) m_next->OnMenuButton(button); }
-void CDeviceListViewHost::OnMenuButtonSpeaker(int button) { if (m_next) m_next->OnMenuButtonSpeaker(button); }
-
-void CDeviceListViewHost::ShowChannelPages(int side, const CDeviceInstanceEx& device, int channel, int dbIndex)
-{
-    if (m_next)
-        m_next->ShowChannelPages(side, device, channel, dbIndex);
-}
-
-void CDeviceListViewHost::ShowSpeakerChannelPages(int mode, const CDeviceInstanceEx& device, int channel, int dbIndex)
-{
-    if (m_next)
-        m_next->ShowSpeakerChannelPages(mode, device, channel, dbIndex);
-}
-
-void CDeviceListViewHost::LoadMenuPage(int page) { if (m_next) m_next->LoadMenuPage(page); }
-
-void CDeviceListViewHost::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx& device, int channel, int side,
-                                                      CString title)
-{
-    if (m_next)
-        m_next->ShowDelayPopupActiveSpeaker(device, channel, side, title);
-}
-
-void CDeviceListViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx& device, int channel, int side, CString title)
-{
-    if (m_next)
-        m_next->ShowDelayPopupQT7658(device, channel, side, title);
-}
-
-void CDeviceListViewHost::AddModelBitmap(const CString& family, UINT normalBitmap, UINT disconnectedBitmap)
-{
-    if (m_next)
-        m_next->AddModelBitmap(family, normalBitmap, disconnectedBitmap);
-}
-
-HWND CDeviceListViewHost::GetPageWindow(LPCWSTR name) { return m_next ? m_next->GetPageWindow(name) : NULL; }
-
-CString CDeviceListViewHost::GetChannelNameText(const CDeviceInstanceEx& device, int channel)
-{
-    return m_next ? m_next->GetChannelNameText(device, channel) : CString();
-}
-
-CString CDeviceListViewHost::GetChannelLabelText(const CDeviceInstanceEx& device, int channel)
-{
-    return m_next ? m_next->GetChannelLabelText(device, channel) : CString();
-}
+void CDeviceListViewHost::OnPageSelected(int) {}
+void CDeviceListViewHost::OnPageSelectedSpeaker(int) {}
+void CDeviceListViewHost::OnMenuButton(int) {}
+void CDeviceListViewHost::OnMenuButtonSpeaker(int) {}
+void CDeviceListViewHost::ShowChannelPages(int, const CDeviceInstanceEx&, int, int) {}
+void CDeviceListViewHost::ShowSpeakerChannelPages(int, const CDeviceInstanceEx&, int, int) {}
+void CDeviceListViewHost::LoadMenuPage(int) {}
+void CDeviceListViewHost::ShowDelayPopupActiveSpeaker(const CDeviceInstanceEx&, int, int, CString) {}
+void CDeviceListViewHost::ShowDelayPopupQT7658(const CDeviceInstanceEx&, int, int, CString) {}
+void CDeviceListViewHost::AddModelBitmap(const CString&, UINT, UINT) {}
+HWND CDeviceListViewHost::GetPageWindow(LPCWSTR) { return NULL; }
+CString CDeviceListViewHost::GetChannelNameText(const CDeviceInstanceEx&, int) { return CString(); }
+CString CDeviceListViewHost::GetChannelLabelText(const CDeviceInstanceEx&, int) { return CString(); }

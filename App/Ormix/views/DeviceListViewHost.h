@@ -1,7 +1,7 @@
 // The device list's answers to the device layer (tiles, groups, channel tiles
-// by family). The main window registers this host, handing it its own host
-// for everything else the device layer asks (pages, menus, popups, model
-// pictures, channel name texts); without one those calls do nothing.
+// by family). Everything else the device layer asks (pages, menus, popups,
+// model pictures, channel name texts) does nothing here: the main window's
+// host derives from this one and answers it.
 #pragma once
 
 #include "DeviceViewHooks.h"
@@ -13,9 +13,6 @@ class CUIObjectChartDeviceListEx;
 class CDeviceListViewHost : public IDeviceViewHost
 {
 public:
-    explicit CDeviceListViewHost(IDeviceViewHost* next = NULL) : m_next(next) {}
-    void SetNext(IDeviceViewHost* next) { m_next = next; }
-
     // The chart of the Main page, set while its canvas window exists.
     static void SetChart(UXK::CUIObjectChartDeviceListEx* chart);
     static UXK::CUIObjectChartDeviceListEx* GetChart();
@@ -39,7 +36,4 @@ public:
     HWND GetPageWindow(LPCWSTR name) override;
     CString GetChannelNameText(const CDeviceInstanceEx& device, int channel) override;
     CString GetChannelLabelText(const CDeviceInstanceEx& device, int channel) override;
-
-private:
-    IDeviceViewHost* m_next;
 };

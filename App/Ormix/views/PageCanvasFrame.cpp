@@ -1,7 +1,8 @@
 #include "PageCanvasFrame.h"
 
-#include "UIBlockCanvas.h"
-#include "res/ViewPictureIds.h"
+#include "UICanvas.h"
+#include "UIGeometry.h"
+#include "UIObject.h"
 
 using namespace Gdiplus;
 
@@ -9,7 +10,15 @@ namespace UXK {
 
 namespace {
 const int kCorner = 28;
+
+DWORD WINAPI FocusThread(LPVOID window)
+{
+    HWND hwnd = static_cast<HWND>(window);
+    if (::IsWindow(hwnd))
+        RegisterCanvasRawInput(hwnd);
+    return 0;
 }
+} // namespace
 
 BOOL CreatePageCanvas(CWnd* canvas, CWnd* parent, LPCWSTR caption, UINT id)
 {
@@ -17,22 +26,20 @@ BOOL CreatePageCanvas(CWnd* canvas, CWnd* parent, LPCWSTR caption, UINT id)
     return canvas->CWnd::Create(cls, caption, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), parent, id);
 }
 
-BOOL LoadPageBackground(CWnd* canvas, CEnBitmap& background, Bitmap*& image, BYTE alpha)
+bool LoadCanvasBackground(CWnd& window, CEnBitmap& bitmap, Bitmap*& image, UINT id, BYTE alpha)
 {
-    if (!background.LoadImage(IDR_JPG_CANVAS_BACKGROUND, L"JPG", NULL, 0))
-        return FALSE;
-    BITMAP header = {};
-    background.GetObject(sizeof(header), &header);
-    canvas->ModifyStyleEx(0, WS_EX_LAYERED);
-    ::SetLayeredWindowAttributes(canvas->GetSafeHwnd(), 0, alpha, LWA_ALPHA);
+    if (!bitmap.LoadImage(id, L"JPG", NULL, 0))
+        return false;
+    window.ModifyStyleEx(0, WS_EX_LAYERED);
+    ::SetLayeredWindowAttributes(window.GetSafeHwnd(), 0, alpha, LWA_ALPHA);
     delete image;
-    image = Bitmap::FromHBITMAP(static_cast<HBITMAP>(background.GetSafeHandle()), NULL);
+    image = Bitmap::FromHBITMAP(static_cast<HBITMAP>(bitmap.GetSafeHandle()), NULL);
     if (image == NULL || image->GetLastStatus() != Ok) {
         delete image;
         image = NULL;
-        return FALSE;
+        return false;
     }
-    return TRUE;
+    return true;
 }
 
 CRect ShapeOverPageParent(CWnd* canvas)
@@ -68,40 +75,52 @@ void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Graphics*, int, 
     screen.DrawCachedBitmap(&cached, 0, 0);
 }
 
+void DrawFocusRing(Graphics* graphics, const CRect& outer, const CRect& inner, bool focused)
+{
+    HRGN ring = ::CreateRoundRectRgn(outer.left, outer.top, outer.right, outer.bottom, kCorner, kCorner);
+    HRGN hole = ::CreateRoundRectRgn(inner.left, inner.top, inner.right, inner.bottom, kCorner, kCorner);
+    if (::CombineRgn(ring, ring, hole, RGN_XOR) != NULLREGION) {
+        Region region(ring);
+        SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
+        graphics->FillRegion(&brush, &region);
+    }
+    ::DeleteObject(ring);
+    ::DeleteObject(hole);
+}
+
 void DrawFocusRing(Graphics* graphics, const CRect& client, bool focused)
 {
-    HRGN outer = ::CreateRoundRectRgn(client.left, client.top, client.right, client.bottom, kCorner, kCorner);
-    HRGN inner = ::CreateRoundRectRgn(1, 2, client.Width() - 2, client.Height() - 3, kCorner, kCorner);
-    if (::CombineRgn(outer, outer, inner, RGN_XOR) != NULLREGION) {
-        Region ring(outer);
-        SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
-        graphics->FillRegion(&brush, &ring);
-    }
-    ::DeleteObject(outer);
-    ::DeleteObject(inner);
+    DrawFocusRing(graphics, client, CRect(1, 2, client.Width() - 2, client.Height() - 3), focused);
 }
 
-void StartFocusThread(HWND window)
+void DrawCaption(Graphics* graphics, const CString& caption, float size, ARGB color, float centreX, float y)
 {
-    HANDLE thread = ::CreateThread(NULL, 0, &CUIBlockCanvas::FocusThread, window, CREATE_SUSPENDED, NULL);
-    if (thread == NULL)
+    if (caption.IsEmpty())
         return;
-    ::SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
-    ::ResumeThread(thread);
-    ::CloseHandle(thread);
+    FontFamily family(L"Arial");
+    Font font(&family, size, FontStyleRegular, UnitPixel);
+    RectF box;
+    graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
+    graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    SolidBrush brush{Color(color)};
+    graphics->DrawString(caption, caption.GetLength(), &font, PointF(centreX - box.Width / 2, y), &brush);
 }
 
-RAWINPUT* ReadRawInput(HRAWINPUT handle, std::vector<BYTE>& buffer)
+void DrawDeviceTexts(Graphics* graphics, const CString& left, const CString& right, const CRect& rect)
 {
-    UINT asked = 0;
-    if (::GetRawInputData(handle, RID_INPUT, NULL, &asked, sizeof(RAWINPUTHEADER)) != 0 || asked == 0)
-        return NULL;
-    buffer.assign(asked, 0);
-    UINT size = asked;
-    const UINT read = ::GetRawInputData(handle, RID_INPUT, buffer.data(), &size, sizeof(RAWINPUTHEADER));
-    if (read != asked || asked < sizeof(RAWINPUTHEADER))
-        return NULL;
-    return reinterpret_cast<RAWINPUT*>(buffer.data());
+    FontFamily family(L"Arial");
+    Font font(&family, 16.0f, FontStyleRegular, UnitPixel);
+    SolidBrush white{Color(0xFFFFFFFF)};
+    graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
+    const REAL y = static_cast<REAL>(rect.bottom - 24);
+    if (!left.IsEmpty())
+        graphics->DrawString(left, left.GetLength(), &font, PointF(static_cast<REAL>(rect.left + 8), y), &white);
+    if (!right.IsEmpty()) {
+        RectF box;
+        graphics->MeasureString(right, right.GetLength(), &font, PointF(0, 0), &box);
+        graphics->DrawString(right, right.GetLength(), &font, PointF(static_cast<REAL>(rect.right) - box.Width - 4, y),
+                             &white);
+    }
 }
 
 void DrawRightAlignedText(Graphics* graphics, const CString& text, float size, int right, int top, int margin)
@@ -116,6 +135,50 @@ void DrawRightAlignedText(Graphics* graphics, const CString& text, float size, i
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     graphics->DrawString(text, text.GetLength(), &font, PointF(right - box.Width - margin, static_cast<REAL>(top)),
                          &white);
+}
+
+BOOL RegisterCanvasRawInput(HWND window)
+{
+    RAWINPUTDEVICE devices[2] = {};
+    devices[0].usUsagePage = 1;
+    devices[0].usUsage = 6;
+    devices[0].hwndTarget = window;
+    devices[1].usUsagePage = 1;
+    devices[1].usUsage = 2;
+    devices[1].hwndTarget = window;
+    return ::RegisterRawInputDevices(devices, 2, sizeof(RAWINPUTDEVICE));
+}
+
+void StartFocusThread(HWND window)
+{
+    HANDLE thread = ::CreateThread(NULL, 0, &FocusThread, window, CREATE_SUSPENDED, NULL);
+    if (thread == NULL)
+        return;
+    ::SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
+    ::ResumeThread(thread);
+    ::CloseHandle(thread);
+}
+
+void InvalidatePageObject(CUICanvas& canvas, CUIObject* object)
+{
+    if (object == NULL)
+        return;
+    RectF position = object->GetPosition();
+    CRect r = RectAtlFromGdi(position);
+    canvas.DocToClient(r);
+    r.InflateRect(canvas.IsSelected(object) ? 4 : 1, canvas.IsSelected(object) ? 4 : 1);
+    canvas.InvalidateRect(&r, TRUE);
+}
+
+void MoveSelection(CUICanvas& canvas, const int& handle, const CPoint& from, const CPoint& to)
+{
+    if (from == to)
+        return;
+    const PointF delta(static_cast<REAL>(to.x - from.x), static_cast<REAL>(to.y - from.y));
+    for (CUIObject* object : canvas.m_selection) {
+        object->MoveTo(handle, delta);
+        canvas.InvalidateObject(object);
+    }
 }
 
 } // namespace UXK

@@ -2,23 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
+
+#include "RawMouseInput.h"
 
 namespace UXK {
 
 void ForwardRawInput(CWnd* canvas, HRAWINPUT raw, UINT inputCode, const std::vector<CUINotifyHandlerEx*>& charts,
                      LPARAM at, bool codeAsFlags)
 {
-    UINT asked = 0;
-    if (::GetRawInputData(raw, RID_INPUT, NULL, &asked, sizeof(RAWINPUTHEADER)) != 0 || asked == 0)
+    std::vector<BYTE> buffer;
+    if (ReadRawInput(raw, buffer) == NULL)
         return;
-    std::unique_ptr<BYTE[]> buffer(new BYTE[asked]);
-    UINT size = asked;
-    const UINT read = ::GetRawInputData(raw, RID_INPUT, buffer.get(), &size, sizeof(RAWINPUTHEADER));
-    if (read != asked || read < sizeof(RAWINPUTHEADER))
-        return;
+    const size_t read = buffer.size();
     RAWINPUT input = {};
-    memcpy(&input, buffer.get(), std::min<size_t>(read, sizeof(input)));
+    memcpy(&input, buffer.data(), std::min<size_t>(read, sizeof(input)));
     const UINT flags = codeAsFlags ? static_cast<UINT>(GET_RAWINPUT_CODE_WPARAM(inputCode)) : 0;
     if (input.header.dwType == RIM_TYPEMOUSE && read >= sizeof(RAWINPUTHEADER) + sizeof(RAWMOUSE)) {
         const RAWMOUSE& mouse = input.data.mouse;

@@ -1,12 +1,10 @@
 #include "UIBlockCanvas.h"
 
-#include <memory>
-
 #include "AppServices.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "Loggable.h"
-#include "UIGeometry.h"
+#include "PageCanvasFrame.h"
 #include "ViewMessages.h"
 #include "res/ViewPictureIds.h"
 
@@ -16,19 +14,6 @@ namespace UXK {
 
 namespace {
 const int kCorner = 28;
-
-BOOL RegisterCanvasRawInput(HWND window)
-{
-    // Keyboard and mouse, for the foreground only: no keystrokes of other programs.
-    RAWINPUTDEVICE devices[2] = {};
-    devices[0].usUsagePage = 1;
-    devices[0].usUsage = 6;
-    devices[0].hwndTarget = window;
-    devices[1].usUsagePage = 1;
-    devices[1].usUsage = 2;
-    devices[1].hwndTarget = window;
-    return ::RegisterRawInputDevices(devices, 2, sizeof(RAWINPUTDEVICE));
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUIBlockCanvas, CUICanvas)
@@ -117,23 +102,16 @@ void CUIBlockCanvas::ShapeWindow()
         ::DeleteObject(region);
 }
 
+bool CUIBlockCanvas::CreateFrame(LPCREATESTRUCT lpCreateStruct, UINT picture)
+{
+    return CUICanvas::OnCreate(lpCreateStruct) != -1
+           && LoadCanvasBackground(*this, m_background, m_backgroundImage, picture, m_alpha);
+}
+
 int CUIBlockCanvas::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CUICanvas::OnCreate(lpCreateStruct) == -1)
+    if (!CreateFrame(lpCreateStruct, IDR_JPG_CANVAS_BACKGROUND))
         return -1;
-    if (!m_background.LoadImage(IDR_JPG_CANVAS_BACKGROUND, L"JPG", NULL, 0))
-        return -1;
-    BITMAP header = {};
-    m_background.GetObject(sizeof(header), &header);
-    ModifyStyleEx(0, WS_EX_LAYERED);
-    ::SetLayeredWindowAttributes(m_hWnd, 0, m_alpha, LWA_ALPHA);
-    delete m_backgroundImage;
-    m_backgroundImage = Bitmap::FromHBITMAP(static_cast<HBITMAP>(m_background.GetSafeHandle()), NULL);
-    if (m_backgroundImage == NULL || m_backgroundImage->GetLastStatus() != Ok) {
-        delete m_backgroundImage;
-        m_backgroundImage = NULL;
-        return -1;
-    }
     ShapeWindow();
     RectF rect(0, 0, static_cast<REAL>(m_backgroundImage->GetWidth()),
                static_cast<REAL>(m_backgroundImage->GetHeight()) - 32);
@@ -169,23 +147,7 @@ BOOL CUIBlockCanvas::OnEraseBkgnd(CDC*)
 
 void CUIBlockCanvas::OnPaint()
 {
-    if (!IsWindowVisible()) {
-        CPaintDC dc(this);
-        return;
-    }
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    if (client.Width() <= 0 || client.Height() <= 0)
-        return;
-    Graphics screen(dc.GetSafeHdc());
-    Bitmap offscreen(client.Width(), client.Height(), PixelFormat32bppPARGB);
-    {
-        Graphics graphics(&offscreen);
-        DrawCanvas(&graphics, client.Width(), client.Height());
-    }
-    CachedBitmap cached(&offscreen, &screen);
-    screen.DrawCachedBitmap(&cached, 0, 0);
+    PaintDoubleBuffered(this, [this](Graphics* graphics, int w, int h) { DrawCanvas(graphics, w, h); });
 }
 
 void CUIBlockCanvas::DrawCanvas(Graphics* graphics, int, int)
@@ -206,29 +168,12 @@ void CUIBlockCanvas::DrawCanvas(Graphics* graphics, int, int)
                             &identity);
     }
     const bool focused = ::GetFocus() == m_hWnd;
-    HRGN outer = ::CreateRoundRectRgn(client.left, client.top, client.left + w, client.top + h, kCorner, kCorner);
-    HRGN inner = ::CreateRoundRectRgn(1, 2, client.Width() - 2, client.Height() - 3, kCorner, kCorner);
-    if (::CombineRgn(outer, outer, inner, RGN_XOR) != NULLREGION) {
-        Region ring(outer);
-        SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
-        graphics->FillRegion(&brush, &ring);
-    }
-    ::DeleteObject(outer);
-    ::DeleteObject(inner);
-
+    DrawFocusRing(graphics, CRect(client.left, client.top, client.left + w, client.top + h),
+                  CRect(1, 2, client.Width() - 2, client.Height() - 3), focused);
     CString caption;
     GetWindowText(caption);
-    if (!caption.IsEmpty()) {
-        FontFamily family(L"Arial");
-        Font font(&family, 14.0f, FontStyleRegular, UnitPixel);
-        RectF box;
-        graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
-        graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-        SolidBrush brush{Color(focused ? 0xFF3296E1 : 0xFFFFFFFF)};
-        const float x = static_cast<float>(client.left + (w - 2) / 2) - box.Width / 2;
-        graphics->DrawString(caption, caption.GetLength(), &font, PointF(x, static_cast<REAL>(client.top + 8)),
-                             &brush);
-    }
+    DrawCaption(graphics, caption, 14.0f, focused ? 0xFF3296E1 : 0xFFFFFFFF,
+                static_cast<float>(client.left + (w - 2) / 2), static_cast<float>(client.top + 8));
     if (m_chart != NULL)
         m_chart->Draw(graphics);
     graphics->Restore(state);
@@ -293,26 +238,18 @@ void CUIBlockCanvas::OnKeyDown(UINT, UINT, UINT)
 
 void CUIBlockCanvas::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
 {
-    UINT asked = 0;
-    if (::GetRawInputData(hRawInput, RID_INPUT, NULL, &asked, sizeof(RAWINPUTHEADER)) == 0 && asked > 0) {
-        std::unique_ptr<BYTE[]> buffer(new BYTE[asked]);
-        UINT size = asked;
-        const UINT read = ::GetRawInputData(hRawInput, RID_INPUT, buffer.get(), &size, sizeof(RAWINPUTHEADER));
-        if (read != static_cast<UINT>(-1) && read >= sizeof(RAWINPUT) && m_chart != NULL) {
-            RAWINPUT input;
-            memcpy(&input, buffer.get(), sizeof(input));
-            const RawMouseEvent event = DecodeRawMouse(input, read, asked, nInputcode);
-            const LPARAM at = CursorParam();
-            switch (event.action) {
-            case RawMouseMove:
-                if (!IsMouseMoveBlocked())
-                    m_chart->OnMouseMove(this, WM_MOUSEMOVE, event.flags, at);
-                break;
-            case RawMouseLeftDown: m_chart->OnLButtonDown(this, WM_LBUTTONDOWN, event.flags, at); break;
-            case RawMouseLeftUp: m_chart->OnLButtonUp(this, WM_LBUTTONUP, event.flags, at); break;
-            case RawMouseRightDown: m_chart->OnRButtonDown(this, WM_RBUTTONDOWN, event.flags, at); break;
-            default: break;
-            }
+    const RawMouseEvent event = ReadRawMouse(hRawInput, nInputcode);
+    if (m_chart != NULL && event.action != RawMouseNone) {
+        const LPARAM at = CursorParam();
+        switch (event.action) {
+        case RawMouseMove:
+            if (!IsMouseMoveBlocked())
+                m_chart->OnMouseMove(this, WM_MOUSEMOVE, event.flags, at);
+            break;
+        case RawMouseLeftDown: m_chart->OnLButtonDown(this, WM_LBUTTONDOWN, event.flags, at); break;
+        case RawMouseLeftUp: m_chart->OnLButtonUp(this, WM_LBUTTONUP, event.flags, at); break;
+        case RawMouseRightDown: m_chart->OnRButtonDown(this, WM_RBUTTONDOWN, event.flags, at); break;
+        default: break;
         }
     }
     Default();
@@ -324,14 +261,6 @@ void CUIBlockCanvas::OnNcDestroy()
         m_chart->Release();
     m_chart = NULL;
     CUICanvas::OnNcDestroy();
-}
-
-DWORD WINAPI CUIBlockCanvas::FocusThread(LPVOID window)
-{
-    HWND hwnd = static_cast<HWND>(window);
-    if (::IsWindow(hwnd))
-        RegisterCanvasRawInput(hwnd);
-    return 0;
 }
 
 void CUIBlockCanvas::OnSetFocus(CWnd* pOldWnd)
@@ -348,36 +277,19 @@ void CUIBlockCanvas::OnSetFocus(CWnd* pOldWnd)
     Invalidate(TRUE);
     // Raw input goes to the window registered last: the focused canvas gets
     // it, also while the cursor is outside it.
-    HANDLE thread = ::CreateThread(NULL, 0, &CUIBlockCanvas::FocusThread, m_hWnd, CREATE_SUSPENDED, NULL);
-    if (thread != NULL) {
-        ::SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
-        ::ResumeThread(thread);
-        ::CloseHandle(thread);
-    }
+    StartFocusThread(m_hWnd);
     ::Sleep(10);
     CLoggable::AddLogLine(2, 0, FocusLogText(), static_cast<unsigned>(reinterpret_cast<UINT_PTR>(this)));
 }
 
 void CUIBlockCanvas::InvalidateObject(CUIObject* object)
 {
-    if (object == NULL)
-        return;
-    RectF position = object->GetPosition();
-    CRect r = RectAtlFromGdi(position);
-    DocToClient(r);
-    r.InflateRect(IsSelected(object) ? 4 : 1, IsSelected(object) ? 4 : 1);
-    InvalidateRect(&r, TRUE);
+    InvalidatePageObject(*this, object);
 }
 
 void CUIBlockCanvas::MoveTo(const int& handle, CPoint& from, CPoint& to, int)
 {
-    if (from == to)
-        return;
-    const PointF delta(static_cast<REAL>(to.x - from.x), static_cast<REAL>(to.y - from.y));
-    for (CUIObject* object : m_selection) {
-        object->MoveTo(handle, delta);
-        InvalidateObject(object);
-    }
+    MoveSelection(*this, handle, from, to);
 }
 
 BOOL CUIBlockCanvas::OnCloseMessage()

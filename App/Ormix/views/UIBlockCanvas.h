@@ -43,9 +43,6 @@ public:
     void MoveTo(const int& handle, CPoint& from, CPoint& to, int final) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // The raw-input registration thread a canvas starts on gaining the focus.
-    static DWORD WINAPI FocusThread(LPVOID window);
-
 protected:
     // The chart on the canvas rectangle (the picture less 32 px of height).
     virtual CUIObjectChartMeter* CreateChart(Gdiplus::RectF& rect) = 0;
@@ -70,6 +67,9 @@ protected:
     static CUIObjectChartMeter* LayOut(CUIObjectChartMeter* chart, Gdiplus::RectF& rect);
     // Places the window at its parent's top-left corner at the picture's size.
     void ShapeWindow();
+    // The frame's part of creation: the window, and the picture (type "JPG")
+    // loaded with the window made layered; false when either fails.
+    bool CreateFrame(LPCREATESTRUCT lpCreateStruct, UINT picture);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "AppServices.h"
-#include "CanvasBackground.h"
 #include "EqGroupMembers.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
@@ -13,7 +12,7 @@
 #include "Loggable.h"
 #include "MainWindowViews.h"
 #include "ModelRules.h"
-#include "RawChartInput.h"
+#include "PageCanvasFrame.h"
 #include "UIObjectChartCrossover.h"
 #include "ViewMessages.h"
 #include "res/ViewPictureIds.h"
@@ -52,18 +51,13 @@ void ShowWaitFor(UINT ms)
 }
 } // namespace
 
-BEGIN_MESSAGE_MAP(CUICanvasCrossover, CUIBlockCanvas)
+BEGIN_MESSAGE_MAP(CUICanvasCrossover, CUIRawChartCanvas)
     ON_WM_CREATE()
     ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
-    ON_WM_MOUSEMOVE()
     ON_WM_MOUSEWHEEL()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_INPUT()
     ON_WM_NCDESTROY()
     ON_WM_SIZE()
-    ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CUICanvasCrossover::CUICanvasCrossover()
@@ -89,29 +83,11 @@ CUIObjectChartMeter* CUICanvasCrossover::CreateChart(RectF&)
     return NULL;
 }
 
-CRect CUICanvasCrossover::HostRect() const
-{
-    CRect r(0, 0, 640, 640);
-    CWnd* page = GetParent();
-    CWnd* host = page != NULL ? page->GetParent() : NULL;
-    if (host != NULL)
-        host->GetClientRect(&r);
-    else if (page != NULL)
-        page->GetClientRect(&r);
-    return r;
-}
-
 int CUICanvasCrossover::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CUICanvas::OnCreate(lpCreateStruct) == -1)
+    if (!CreateFrame(lpCreateStruct, IDR_JPG_CANVAS_BACKGROUND))
         return -1;
-    if (!LoadCanvasBackground(*this, m_background, m_backgroundImage, IDR_JPG_CANVAS_BACKGROUND, m_alpha))
-        return -1;
-    const CRect r = HostRect();
-    HRGN region = ::CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, kCorner, kCorner);
-    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, r.left, r.top, r.Width(), r.Height(), SWP_SHOWWINDOW);
-    if (::SetWindowRgn(m_hWnd, region, TRUE) == 0)
-        ::DeleteObject(region);
+    const CRect r = ShapeOverPageParent(this);
     RectF chartRect(static_cast<REAL>(r.left), static_cast<REAL>(r.top), static_cast<REAL>(r.Width() - 12),
                     static_cast<REAL>(r.Height()));
     m_xover = new CUIObjectChartCrossover(chartRect, DrawShape::Symbol, m_bandCount, this);
@@ -176,19 +152,11 @@ void CUICanvasCrossover::OnLButtonDown(UINT, CPoint)
     Default();
 }
 
-void CUICanvasCrossover::OnLButtonUp(UINT, CPoint)
-{
-}
-
 void CUICanvasCrossover::OnLButtonDblClk(UINT nFlags, CPoint)
 {
     if (m_xover != NULL)
         m_xover->OnLButtonDblClk(this, WM_LBUTTONDBLCLK, nFlags, CursorParam());
     Default();
-}
-
-void CUICanvasCrossover::OnMouseMove(UINT, CPoint)
-{
 }
 
 BOOL CUICanvasCrossover::OnMouseWheel(UINT nFlags, short, CPoint)
@@ -199,19 +167,16 @@ BOOL CUICanvasCrossover::OnMouseWheel(UINT nFlags, short, CPoint)
     return TRUE;
 }
 
-void CUICanvasCrossover::OnRButtonDown(UINT, CPoint)
+std::vector<CUINotifyHandlerEx*> CUICanvasCrossover::RawInputCharts() const
 {
+    return m_xover != NULL ? std::vector<CUINotifyHandlerEx*>{m_xover} : std::vector<CUINotifyHandlerEx*>();
 }
 
-void CUICanvasCrossover::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
+LPARAM CUICanvasCrossover::RawInputPosition()
 {
-    if (m_xover != NULL) {
-        POINT screen = {0, 0};
-        ::GetCursorPos(&screen);
-        ForwardRawInput(this, hRawInput, nInputcode, std::vector<CUINotifyHandlerEx*>{m_xover},
-                        MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y)), false);
-    }
-    Default();
+    POINT screen = {0, 0};
+    ::GetCursorPos(&screen);
+    return MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y));
 }
 
 void CUICanvasCrossover::OnNcDestroy()
@@ -219,19 +184,16 @@ void CUICanvasCrossover::OnNcDestroy()
     if (m_xover != NULL)
         m_xover->Release();
     m_xover = NULL;
-    CUIBlockCanvas::OnNcDestroy();
+    CUIRawChartCanvas::OnNcDestroy();
 }
 
-void CUICanvasCrossover::OnSetFocus(CWnd* pOldWnd)
+void CUICanvasCrossover::OnFocusRegistered()
 {
-    CWnd::OnSetFocus(pOldWnd);
-    RegisterRawInput(m_hWnd);
     ::Sleep(10);
     HWND main = GetMainWindowHandle();
     if (main != NULL)
         ::SendMessageW(main, kSelectMenuButton, static_cast<WPARAM>(m_device.Instance),
                        MAKELPARAM(kMenuPage, m_values.Bandtype + 1));
-    CLoggable::AddLogLine(2, 0, FocusLogText(), static_cast<unsigned>(reinterpret_cast<UINT_PTR>(this)));
 }
 
 bool CUICanvasCrossover::Alive() const
@@ -253,6 +215,27 @@ BYTE CUICanvasCrossover::ModeOfButton(int button)
     return (button >= 2 && button <= 5) ? static_cast<BYTE>(button - 1) : 0;
 }
 
+bool CUICanvasCrossover::WriteMembers(CDSPDeviceAgent* agent, const std::vector<EqGroupMember>& members,
+                                      const CrossoverParam& values, bool live, int& lastInstance)
+{
+    for (const EqGroupMember& m : members) {
+        CDSPDataBase* image = LiveImageOf(agent, m.device);
+        if (image == NULL)
+            continue;
+        image->SetCrossover(static_cast<UINT>(m.channel), kCrossoverSide, values);
+        if (live) {
+            m_lastSendTime = ::GetTickCount64();
+            m_sent = TRUE;
+        }
+        agent->SendValueTo(m.device, image, BLOCK_XOVER, m.channel, kCrossoverSide, 0, kSendClassGroup,
+                           lastInstance);
+        // A pump ran between members: the canvas may be gone.
+        if (!Alive())
+            return false;
+    }
+    return true;
+}
+
 void CUICanvasCrossover::OnValueChanging()
 {
     const ULONGLONG now = ::GetTickCount64();
@@ -272,18 +255,7 @@ void CUICanvasCrossover::OnValueChanging()
         m_sentHigh = values.FreqHigh;
         m_sentLow = values.FreqLow;
         int lastInstance = -1;
-        for (const EqGroupMember& m : SnapshotEqMembers(m_members, false, 0)) {
-            CDSPDataBase* image = LiveImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            image->SetCrossover(static_cast<UINT>(m.channel), kCrossoverSide, values);
-            m_lastSendTime = ::GetTickCount64();
-            m_sent = TRUE;
-            agent->SendValueTo(m.device, image, BLOCK_XOVER, m.channel, kCrossoverSide, 0, kSendClassGroup,
-                               lastInstance);
-            if (!Alive())
-                return;
-        }
+        WriteMembers(agent, SnapshotEqMembers(m_members, false, 0), values, true, lastInstance);
         return;
     }
     CDSPDataBase* image = LiveImageOf(agent, m_device);
@@ -316,16 +288,8 @@ void CUICanvasCrossover::OnValueChanged(int)
     if (group) {
         const std::vector<EqGroupMember> members = SnapshotEqMembers(m_members, false, 0);
         int lastInstance = -1;
-        for (const EqGroupMember& m : members) {
-            CDSPDataBase* image = LiveImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            image->SetCrossover(static_cast<UINT>(m.channel), kCrossoverSide, values);
-            agent->SendValueTo(m.device, image, BLOCK_XOVER, m.channel, kCrossoverSide, 0, kSendClassGroup,
-                               lastInstance);
-            if (!Alive())
-                return;
-        }
+        if (!WriteMembers(agent, members, values, false, lastInstance))
+            return;
         WaitOrPump(4, FALSE, kGroupStoreDelayMs);
         if (!Alive() || GetDeviceAgent() != agent)
             return;
@@ -415,7 +379,7 @@ void CUICanvasCrossover::ApplyMenuCommand(LPARAM lParam)
 BOOL CUICanvasCrossover::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->hwnd != m_hWnd)
-        return CUIBlockCanvas::PreTranslateMessage(pMsg);
+        return CUIRawChartCanvas::PreTranslateMessage(pMsg);
     switch (pMsg->message) {
     case UWM_VALUE_CHANGING:
         RunChange(false, 0);
@@ -452,7 +416,7 @@ BOOL CUICanvasCrossover::PreTranslateMessage(MSG* pMsg)
         OnMenuCommand(pMsg->lParam);
         return TRUE;
     default:
-        return CUIBlockCanvas::PreTranslateMessage(pMsg);
+        return CUIRawChartCanvas::PreTranslateMessage(pMsg);
     }
 }
 

@@ -7,13 +7,14 @@
 
 #include "ChangeRunner.h"
 #include "DSPDataBase.h"
-#include "UIBlockCanvas.h"
+#include "EqGroupMembers.h"
+#include "UIRawChartCanvas.h"
 
 namespace UXK {
 
 class CUIObjectChartCrossover;
 
-class CUICanvasCrossover : public CUIBlockCanvas {
+class CUICanvasCrossover : public CUIRawChartCanvas {
 public:
     // The main window's message that shows a task-bar menu button selected:
     // wParam Instance, lParam MAKELPARAM(menu page, button).
@@ -38,23 +39,27 @@ protected:
     CUIObjectChartMeter* CreateChart(Gdiplus::RectF& rect) override;
     const wchar_t* CreateLogText() const override { return L"CUICanvasCrossover::OnCreate "; }
     const wchar_t* FocusLogText() const override { return L"Crossover SetFocus %x"; }
+    // The crossover chart, at the cursor's screen position, without flags.
+    std::vector<CUINotifyHandlerEx*> RawInputCharts() const override;
+    LPARAM RawInputPosition() override;
+    bool RawInputCodeAsFlags() const override { return false; }
+    // Shows the mode's menu button selected.
+    void OnFocusRegistered() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
-    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnRawInput(UINT nInputcode, HRAWINPUT hRawInput);
     afx_msg void OnNcDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnSetFocus(CWnd* pOldWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The client rectangle the canvas spans: its page's parent's.
-    CRect HostRect() const;
+    // The values written into each member's live image and sent to it; live:
+    // a change while the marker moves, each frame restarting the throttle.
+    // False when the canvas went away meanwhile.
+    bool WriteMembers(CDSPDeviceAgent* agent, const std::vector<EqGroupMember>& members,
+                      const CrossoverParam& values, bool live, int& lastInstance);
     void OnValueChanging();
     void OnValueChanged(int k);
     void RunChange(bool commit, int k);

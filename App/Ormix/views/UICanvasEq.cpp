@@ -2,19 +2,14 @@
 // and the mouse messages handed to the chart with the points they carry.
 #include "UICanvasEq.h"
 
-#include <memory>
-
 #include "Loggable.h"
 #include "MainWindowViews.h"
+#include "PageCanvasFrame.h"
 #include "res/ViewPictureIds.h"
 
 using namespace Gdiplus;
 
 namespace UXK {
-
-namespace {
-const int kCorner = 28;
-} // namespace
 
 BEGIN_MESSAGE_MAP(CUICanvasEq, CUIBlockCanvas)
     ON_WM_CREATE()
@@ -70,23 +65,13 @@ int CUICanvasEq::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUICanvas::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_background.LoadImage(IDR_JPG_CANVAS_BACKGROUND, L"JPG", NULL, 0))
+    // The EQ canvas paints no picture: one GDI+ cannot take does not stop it.
+    if (!LoadCanvasBackground(*this, m_background, m_backgroundImage, IDR_JPG_CANVAS_BACKGROUND, m_alpha)
+        && m_background.GetSafeHandle() == NULL)
         return -1;
-    BITMAP header = {};
-    m_background.GetObject(sizeof(header), &header);
-    ModifyStyleEx(0, WS_EX_LAYERED);
-    ::SetLayeredWindowAttributes(m_hWnd, 0, m_alpha, LWA_ALPHA);
-    delete m_backgroundImage;
-    m_backgroundImage = Bitmap::FromHBITMAP(static_cast<HBITMAP>(m_background.GetSafeHandle()), NULL);
-    CWnd* host = HostWindow();
-    if (host == nullptr)
+    if (HostWindow() == nullptr)
         return -1;
-    CRect r;
-    host->GetClientRect(&r);
-    HRGN region = ::CreateRoundRectRgn(0, 0, r.Width(), r.Height(), kCorner, kCorner);
-    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, r.left, r.top, r.Width(), r.Height(), SWP_SHOWWINDOW);
-    if (::SetWindowRgn(m_hWnd, region, TRUE) == 0)
-        ::DeleteObject(region);
+    const CRect r = ShapeOverPageParent(this);
     const RectF chartRect(static_cast<REAL>(r.left), static_cast<REAL>(r.top), static_cast<REAL>(r.Width() - 12),
                           static_cast<REAL>(r.Height()) - m_kind.bottomInset);
     m_eqChart = CreateEqChart(chartRect);
@@ -169,24 +154,15 @@ void CUICanvasEq::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CUICanvasEq::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
 {
-    UINT asked = 0;
-    if (m_eqChart != nullptr
-        && ::GetRawInputData(hRawInput, RID_INPUT, NULL, &asked, sizeof(RAWINPUTHEADER)) == 0 && asked > 0) {
-        std::unique_ptr<BYTE[]> buffer(new BYTE[asked]);
-        UINT size = asked;
-        const UINT read = ::GetRawInputData(hRawInput, RID_INPUT, buffer.get(), &size, sizeof(RAWINPUTHEADER));
-        if (read != static_cast<UINT>(-1) && read >= sizeof(RAWINPUT)) {
-            RAWINPUT input;
-            memcpy(&input, buffer.get(), sizeof(input));
-            const RawMouseEvent event = DecodeRawMouse(input, read, asked, nInputcode);
-            const LPARAM at = CursorParam();
-            // A raw move carries no button bit: only a real mouse message drags.
-            switch (event.action) {
-            case RawMouseMove: m_eqChart->OnMouseMove(this, WM_MOUSEMOVE, 0, at); break;
-            case RawMouseLeftDown: m_eqChart->OnLButtonDown(this, WM_LBUTTONDOWN, 0, at); break;
-            case RawMouseLeftUp: m_eqChart->OnLButtonUp(this, WM_LBUTTONUP, 0, at); break;
-            default: break;
-            }
+    if (m_eqChart != nullptr) {
+        const RawMouseEvent event = ReadRawMouse(hRawInput, nInputcode);
+        const LPARAM at = CursorParam();
+        // A raw move carries no button bit: only a real mouse message drags.
+        switch (event.action) {
+        case RawMouseMove: m_eqChart->OnMouseMove(this, WM_MOUSEMOVE, 0, at); break;
+        case RawMouseLeftDown: m_eqChart->OnLButtonDown(this, WM_LBUTTONDOWN, 0, at); break;
+        case RawMouseLeftUp: m_eqChart->OnLButtonUp(this, WM_LBUTTONUP, 0, at); break;
+        default: break;
         }
     }
     Default();
@@ -202,43 +178,16 @@ void CUICanvasEq::DrawCanvas(Graphics* graphics, int width, int height)
     graphics->FillRectangle(&black, 0, 0, width, height);
 
     const bool focused = m_hWnd != NULL && ::GetFocus() == m_hWnd;
-    HRGN outer = ::CreateRoundRectRgn(0, 0, width, height, kCorner, kCorner);
-    HRGN inner = ::CreateRoundRectRgn(1, 2, width - 2, height - 3, kCorner, kCorner);
-    if (::CombineRgn(outer, outer, inner, RGN_XOR) != NULLREGION) {
-        Region ring(outer);
-        SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
-        graphics->FillRegion(&brush, &ring);
-    }
-    ::DeleteObject(outer);
-    ::DeleteObject(inner);
-
+    DrawFocusRing(graphics, CRect(0, 0, width, height), focused);
     CString caption;
     if (m_hWnd != NULL)
         GetWindowText(caption);
+    // The caption is measured with the hint it is drawn with.
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-    FontFamily family(L"Arial");
-    if (!caption.IsEmpty()) {
-        Font font(&family, 36.0f, FontStyleRegular, UnitPixel);
-        RectF box;
-        graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
-        SolidBrush brush{Color(0xFF3737FF)};
-        graphics->DrawString(caption, caption.GetLength(), &font,
-                             PointF(static_cast<REAL>((width - 2) / 2) - box.Width / 2, 90.0f), &brush);
-    }
-    Font small(&family, 16.0f, FontStyleRegular, UnitPixel);
-    SolidBrush white{Color(0xFFFFFFFF)};
+    DrawCaption(graphics, caption, 36.0f, 0xFF3737FF, static_cast<REAL>((width - 2) / 2), 90.0f);
     IMainWindowViews* views = GetMainWindowViews();
-    const CString left = views->FormatPageCaption(m_device, m_kind.captionBlock, m_channel, m_side);
-    if (!left.IsEmpty())
-        graphics->DrawString(left, left.GetLength(), &small, PointF(8.0f, static_cast<REAL>(height - 24)), &white);
-    const CString right = views->FormatPageDeviceId(m_device, m_channel, m_side);
-    if (!right.IsEmpty()) {
-        RectF box;
-        graphics->MeasureString(right, right.GetLength(), &small, PointF(0, 0), &box);
-        graphics->DrawString(right, right.GetLength(), &small,
-                             PointF(static_cast<REAL>(width) - box.Width - 4.0f, static_cast<REAL>(height - 24)),
-                             &white);
-    }
+    DrawDeviceTexts(graphics, views->FormatPageCaption(m_device, m_kind.captionBlock, m_channel, m_side),
+                    views->FormatPageDeviceId(m_device, m_channel, m_side), CRect(0, 0, width, height));
     if (m_eqChart != nullptr)
         m_eqChart->Draw(graphics);
     graphics->Restore(state);

@@ -4,14 +4,13 @@
 #include <limits>
 
 #include "AppServices.h"
-#include "CanvasBackground.h"
 #include "EqGroupMembers.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
 #include "Loggable.h"
 #include "ModelRules.h"
-#include "RawChartInput.h"
+#include "PageCanvasFrame.h"
 #include "UIObjectChartGaroMeter.h"
 #include "UIObjectChartLimiter.h"
 #include "ViewMessages.h"
@@ -44,18 +43,13 @@ BYTE ToDecay(float value)
 }
 } // namespace
 
-BEGIN_MESSAGE_MAP(CUICanvasLimiter, CUIBlockCanvas)
+BEGIN_MESSAGE_MAP(CUICanvasLimiter, CUIRawChartCanvas)
     ON_WM_CREATE()
     ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
-    ON_WM_MOUSEMOVE()
     ON_WM_MOUSEWHEEL()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_INPUT()
     ON_WM_NCDESTROY()
     ON_WM_SIZE()
-    ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CUICanvasLimiter::CUICanvasLimiter()
@@ -108,9 +102,7 @@ CUIObjectChartMeter* CUICanvasLimiter::CreateChart(RectF& rect)
 
 int CUICanvasLimiter::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CUICanvas::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (!LoadCanvasBackground(*this, m_background, m_backgroundImage, IDR_JPG_LIMITER_BACKGROUND, m_alpha))
+    if (!CreateFrame(lpCreateStruct, IDR_JPG_LIMITER_BACKGROUND))
         return -1;
     // The whole picture from the start: the lower faders are never cut off.
     ShapeWindow();
@@ -193,10 +185,6 @@ void CUICanvasLimiter::OnLButtonDown(UINT, CPoint)
         SetFocus();
 }
 
-void CUICanvasLimiter::OnLButtonUp(UINT, CPoint)
-{
-}
-
 void CUICanvasLimiter::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     for (CUIObjectChartMeter* chart : Charts()) {
@@ -207,10 +195,6 @@ void CUICanvasLimiter::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
 }
 
-void CUICanvasLimiter::OnMouseMove(UINT, CPoint)
-{
-}
-
 BOOL CUICanvasLimiter::OnMouseWheel(UINT, short, CPoint)
 {
     // The wheel reaches the charts through raw input.
@@ -218,17 +202,12 @@ BOOL CUICanvasLimiter::OnMouseWheel(UINT, short, CPoint)
     return TRUE;
 }
 
-void CUICanvasLimiter::OnRButtonDown(UINT, CPoint)
-{
-}
-
-void CUICanvasLimiter::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
+std::vector<CUINotifyHandlerEx*> CUICanvasLimiter::RawInputCharts() const
 {
     std::vector<CUINotifyHandlerEx*> charts;
     for (CUIObjectChartMeter* chart : Charts())
         charts.push_back(chart);
-    ForwardRawInput(this, hRawInput, nInputcode, charts, CursorParam(), true);
-    Default();
+    return charts;
 }
 
 void CUICanvasLimiter::OnNcDestroy()
@@ -238,14 +217,7 @@ void CUICanvasLimiter::OnNcDestroy()
             (*fader)->Release();
         *fader = NULL;
     }
-    CUIBlockCanvas::OnNcDestroy();
-}
-
-void CUICanvasLimiter::OnSetFocus(CWnd* pOldWnd)
-{
-    CWnd::OnSetFocus(pOldWnd);
-    RegisterRawInput(m_hWnd);
-    CLoggable::AddLogLine(2, 0, FocusLogText());
+    CUIRawChartCanvas::OnNcDestroy();
 }
 
 bool CUICanvasLimiter::Alive() const
@@ -298,6 +270,23 @@ void CUICanvasLimiter::WriteEdited(CDSPDataBase* image, int channel) const
     image->SetLimiter(static_cast<UINT>(channel), kLimiterSide, record);
 }
 
+bool CUICanvasLimiter::WriteMembers(CDSPDeviceAgent* agent, const std::vector<EqGroupMember>& members,
+                                    int& lastInstance)
+{
+    for (const EqGroupMember& m : members) {
+        CDSPDataBase* image = LiveImageOf(agent, m.device);
+        if (image == NULL)
+            continue;
+        WriteEdited(image, m.channel);
+        agent->SendValueTo(m.device, image, BLOCK_LIMITER, m.channel, kLimiterSide, m_index, kSendClassGroup,
+                           lastInstance);
+        // A pump ran between members: the canvas may be gone.
+        if (!Alive())
+            return false;
+    }
+    return true;
+}
+
 bool CUICanvasLimiter::SameAsSent() const
 {
     // A threshold that is no number never equals: NaN compares unequal.
@@ -317,16 +306,7 @@ void CUICanvasLimiter::OnValueChanging()
         m_sentAttack = static_cast<short>(m_param.Attack);
         m_sentDecay = m_param.Decay;
         int lastInstance = -1;
-        for (const EqGroupMember& m : SnapshotEqMembers(m_members, false, 0)) {
-            CDSPDataBase* image = LiveImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            WriteEdited(image, m.channel);
-            agent->SendValueTo(m.device, image, BLOCK_LIMITER, m.channel, kLimiterSide, m_index, kSendClassGroup,
-                               lastInstance);
-            if (!Alive())
-                return;
-        }
+        WriteMembers(agent, SnapshotEqMembers(m_members, false, 0), lastInstance);
         return;
     }
     CDSPDataBase* image = LiveImageOf(agent, m_device);
@@ -343,16 +323,8 @@ void CUICanvasLimiter::OnValueChanged()
     if (IsGroupSelected()) {
         const std::vector<EqGroupMember> members = SnapshotEqMembers(m_members, false, 0);
         int lastInstance = -1;
-        for (const EqGroupMember& m : members) {
-            CDSPDataBase* image = LiveImageOf(agent, m.device);
-            if (image == NULL)
-                continue;
-            WriteEdited(image, m.channel);
-            agent->SendValueTo(m.device, image, BLOCK_LIMITER, m.channel, kLimiterSide, m_index, kSendClassGroup,
-                               lastInstance);
-            if (!Alive())
-                return;
-        }
+        if (!WriteMembers(agent, members, lastInstance))
+            return;
         ::SwitchToThread();
         WaitOrPump(4, FALSE, kGroupStoreDelayMs);
         if (!Alive() || GetDeviceAgent() != agent)
@@ -424,7 +396,7 @@ void CUICanvasLimiter::Reload(const CDeviceInstanceEx& device)
 BOOL CUICanvasLimiter::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->hwnd != m_hWnd)
-        return CUIBlockCanvas::PreTranslateMessage(pMsg);
+        return CUIRawChartCanvas::PreTranslateMessage(pMsg);
     switch (pMsg->message) {
     case UWM_VALUE_CHANGING:
         RunChange(false, pMsg->wParam);
@@ -451,7 +423,7 @@ BOOL CUICanvasLimiter::PreTranslateMessage(MSG* pMsg)
         }
         return CWnd::PreTranslateMessage(pMsg);
     default:
-        return CUIBlockCanvas::PreTranslateMessage(pMsg);
+        return CUIRawChartCanvas::PreTranslateMessage(pMsg);
     }
 }
 

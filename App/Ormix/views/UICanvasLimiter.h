@@ -9,14 +9,15 @@
 
 #include "ChangeRunner.h"
 #include "DSPDataBase.h"
-#include "UIBlockCanvas.h"
+#include "EqGroupMembers.h"
+#include "UIRawChartCanvas.h"
 
 namespace UXK {
 
 class CUIObjectChartLimiter;
 class CUIObjectChartGaroMeter;
 
-class CUICanvasLimiter : public CUIBlockCanvas {
+class CUICanvasLimiter : public CUIRawChartCanvas {
 public:
     CUICanvasLimiter();
     ~CUICanvasLimiter() override;
@@ -39,18 +40,18 @@ protected:
     CUIObjectChartMeter* CreateChart(Gdiplus::RectF& rect) override;
     const wchar_t* CreateLogText() const override { return L"CUICanvasLimiter::OnCreate "; }
     const wchar_t* FocusLogText() const override { return L"Limiter SetFocus"; }
+    // The chart and the three faders, at the cursor's client position, the
+    // raw-input code as flags.
+    std::vector<CUINotifyHandlerEx*> RawInputCharts() const override;
+    LPARAM RawInputPosition() override { return CursorParam(); }
+    bool RawInputCodeAsFlags() const override { return true; }
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
-    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnRawInput(UINT nInputcode, HRAWINPUT hRawInput);
     afx_msg void OnNcDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnSetFocus(CWnd* pOldWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -64,6 +65,9 @@ private:
     void Reload(const CDeviceInstanceEx& device);
     // The image's record with only the edited part taken from the faders.
     void WriteEdited(CDSPDataBase* image, int channel) const;
+    // The edited part written into each member's live image and sent to it;
+    // false when the canvas went away meanwhile.
+    bool WriteMembers(CDSPDeviceAgent* agent, const std::vector<EqGroupMember>& members, int& lastInstance);
     bool SameAsSent() const;
     bool Alive() const;
 

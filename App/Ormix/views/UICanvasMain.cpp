@@ -15,9 +15,11 @@
 #include "MainWindowViews.h"
 #include "ModelRules.h"
 #include "PageCanvasFrame.h"
+#include "RawMouseInput.h"
 #include "UIGeometry.h"
 #include "UIObjectChartDeviceListEx.h"
 #include "ViewMessages.h"
+#include "res/ViewPictureIds.h"
 
 using namespace Gdiplus;
 
@@ -93,7 +95,7 @@ int CUICanvasMain::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUICanvas::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!LoadPageBackground(this, m_background, m_backgroundImage, m_alpha))
+    if (!LoadCanvasBackground(*this, m_background, m_backgroundImage, IDR_JPG_CANVAS_BACKGROUND, m_alpha))
         return -1;
     const CRect r = ShapeOverPageParent(this);
     RectF c(static_cast<REAL>(r.left), static_cast<REAL>(r.top), static_cast<REAL>(r.Width() - 12),
@@ -331,24 +333,12 @@ void CUICanvasMain::OnSetFocus(CWnd* pOldWnd)
 
 void CUICanvasMain::InvalidateObject(CUIObject* object)
 {
-    if (object == NULL)
-        return;
-    RectF position = object->GetPosition();
-    CRect r = RectAtlFromGdi(position);
-    DocToClient(r);
-    r.InflateRect(IsSelected(object) ? 4 : 1, IsSelected(object) ? 4 : 1);
-    InvalidateRect(&r, TRUE);
+    InvalidatePageObject(*this, object);
 }
 
 void CUICanvasMain::MoveTo(const int& handle, CPoint& from, CPoint& to, int)
 {
-    if (from == to)
-        return;
-    const PointF delta(static_cast<REAL>(to.x - from.x), static_cast<REAL>(to.y - from.y));
-    for (CUIObject* object : m_selection) {
-        object->MoveTo(handle, delta);
-        InvalidateObject(object);
-    }
+    MoveSelection(*this, handle, from, to);
 }
 
 BOOL CUICanvasMain::OnCommand(WPARAM wParam, LPARAM lParam)

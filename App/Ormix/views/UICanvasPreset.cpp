@@ -12,8 +12,10 @@
 #include "Loggable.h"
 #include "MainWindowViews.h"
 #include "PageCanvasFrame.h"
+#include "RawMouseInput.h"
 #include "UIObjectButtonPreset.h"
 #include "ViewMessages.h"
+#include "res/ViewPictureIds.h"
 
 using namespace Gdiplus;
 
@@ -82,7 +84,7 @@ int CUICanvasPreset::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUICanvas::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!LoadPageBackground(this, m_background, m_backgroundImage, m_alpha))
+    if (!LoadCanvasBackground(*this, m_background, m_backgroundImage, IDR_JPG_CANVAS_BACKGROUND, m_alpha))
         return -1;
     const CRect r = ShapeOverPageParent(this);
     CRect k;

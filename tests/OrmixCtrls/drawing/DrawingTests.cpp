@@ -21,6 +21,7 @@
 #include "UIObjectRectangle.h"
 #include "UIObjectTextEdit.h"
 #include "UIToolBase.h"
+#include "../../support/PngFile.h"
 
 using namespace UXK;
 using namespace Gdiplus;
@@ -132,17 +133,8 @@ std::wstring MakePicture()
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             picture.SetPixel(x, y, ((x / 4 + y / 4) % 2) ? Color(255, 0, 0, 0) : Color(255, 255, 0, 0));
-    CLSID png;
-    UINT count = 0, size = 0;
-    GetImageEncodersSize(&count, &size);
-    std::vector<BYTE> buffer(size);
-    auto* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.data());
-    GetImageEncoders(count, size, codecs);
-    for (UINT i = 0; i < count; ++i)
-        if (std::wcscmp(codecs[i].MimeType, L"image/png") == 0)
-            png = codecs[i].Clsid;
     path = CtrlsTest::TempFolder(L"Drawing") + L"picture.png";
-    EXPECT_EQ(picture.Save(path.c_str(), &png, nullptr), Ok);
+    EXPECT_TRUE(SavePng(picture, path));
     return path;
 }
 

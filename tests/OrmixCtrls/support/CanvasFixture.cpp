@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "UISelectTool.h"
+#include "../../support/PngFile.h"
 
 using namespace Gdiplus;
 
@@ -271,26 +272,6 @@ std::string RectText(UXK::CUIObject* object)
 
 // ------------------------------------------------------------- screenshots
 
-namespace {
-bool PngEncoder(CLSID* clsid)
-{
-    UINT count = 0, size = 0;
-    if (GetImageEncodersSize(&count, &size) != Ok || size == 0)
-        return false;
-    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
-    ImageCodecInfo* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.get());
-    if (GetImageEncoders(count, size, codecs) != Ok)
-        return false;
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0) {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
-} // namespace
-
 bool SaveScreenshot(Bitmap& bitmap, const wchar_t* name)
 {
     wchar_t folder[MAX_PATH] = {};
@@ -298,10 +279,7 @@ bool SaveScreenshot(Bitmap& bitmap, const wchar_t* name)
         return false;
     ::CreateDirectoryW(folder, nullptr);
     std::wstring path = std::wstring(folder) + L"\\" + name;
-    CLSID png;
-    if (!PngEncoder(&png))
-        return false;
-    return bitmap.Save(path.c_str(), &png, nullptr) == Ok;
+    return SavePng(bitmap, path);
 }
 
 } // namespace canvas2test

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include "../../support/PngFile.h"
 
 namespace CtrlsTest {
 
@@ -102,24 +103,6 @@ std::string Hex(const Bytes& bytes)
 }
 
 namespace {
-bool PngEncoder(CLSID* clsid)
-{
-    UINT count = 0, size = 0;
-    if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0)
-        return false;
-    std::vector<BYTE> buffer(size);
-    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok)
-        return false;
-    for (UINT i = 0; i < count; ++i) {
-        if (std::wcscmp(codecs[i].MimeType, L"image/png") == 0) {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
-
 std::wstring EnvFolder(const wchar_t* name)
 {
     wchar_t buffer[MAX_PATH] = {};
@@ -150,13 +133,9 @@ private:
 
 bool SaveScreenshot(Gdiplus::Bitmap& bitmap, const wchar_t* name)
 {
-    CLSID png;
-    if (!PngEncoder(&png))
-        return false;
     std::wstring folder = EnvFolder(L"ORMIX_SCREENSHOT_DIR");
     ::CreateDirectoryW(folder.empty() ? L"." : folder.c_str(), nullptr);
-    const std::wstring path = folder + name + L".png";
-    return bitmap.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
+    return SavePng(bitmap, folder + name + L".png");
 }
 
 std::wstring TempFolder(const wchar_t* name)

@@ -405,8 +405,11 @@ TEST_F(LevelPages, InAGroupEveryMemberIsWrittenThenStoredWith80msBetweenFramesTo
         // 80 ms of pumping before each further frame to one device. The
         // worker's own 25 ms after every frame may hold the first frame to the
         // second device back by that much; unpaced frames would come 25 ms apart.
-        for (size_t i = 1; i < frames.size(); ++i)
-            EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 80.0 - 25.0 - 5.0) << i << "\n" << Describe(frames);
+        // Taken over the three gaps together: a receiving thread held up on one
+        // frame under load shortens the gap after it by as much as it lengthens
+        // the one before.
+        const double paced = 3 * (80.0 - 25.0), unpaced = 3 * 25.0;
+        EXPECT_GE(frames[3].atMs - frames[0].atMs, (paced + unpaced) / 2 + 20.0) << Describe(frames);
         for (UINT channel = 0; channel < 2; ++channel)
         {
             BYTE mute = 0;

@@ -470,6 +470,32 @@ TEST_F(MainRouting, GroupModeLastsFromTheGroupTabUntilMainIsSelected)
     GetGroupTileMap().erase(alias);
 }
 
+TEST_F(MainRouting, ADetectedDeviceIsSelectedOnTheDeviceListAndItsTileShowsItConnected)
+{
+    UXK::CUIObjectChartDeviceListEx* chart = dlg.m_formMain.GetCanvas()->GetChart();
+    ASSERT_NE(chart, nullptr);
+    // The amplifier went away and its tile shows it.
+    const int amp = rig.Number(AMPLIFIER);
+    rig.Agent()->SetInstanceConnectionBit(amp, CDeviceInstanceEx::CONNECTION_UDP, FALSE);
+    chart->UpdateDeviceTiles(rig.Agent()->FindDeviceInstance(amp), 0);
+    ASSERT_EQ(chart->m_trayTiles.size(), 3u);
+    ASSERT_EQ(chart->m_trayTiles[AMPLIFIER]->GetButtonState(), 2u);
+    Select(PROCESSOR, 2, 0);
+
+    // Detection identifies it again: the identify reply's report, sent as the device layer sends it.
+    rig.MarkConnected(AMPLIFIER, false);
+    const auto marks = Marks();
+    dlg.SendMessage(UWM_DEVICE_DETECTED, 0, MAKELPARAM(CDeviceInstanceEx::CONNECTION_UDP, amp));
+    // The canvas takes its refresh in its pre-translation, as in the program's loop.
+    PumpUntil([&] { return chart->m_trayTiles[AMPLIFIER]->GetButtonState() == 0; }, 5000,
+              [](MSG& msg) { return AfxPreTranslateMessage(&msg) != FALSE; });
+    EXPECT_EQ(chart->m_trayTiles[AMPLIFIER]->GetButtonState(), 0u) << "the tile still shows the amplifier gone";
+    const auto refreshed = Reached(marks, UWM_UPDATE_UI_REFRESH);
+    ASSERT_TRUE(refreshed.count(0)) << "the Main page was not told the device";
+    EXPECT_EQ(static_cast<int>(refreshed.at(0).wParam), amp);
+    EXPECT_EQ(LOWORD(refreshed.at(0).lParam), 0) << "not the amplifier's input channel";
+}
+
 TEST_F(MainRouting, APasteOfInputRoutingRefreshesTheDevicesTilesOnTheMainPage)
 {
     UXK::CUIObjectChartDeviceListEx* chart = dlg.m_formMain.GetCanvas()->GetChart();

@@ -1,12 +1,14 @@
 #include "ProgramRun.h"
 
 #include <gdiplus.h>
-#include <rpc.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include "../../support/TempFolder.h"
+#include "../../support/PngFile.h"
 
 namespace
 {
@@ -34,31 +36,6 @@ void WriteText(const std::wstring& path, const std::string& text)
     out << crlf;
 }
 
-void RemoveTree(const std::wstring& folder)
-{
-    WIN32_FIND_DATAW data;
-    HANDLE find = ::FindFirstFileW((folder + L"*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            const std::wstring name = data.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            const std::wstring path = folder + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path + L"\\");
-            else
-            {
-                ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileW(path.c_str());
-            }
-        } while (::FindNextFileW(find, &data));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryW(folder.c_str());
-}
-
 struct FindData
 {
     DWORD process;
@@ -81,26 +58,6 @@ BOOL CALLBACK FindProgramWindow(HWND hwnd, LPARAM param)
         return TRUE;
     data->found = hwnd;
     return FALSE;
-}
-
-bool PngEncoder(CLSID* clsid)
-{
-    UINT count = 0, size = 0;
-    if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0)
-        return false;
-    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
-    Gdiplus::ImageCodecInfo* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
-    if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok)
-        return false;
-    for (UINT i = 0; i < count; ++i)
-    {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
-        {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string InstanceJson(const ListedDevice& d, size_t index)
@@ -145,15 +102,7 @@ struct GdiplusSession
 CProgramRun::CProgramRun(const wchar_t* name)
 {
     ZeroMemory(&m_info, sizeof(m_info));
-    wchar_t temp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, temp);
-    UUID id;
-    ::UuidCreate(&id);
-    RPC_WSTR text = NULL;
-    ::UuidToStringW(&id, &text);
-    m_folder = std::wstring(temp) + name + L"-" + reinterpret_cast<wchar_t*>(text) + L"\\";
-    ::RpcStringFreeW(&text);
-    ::CreateDirectoryW(m_folder.c_str(), NULL);
+    m_folder = MakeTempFolder((std::wstring(name) + L"-").c_str());
 
     const std::wstring bin = EnvFolder(L"ORMIX_BUILD_DIR") + L"bin\\";
     WIN32_FIND_DATAW data;
@@ -181,7 +130,7 @@ CProgramRun::~CProgramRun()
         ::CloseHandle(m_info.hProcess);
         ::CloseHandle(m_info.hThread);
     }
-    RemoveTree(m_folder);
+    RemoveFolder(m_folder);
 }
 
 void CProgramRun::WriteSettings(unsigned udpPort)
@@ -328,9 +277,7 @@ bool SavePicture(HBITMAP bitmap, const wchar_t* name)
     bool saved = false;
     {
         Gdiplus::Bitmap picture(bitmap, NULL);
-        CLSID png;
-        saved = PngEncoder(&png) &&
-                picture.Save((folder + name + L".png").c_str(), &png, NULL) == Gdiplus::Ok;
+        saved = SavePng(picture, folder + name + L".png");
     }
     ::DeleteObject(bitmap);
     return saved;

@@ -8,6 +8,7 @@
 #include "OrmixTextEditor.h"
 #include "ProgramFolders.h"
 #include "TestFiles.h"
+#include "../../support/PngFile.h"
 #include "../../support/WindowPicture.h"
 
 // The editor reaches its main dialog through the application object.
@@ -15,31 +16,6 @@ COrmixTextEditorApp g_editorTestApp;
 
 namespace
 {
-void RemoveTree(const std::wstring& folder)
-{
-    WIN32_FIND_DATAW found;
-    HANDLE find = ::FindFirstFileW((folder + L"*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            const std::wstring name = found.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            const std::wstring path = folder + name;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path + L"\\");
-            else
-            {
-                ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileW(path.c_str());
-            }
-        } while (::FindNextFileW(find, &found));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryW(folder.c_str());
-}
-
 std::wstring FindFile(const std::wstring& folder, const std::wstring& name)
 {
     if (::GetFileAttributesW((folder + name).c_str()) != INVALID_FILE_ATTRIBUTES)
@@ -75,25 +51,6 @@ LPARAM CenterOf(const RECT& rect)
     return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
-bool PngEncoder(CLSID* clsid)
-{
-    UINT count = 0, size = 0;
-    if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0)
-        return false;
-    std::vector<BYTE> buffer(size);
-    Gdiplus::ImageCodecInfo* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok)
-        return false;
-    for (UINT i = 0; i < count; ++i)
-    {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
-        {
-            *clsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
 }
 
 // ------------------------------------------------------------------ documents
@@ -313,7 +270,7 @@ void EditorTest::TearDown()
     }
     m_answerer.reset();
     ResetDeviceInstanceFileState();
-    RemoveTree(m_folder);
+    RemoveFolder(m_folder);
 }
 
 void EditorTest::WriteInstanceFile(const std::string& bytes) const
@@ -521,8 +478,7 @@ bool SaveScreenArea(const RECT& area, const wchar_t* name)
     if (bitmap != NULL)
     {
         Gdiplus::Bitmap image(bitmap, NULL);
-        CLSID png;
-        saved = PngEncoder(&png) && image.Save((folder + name).c_str(), &png, NULL) == Gdiplus::Ok;
+        saved = SavePng(image, folder + name);
         ::DeleteObject(bitmap);
     }
     Gdiplus::GdiplusShutdown(token);

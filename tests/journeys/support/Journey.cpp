@@ -5,12 +5,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <utility>
 
 namespace
 {
+// Control ids of the program: the client tab control, the task bar, the Main
+// page's canvas and the keypads' entry field.
+const int kClientTabs = 3001;
+const int kTaskBar = 3006;
+const int kMainCanvas = 5300;
+const int kPadField = 1120;
+
 struct WindowQuery
 {
     DWORD process;
@@ -381,11 +390,25 @@ std::string CJourney::ReadAllState() const
     return o.str();
 }
 
-bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs)
+namespace
+{
+const char kPagesRefreshed[] = "UWM_UPDATE_UI_REFRESH Instance(";
+
+size_t Occurrences(const std::string& text, const char* what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+}  // namespace
+
+bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs, bool untilInput)
 {
     HWND box = WaitForQuestion(timeoutMs);
     if (box == NULL)
         return false;
+    const size_t refreshed = Occurrences(Log(), kPagesRefreshed);
     Screenshot(L"detection_question");
     ClickCentre(FindChild(box, L"Button", L"OK"));
     if (!WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000))
@@ -398,6 +421,12 @@ bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD t
             return true;
         },
         timeoutMs);
+    // Having sent its last request a device's read-all shows the wait window once
+    // more, for its time, and then hands the device to the pages, which the Preset
+    // page logs: once every device has come so far, the wait window that goes is
+    // the last one, however early the peer has answered.
+    if (read && untilInput)
+        WaitUntil([&] { return Occurrences(Log(), kPagesRefreshed) >= refreshed + indexes.size(); }, timeoutMs);
     // The wait window goes and the main window takes input again when the read-all ends.
     return read && WaitUntil([&] { return ::IsWindowEnabled(m_main) && WaitWindow() == NULL; }, timeoutMs);
 }
@@ -482,4 +511,447 @@ void CJourney::StopProbing()
     m_probing = false;
     if (m_prober.joinable())
         m_prober.join();
+}
+
+namespace
+{
+bool ReadJson(const std::string& text, Json::Value& root)
+{
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::istringstream in(text);
+    return Json::parseFromStream(builder, in, &root, &errors);
+}
+
+void WriteJson(const std::wstring& path, const Json::Value& root)
+{
+    Json::StreamWriterBuilder builder;
+    const std::string text = Json::writeString(builder, root);
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, NULL);
+    ::CloseHandle(file);
+}
+
+// The tile rows PlaceTiles fills: 90 x 90 tiles, 94 apart, rows 100 apart.
+const int kTilePitch = 94;
+const int kRowPitch = 100;
+}  // namespace
+
+void CJourney::PlaceTiles(int index, int row, int channels)
+{
+    Json::Value elements, instances;
+    if (!ReadJson(File(L"Config\\device_element.qdn"), elements) ||
+        !ReadJson(File(L"Config\\device_instance.qdn"), instances))
+        return;
+    for (Json::Value& e : elements["DeviceElement"])
+        if (e["DeviceName"].asString() == m_rack[index].listed.family)
+            e["Count"]["Input"]["Channel"] = channels;
+    for (Json::Value& d : instances["DeviceInstance"])
+    {
+        if (d["Udp"]["Address"].asString() != m_rack[index].listed.address)
+            continue;
+        Json::Value rect(Json::objectValue);
+        rect["Active"] = 1;
+        rect["Counts"] = channels;
+        for (int k = 0; k < channels; ++k)
+        {
+            const RECT r = ChannelTileRect(row, k);
+            char text[96];
+            std::snprintf(text, sizeof(text), "(%ld.000000, %ld.000000, %ld.000000, %ld.000000)", r.left, r.top,
+                          r.right - r.left, r.bottom - r.top);
+            rect["Rect" + std::to_string(k)] = text;
+        }
+        d["Rect"] = rect;
+    }
+    WriteJson(m_run->PathOf(L"Config\\device_element.qdn"), elements);
+    WriteJson(m_run->PathOf(L"Config\\device_instance.qdn"), instances);
+}
+
+RECT CJourney::ChannelTileRect(int row, int channel)
+{
+    const int x = 6 + kTilePitch * channel;
+    const int y = 6 + kRowPitch * row;
+    return RECT{x, y, x + 90, y + 90};
+}
+
+RECT CJourney::TrayTileRect(int index) const
+{
+    // The tray: 50 in from the chart's sides (the chart is the client area of
+    // the page's parent less 12 at the right), 152 up from its bottom, 100 high;
+    // tiles 146 x 94, 150 apart.
+    RECT client = {};
+    ::GetClientRect(::GetDlgItem(m_main, kClientTabs), &client);
+    const int x = 54 + 150 * index;
+    const int y = client.bottom - 152 + 2;
+    return RECT{x, y, x + 146, y + 94};
+}
+
+namespace
+{
+// Bytes from a page's offset on, running on into the following pages.
+void WritePageBytes(peer::CDevicePeer& p, int id, int channel, int page, size_t offset, const std::uint8_t* bytes,
+                    size_t count)
+{
+    while (count > 0)
+    {
+        peer::Value v = p.GetPage(id, channel, page);
+        const size_t n = std::min(count, peer::kValueSize - offset);
+        std::memcpy(v.data() + offset, bytes, n);
+        p.SetPage(id, channel, page, v);
+        bytes += n;
+        count -= n;
+        offset = 0;
+        ++page;
+    }
+}
+
+// The PEQ band's code and index byte on side 0.
+std::pair<std::uint8_t, std::uint8_t> PeqAddress(int band)
+{
+    if (band == 0 || band == 16)
+        return {0x0B, band == 0 ? 0 : 1};
+    return {0x02, static_cast<std::uint8_t>(band)};
+}
+
+bool LastWrite(const peer::CDevicePeer& p, int id, std::uint8_t code, std::uint8_t index, int channel,
+               peer::Value& value)
+{
+    bool found = false;
+    for (const peer::ReceivedFrame& f : p.Received(id))
+    {
+        if (f.bytes.size() == 64 && f.bytes[2] == 'W' && f.bytes[3] == code && f.bytes[4] == index &&
+            f.bytes[5] == channel)
+        {
+            std::memcpy(value.data(), f.bytes.data() + 8, peer::kValueSize);
+            found = true;
+        }
+    }
+    return found;
+}
+}  // namespace
+
+void CJourney::SetPeqPages(int index, int channel, const PeqBands& bands)
+{
+    // Side 0 runs from page 3 on: the 17 frequencies, the 17 Qs, the 17 boosts, the 17 bypass bytes.
+    std::vector<std::uint8_t> bytes(17 * 12 + 17);
+    for (int b = 0; b < 17; ++b)
+    {
+        std::memcpy(&bytes[4 * b], &bands[b].freq, 4);
+        std::memcpy(&bytes[68 + 4 * b], &bands[b].q, 4);
+        std::memcpy(&bytes[136 + 4 * b], &bands[b].boost, 4);
+        bytes[204 + b] = bands[b].bypass;
+    }
+    WritePageBytes(m_peer, m_rack[index].peerId, channel, 3, 0, bytes.data(), bytes.size());
+}
+
+void CJourney::SetLimiterPage(int index, int channel, std::uint16_t attack, std::uint8_t decay, float threshold)
+{
+    std::uint8_t bytes[7];
+    std::memcpy(bytes, &attack, 2);
+    bytes[2] = decay;
+    std::memcpy(bytes + 3, &threshold, 4);
+    const int page = m_rack[index].family == peer::Family::DigitalAmp ? 3 : 2;
+    WritePageBytes(m_peer, m_rack[index].peerId, channel, page, 0, bytes, sizeof(bytes));
+}
+
+void CJourney::SetLevelPage(int index, int channel, float level)
+{
+    WritePageBytes(m_peer, m_rack[index].peerId, channel, 1, 0, reinterpret_cast<const std::uint8_t*>(&level), 4);
+}
+
+void CJourney::SetPageBytes(int index, int channel, int page, size_t offset, const void* bytes, size_t count)
+{
+    WritePageBytes(m_peer, m_rack[index].peerId, channel, page, offset, static_cast<const std::uint8_t*>(bytes), count);
+}
+
+bool CJourney::StoredPeqBand(int index, int channel, int band, PeqBandValues& out) const
+{
+    const std::pair<std::uint8_t, std::uint8_t> at = PeqAddress(band);
+    peer::Value written{};
+    if (!LastWrite(m_peer, m_rack[index].peerId, at.first, at.second, channel, written))
+        return false;
+    // The store, not the log, is what the device keeps; the log says it was written.
+    const peer::Value v =
+        m_peer.GetValue(m_rack[index].peerId, at.first, at.second, static_cast<std::uint8_t>(channel));
+    std::memcpy(&out.freq, v.data(), 4);
+    std::memcpy(&out.q, v.data() + 4, 4);
+    std::memcpy(&out.boost, v.data() + 8, 4);
+    out.bypass = v[12];
+    return true;
+}
+
+float CJourney::StoredThreshold(int index, int channel) const
+{
+    peer::Value written{};
+    if (!LastWrite(m_peer, m_rack[index].peerId, 0x09, 3, channel, written))
+        return std::numeric_limits<float>::quiet_NaN();
+    const peer::Value v = m_peer.GetValue(m_rack[index].peerId, 0x09, 3, static_cast<std::uint8_t>(channel));
+    float threshold = 0;
+    std::memcpy(&threshold, v.data(), 4);
+    return threshold;
+}
+
+namespace
+{
+void SendKey(WORD vk, bool down)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    ::SendInput(1, &in, sizeof(in));
+}
+
+POINT ScreenPoint(HWND wnd, int x, int y)
+{
+    POINT at = {x, y};
+    ::ClientToScreen(wnd, &at);
+    return at;
+}
+}  // namespace
+
+bool CJourney::Press(HWND button, HWND box)
+{
+    for (int attempt = 0; attempt < 3 && button != NULL; ++attempt)
+    {
+        ClickCentre(button);
+        if (WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 3000))
+            return true;
+    }
+    return false;
+}
+
+void CJourney::DoubleClickClient(HWND wnd, int x, int y)
+{
+    const POINT at = ScreenPoint(wnd, x, y);
+    SendMouse(MOUSEEVENTF_MOVE, at.x, at.y);
+    for (int i = 0; i < 2; ++i)
+    {
+        SendMouse(MOUSEEVENTF_LEFTDOWN, at.x, at.y);
+        SendMouse(MOUSEEVENTF_LEFTUP, at.x, at.y);
+    }
+}
+
+void CJourney::RightClickClient(HWND wnd, int x, int y)
+{
+    const POINT at = ScreenPoint(wnd, x, y);
+    SendMouse(MOUSEEVENTF_MOVE, at.x, at.y);
+    SendMouse(MOUSEEVENTF_RIGHTDOWN, at.x, at.y);
+    SendMouse(MOUSEEVENTF_RIGHTUP, at.x, at.y);
+}
+
+void CJourney::DragClient(HWND wnd, POINT from, POINT to, int steps)
+{
+    const POINT a = ScreenPoint(wnd, from.x, from.y);
+    const POINT b = ScreenPoint(wnd, to.x, to.y);
+    SendMouse(MOUSEEVENTF_MOVE, a.x, a.y);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, a.x, a.y);
+    for (int i = 1; i <= steps; ++i)
+    {
+        const int x = a.x + (b.x - a.x) * i / steps;
+        const int y = a.y + (b.y - a.y) * i / steps;
+        SendMouse(MOUSEEVENTF_MOVE, x, y);
+        // A round trip through the window's thread between the steps, so that the
+        // moves are not all queued at once.
+        DWORD_PTR result = 0;
+        ::SendMessageTimeoutW(::GetAncestor(wnd, GA_ROOT), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP, b.x, b.y);
+}
+
+void CJourney::WheelClient(HWND wnd, int x, int y, int notches)
+{
+    const POINT at = ScreenPoint(wnd, x, y);
+    SendMouse(MOUSEEVENTF_MOVE, at.x, at.y);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    in.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    ::SendInput(1, &in, sizeof(in));
+}
+
+void CJourney::Key(WORD vk)
+{
+    SendKey(vk, true);
+    SendKey(vk, false);
+}
+
+void CJourney::HoldKey(WORD vk, bool down) { SendKey(vk, down); }
+
+HWND CJourney::Page(const wchar_t* caption) const
+{
+    return FindChild(::GetDlgItem(m_main, kClientTabs), NULL, caption);
+}
+
+HWND CJourney::MainCanvas() const { return ::GetDlgItem(Page(L"Main"), kMainCanvas); }
+
+namespace
+{
+const wchar_t* const kFixedPages[] = {L"Main",      L"Preset", L"Input / Level", L"Output / Level", L"Crossover",
+                                      L"Limiter",   L"Geq",    L"Input Peq",     L"Output Peq"};
+
+// A font of the tab controls: point size in tenths, Arial, on the screen.
+HFONT TabFont(int tenths)
+{
+    HDC screen = ::GetDC(NULL);
+    LOGFONTW lf = {};
+    lf.lfHeight = -::MulDiv(::GetDeviceCaps(screen, LOGPIXELSY), tenths, 720);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpyW(lf.lfFaceName, L"Arial");
+    ::ReleaseDC(NULL, screen);
+    return ::CreateFontIndirectW(&lf);
+}
+
+// The tabs' row height and each caption's width as the tab control measures them.
+int MeasureTabs(int tenths, const std::vector<std::wstring>& captions, std::vector<int>* widths)
+{
+    HDC screen = ::GetDC(NULL);
+    HFONT font = TabFont(tenths);
+    HGDIOBJ old = ::SelectObject(screen, font);
+    TEXTMETRICW tm = {};
+    ::GetTextMetricsW(screen, &tm);
+    for (const std::wstring& c : captions)
+    {
+        SIZE size = {};
+        ::GetTextExtentPoint32W(screen, c.c_str(), static_cast<int>(c.size()), &size);
+        if (widths != NULL)
+            widths->push_back(std::max(8, static_cast<int>(size.cx) + 24));
+    }
+    ::SelectObject(screen, old);
+    ::DeleteObject(font);
+    ::ReleaseDC(NULL, screen);
+    return tm.tmHeight + 10;
+}
+}  // namespace
+
+bool CJourney::ClickClientTab(const wchar_t* caption, int groupTabs)
+{
+    std::vector<std::wstring> captions(std::begin(kFixedPages), std::end(kFixedPages));
+    for (int i = 0; i < groupTabs; ++i)
+        captions.push_back(L"Group");
+    // A group tab's caption names the last of them.
+    int target = -1;
+    for (size_t i = 0; i < captions.size(); ++i)
+        if (captions[i] == caption)
+            target = static_cast<int>(i);
+    if (target < 0 || (target < 9 && captions[target] != caption))
+        return false;
+    std::vector<int> widths;
+    const int height = MeasureTabs(175, captions, &widths);
+    int x = 2;
+    for (int i = 0; i < target; ++i)
+        x += widths[i];
+    ClickClient(::GetDlgItem(m_main, kClientTabs), x + widths[target] / 2, 3 + height / 2);
+    HWND page = Page(target < 9 ? caption : L"Main");
+    return WaitUntil([&] { return page != NULL && ::IsWindowVisible(page); }, 5000);
+}
+
+void CJourney::ClickMenuButton(int button)
+{
+    HWND bar = ::GetDlgItem(m_main, kTaskBar);
+    RECT client = {};
+    ::GetClientRect(bar, &client);
+    const int height = MeasureTabs(122, {}, NULL);
+    const int share = (client.right - 2) / 10;
+    ClickClient(bar, 2 + share * button + share / 2, client.bottom - (height + 3) + height / 2);
+}
+
+bool CJourney::WaitIdle(DWORD timeoutMs) const
+{
+    return WaitUntil([&] { return ::IsWindowEnabled(m_main) && WaitWindow() == NULL; }, timeoutMs);
+}
+
+HWND CJourney::WaitForNumberPad(DWORD timeoutMs) const
+{
+    return WaitForWindow(NULL, NULL, timeoutMs, [](HWND w) { return ::GetDlgItem(w, kPadField) != NULL; });
+}
+
+std::wstring CJourney::PadText(HWND pad)
+{
+    // Asked of the field itself: another process's GetWindowText reads only the
+    // window's caption, not what an edit field holds.
+    wchar_t text[64] = {};
+    DWORD_PTR copied = 0;
+    ::SendMessageTimeoutW(::GetDlgItem(pad, kPadField), WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                          5000, &copied);
+    std::wstring t;
+    for (const wchar_t* c = text; *c; ++c)
+        if (*c != L' ')
+            t += *c;
+    return t;
+}
+
+void CJourney::CancelPad(HWND pad) const
+{
+    ClickCentre(::GetDlgItem(pad, IDCANCEL));
+    WaitUntil([&] { return !::IsWindow(pad) || !::IsWindowVisible(pad); }, 5000);
+}
+
+RECT CJourney::ToScreen(HWND wnd, const RECT& client)
+{
+    POINT a = {client.left, client.top};
+    POINT b = {client.right, client.bottom};
+    ::ClientToScreen(wnd, &a);
+    ::ClientToScreen(wnd, &b);
+    return RECT{a.x, a.y, b.x, b.y};
+}
+
+double CJourney::BlueShare(Gdiplus::Bitmap& shot, const RECT& screen)
+{
+    int blue = 0;
+    int all = 0;
+    for (int y = screen.top; y < screen.bottom; ++y)
+        for (int x = screen.left; x < screen.right; ++x)
+        {
+            Gdiplus::Color c;
+            if (shot.GetPixel(x, y, &c) != Gdiplus::Ok)
+                continue;
+            ++all;
+            blue += c.GetB() > c.GetR() + 50 && c.GetB() > c.GetG() + 50;
+        }
+    return all == 0 ? 0.0 : static_cast<double>(blue) / all;
+}
+
+double CJourney::TrayTileShare(Gdiplus::Bitmap& shot, int index) const
+{
+    // Inside the tile's frame: its face, and its text in the middle.
+    const RECT tile = TrayTileRect(index);
+    const RECT inner = {tile.left + 14, tile.top + 14, tile.right - 14, tile.bottom - 14};
+    return BlueShare(shot, ToScreen(MainCanvas(), inner));
+}
+
+int CJourney::DifferingPixels(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b, const RECT& screen)
+{
+    int differing = 0;
+    for (int y = screen.top; y < screen.bottom; ++y)
+        for (int x = screen.left; x < screen.right; ++x)
+        {
+            Gdiplus::Color p, q;
+            if (a.GetPixel(x, y, &p) != Gdiplus::Ok || b.GetPixel(x, y, &q) != Gdiplus::Ok)
+                continue;
+            differing += p.GetValue() != q.GetValue();
+        }
+    return differing;
+}
+
+std::unique_ptr<Gdiplus::Bitmap> CJourney::Shot(const wchar_t* step) const
+{
+    Screenshot(step);
+    wchar_t folder[MAX_PATH] = {};
+    if (::GetEnvironmentVariableW(L"ORMIX_SCREENSHOT_DIR", folder, MAX_PATH) == 0)
+        return nullptr;
+    std::wstring path = folder;
+    if (!path.empty() && path.back() != L'\\')
+        path += L'\\';
+    path += L"journey_" + m_name + L"_" + step + L".png";
+    std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromFile(path.c_str()));
+    if (!picture || picture->GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
+    // A copy in memory: the file stays free for the index page.
+    std::unique_ptr<Gdiplus::Bitmap> copy(picture->Clone(0, 0, picture->GetWidth(), picture->GetHeight(),
+                                                         PixelFormat32bppARGB));
+    return copy;
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <windows.h>
+#include <gdiplus.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -15,6 +17,16 @@
 
 #include "DevicePeer.h"
 #include "ProgramRun.h"
+
+// One parametric-EQ band as a device keeps it.
+struct PeqBandValues
+{
+    float freq;   // Hz
+    float q;
+    float boost;  // dB
+    std::uint8_t bypass;
+};
+using PeqBands = std::array<PeqBandValues, 17>;
 
 // A device of the rack: its peer id and what its instance entry says.
 struct RackDevice
@@ -43,6 +55,27 @@ public:
     void WriteFiles();
     void WriteFiles(const std::vector<int>& listed);
 
+    // After WriteFiles: the device's element has that many input channels and its
+    // channel tiles stand placed in row `row` of the Main page's work area.
+    void PlaceTiles(int index, int row, int channels);
+    // Where PlaceTiles put a channel tile, in the Main canvas's client coordinates.
+    static RECT ChannelTileRect(int row, int channel);
+    // The device's tile in the tray (unscrolled), in the Main canvas's client coordinates.
+    RECT TrayTileRect(int index) const;
+
+    // The device's pages as the default layout (the processors) carries them:
+    // side 0 PEQ bands of a channel (pages 3-6), its limiter (page 2; page 3 on
+    // the DigitalAmp) and its side 0 level (page 1).
+    void SetPeqPages(int index, int channel, const PeqBands& bands);
+    void SetLimiterPage(int index, int channel, std::uint16_t attack, std::uint8_t decay, float threshold);
+    void SetLevelPage(int index, int channel, float level);
+    // Bytes of a page from an offset on (running on into the next pages).
+    void SetPageBytes(int index, int channel, int page, size_t offset, const void* bytes, size_t count);
+    // What the device stores of a side 0 PEQ band (its last write), false when it holds none.
+    bool StoredPeqBand(int index, int channel, int band, PeqBandValues& out) const;
+    // The threshold the device stores for a channel's limiter, NaN when it holds none.
+    float StoredThreshold(int index, int channel) const;
+
     // Starts the program (again, after Quit, on the same folder and the files the
     // previous run saved) and waits for its main window to be shown.
     bool Start();
@@ -64,6 +97,43 @@ public:
     // Real input: the pointer moved onto a window's client point, a left click there.
     static void ClickClient(HWND wnd, int x, int y);
     static void ClickCentre(HWND wnd);
+    // A click on a button of a box until the box goes (a box shown in the middle of
+    // another window's click may miss the first one); false when it stays.
+    static bool Press(HWND button, HWND box);
+    static void DoubleClickClient(HWND wnd, int x, int y);
+    static void RightClickClient(HWND wnd, int x, int y);
+    // Press at from, move there in steps with the button held, release at to.
+    static void DragClient(HWND wnd, POINT from, POINT to, int steps = 8);
+    // The wheel turned by notches (120 each) with the pointer on the client point.
+    static void WheelClient(HWND wnd, int x, int y, int notches);
+    static void Key(WORD vk);
+    static void HoldKey(WORD vk, bool down);
+
+    // The Main page, its canvas, and a page of the client tabs by its caption.
+    HWND Page(const wchar_t* caption) const;
+    HWND MainCanvas() const;
+    // A left click on a client tab: the nine fixed pages, then groupTabs group tabs
+    // ("Group"; that caption clicks the last of them). False when it is not shown after.
+    bool ClickClientTab(const wchar_t* caption, int groupTabs = 0);
+    // A left click on button 0-9 of the task bar's menu page.
+    void ClickMenuButton(int button);
+    // The main window takes input again and no wait window is shown.
+    bool WaitIdle(DWORD timeoutMs) const;
+    // The number keypad while it is shown, its field's text, and its cancel.
+    HWND WaitForNumberPad(DWORD timeoutMs) const;
+    static std::wstring PadText(HWND pad);
+    void CancelPad(HWND pad) const;
+
+    // How much of a screen rectangle of a picture is the saturated blue of a
+    // connected tile (0..1).
+    static double BlueShare(Gdiplus::Bitmap& shot, const RECT& screen);
+    // How much of the device's tray tile in a picture is that blue: a connected
+    // device's tile shows it (0.2 and more), a gone one's is grey (0).
+    double TrayTileShare(Gdiplus::Bitmap& shot, int index) const;
+    // A client rectangle of a window in screen coordinates.
+    static RECT ToScreen(HWND wnd, const RECT& client);
+    // How many pixels of a screen rectangle differ between two pictures.
+    static int DifferingPixels(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b, const RECT& screen);
     // A drag as real input, step by step: the left button pressed, the pointer moved
     // with it held, the button released (client points of wnd).
     static void PressClient(HWND wnd, POINT at);
@@ -80,8 +150,9 @@ public:
 
     // The read-all a user asks for with the question's "OK"; true when every device
     // in indexes was asked for every page its family's read-all reads and the main
-    // window takes input again.
-    bool AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs);
+    // window takes input again (after the read-all's last wait window, unless
+    // untilInput is false: a journey that quits next need not wait for it).
+    bool AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs, bool untilInput = true);
     // Every page of the family's read-all was asked of the device.
     bool AllPagesRead(int index) const;
     // How many page reads the device received (in the peer's log).
@@ -99,6 +170,8 @@ public:
 
     // The whole screen, repainted first, as "journey_<name>_<step>.png".
     void Screenshot(const wchar_t* step) const;
+    // The same, read back for its pixels (NULL when it could not be taken).
+    std::unique_ptr<Gdiplus::Bitmap> Shot(const wchar_t* step) const;
 
     // Probes the main window from a thread of the test every 50 ms with a message,
     // until StopProbing: the worst answer time seen, how many answers took longer

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "../../support/PngFile.h"
+
 using namespace Gdiplus;
 
 namespace canvastest {
@@ -94,19 +96,7 @@ bool SaveScreenshot(Bitmap& bitmap, const wchar_t* name)
     if (::GetEnvironmentVariableW(L"ORMIX_SCREENSHOT_DIR", folder, MAX_PATH) == 0)
         return false;
     ::CreateDirectoryW(folder, nullptr);
-    UINT count = 0, size = 0;
-    if (GetImageEncodersSize(&count, &size) != Ok || size == 0)
-        return false;
-    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
-    ImageCodecInfo* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.get());
-    GetImageEncoders(count, size, codecs);
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0) {
-            const std::wstring path = std::wstring(folder) + L"\\" + name;
-            return bitmap.Save(path.c_str(), &codecs[i].Clsid, nullptr) == Ok;
-        }
-    }
-    return false;
+    return SavePng(bitmap, std::wstring(folder) + L"\\" + name);
 }
 
 } // namespace canvastest
