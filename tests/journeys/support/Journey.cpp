@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -237,6 +238,103 @@ void CJourney::ClickCentre(HWND wnd)
     RECT rc;
     ::GetClientRect(wnd, &rc);
     ClickClient(wnd, rc.right / 2, rc.bottom / 2);
+}
+
+void CJourney::PressClient(HWND wnd, POINT at)
+{
+    ::ClientToScreen(wnd, &at);
+    SendMouse(MOUSEEVENTF_MOVE, at.x, at.y);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, at.x, at.y);
+}
+
+void CJourney::MoveClient(HWND wnd, POINT at)
+{
+    ::ClientToScreen(wnd, &at);
+    SendMouse(MOUSEEVENTF_MOVE, at.x, at.y);
+}
+
+void CJourney::ReleaseClient(HWND wnd, POINT at)
+{
+    ::ClientToScreen(wnd, &at);
+    SendMouse(MOUSEEVENTF_MOVE, at.x, at.y);
+    SendMouse(MOUSEEVENTF_LEFTUP, at.x, at.y);
+}
+
+namespace
+{
+GUITHREADINFO ThreadInfoOf(HWND wnd)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(wnd, NULL), &info))
+        info.hwndFocus = NULL;
+    return info;
+}
+}  // namespace
+
+HWND CJourney::FocusOf(HWND wnd) { return ThreadInfoOf(wnd).hwndFocus; }
+
+bool CJourney::WaitInputTaken(HWND wnd, DWORD timeoutMs)
+{
+    ::InvalidateRect(wnd, NULL, FALSE);
+    return WaitUntil([&] { return !::GetUpdateRect(wnd, NULL, FALSE); }, timeoutMs);
+}
+
+bool CJourney::KnobCentre(HWND wnd, POINT& centre)
+{
+    RECT rc;
+    ::GetClientRect(wnd, &rc);
+    const int w = rc.right, h = rc.bottom;
+    if (w <= 0 || h <= 0)
+        return false;
+    POINT origin = {0, 0};
+    ::ClientToScreen(wnd, &origin);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = NULL;
+    HDC screen = ::GetDC(NULL);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP dib = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HGDIOBJ old = ::SelectObject(memory, dib);
+    ::BitBlt(memory, 0, 0, w, h, screen, origin.x, origin.y, SRCCOPY);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    ::ReleaseDC(NULL, screen);
+    const auto* px = static_cast<const std::uint8_t*>(bits);
+    // A row belongs to the knob when a quarter of its pixels are light and grey.
+    long rows = 0, sumY = 0, sumX = 0, count = 0;
+    for (int y = 0; y < h; ++y)
+    {
+        int light = 0;
+        long xs = 0;
+        for (int x = 0; x < w; ++x)
+        {
+            const std::uint8_t* p = px + (static_cast<size_t>(y) * w + x) * 4;
+            const int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
+            if (lo >= 140 && hi - lo <= 24)
+            {
+                ++light;
+                xs += x;
+            }
+        }
+        if (light * 4 >= w)
+        {
+            ++rows;
+            sumY += y;
+            sumX += xs;
+            count += light;
+        }
+    }
+    ::DeleteObject(dib);
+    if (rows == 0)
+        return false;
+    centre.x = static_cast<LONG>(sumX / count);
+    centre.y = static_cast<LONG>(sumY / rows);
+    return true;
 }
 
 namespace

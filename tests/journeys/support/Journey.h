@@ -137,6 +137,19 @@ public:
     static RECT ToScreen(HWND wnd, const RECT& client);
     // How many pixels of a screen rectangle differ between two pictures.
     static int DifferingPixels(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b, const RECT& screen);
+    // A drag as real input, step by step: the left button pressed, the pointer moved
+    // with it held, the button released (client points of wnd).
+    static void PressClient(HWND wnd, POINT at);
+    static void MoveClient(HWND wnd, POINT at);
+    static void ReleaseClient(HWND wnd, POINT at);
+    // The window with the keyboard focus in the thread of wnd (NULL: none).
+    static HWND FocusOf(HWND wnd);
+    // Waits until the thread of wnd has taken the input sent so far: a window repaints
+    // only once no input waits in its queue.
+    static bool WaitInputTaken(HWND wnd, DWORD timeoutMs);
+    // The bright grey block (a fader's knob) of a window as the screen shows it: its
+    // centre in client coordinates, false when no row of the window is mostly that.
+    static bool KnobCentre(HWND wnd, POINT& centre);
 
     // The read-all a user asks for with the question's "OK"; true when every device
     // in indexes was asked for every page its family's read-all reads and the main
