@@ -33,20 +33,6 @@
 
 namespace
 {
-CWinApp g_app;
-
-struct Environment : ::testing::Environment
-{
-    ULONG_PTR token = 0;
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
-};
-::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
 enum { A = 0, B = 1, AMP = 2 };
 
 Json::Value Counts(int channels, int inputDelays, int outputDelays, int mixers)

@@ -23,21 +23,6 @@
 
 namespace
 {
-CWinApp g_app;  // AfxGetMainWnd: the window the splash hands over to
-
-struct Environment : ::testing::Environment
-{
-    ULONG_PTR token = 0;
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
-        RegisterWindowClasses();
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
-};
-::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
 // The main window as the application makes it, without a device manager
 // unless the test started one.
 struct MainWindow
@@ -47,11 +32,11 @@ struct MainWindow
     {
         SetMainDlg(&dlg);
         EXPECT_TRUE(dlg.Create(IDD_ORMIX_DIALOG, NULL));
-        g_app.m_pMainWnd = &dlg;
+        AfxGetApp()->m_pMainWnd = &dlg;
     }
     ~MainWindow()
     {
-        g_app.m_pMainWnd = NULL;
+        AfxGetApp()->m_pMainWnd = NULL;
         if (dlg.GetSafeHwnd() != NULL)
             dlg.DestroyWindow();
         SetMainDlg(NULL);
@@ -248,7 +233,7 @@ TEST(Splash, ShowsOnceAtATimeAndHandsOverToTheMainWindow)
 {
     CWnd main;
     ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), L"main", WS_POPUP, 0, 0, 50, 50, NULL, NULL));
-    g_app.m_pMainWnd = &main;
+    AfxGetApp()->m_pMainWnd = &main;
 
     CSplashWnd::EnableSplashScreen(FALSE);
     CSplashWnd::ShowSplashScreen(&main);
@@ -277,7 +262,7 @@ TEST(Splash, ShowsOnceAtATimeAndHandsOverToTheMainWindow)
     CSplashWnd::HideSplashScreen();
     EXPECT_EQ(gSplashWnd, nullptr);
     CSplashWnd::EnableSplashScreen(FALSE);
-    g_app.m_pMainWnd = NULL;
+    AfxGetApp()->m_pMainWnd = NULL;
     main.DestroyWindow();
 }
 

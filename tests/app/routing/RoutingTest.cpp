@@ -25,21 +25,6 @@
 
 namespace
 {
-CWinApp g_app;
-
-struct Environment : ::testing::Environment
-{
-    ULONG_PTR token = 0;
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
-        RegisterWindowClasses();
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
-};
-::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
 enum { PROCESSOR = 0, AMPLIFIER = 1, SPEAKER = 2 };
 
 class CRoutingRig : public CDeviceTestRig
@@ -68,13 +53,13 @@ protected:
         SetAdminMode(0);
         SetMainDlg(&dlg);
         ASSERT_TRUE(dlg.Create(IDD_ORMIX_DIALOG, NULL));
-        g_app.m_pMainWnd = &dlg;
+        AfxGetApp()->m_pMainWnd = &dlg;
         dlg.ShowWindow(SW_SHOW);
         Drain();
     }
     void TearDown() override
     {
-        g_app.m_pMainWnd = NULL;
+        AfxGetApp()->m_pMainWnd = NULL;
         dlg.KillTimer(TIMER_START_DETECTION);
         if (dlg.GetSafeHwnd() != NULL)
             dlg.DestroyWindow();

@@ -9,25 +9,6 @@
 #include "ProgramRun.h"
 #include "resource.h"
 
-namespace
-{
-// The application and GDI+ of the test programs that stand on this rig.
-CWinApp g_app;
-
-struct Environment : ::testing::Environment
-{
-    ULONG_PTR token = 0;
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
-        RegisterWindowClasses();
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
-};
-::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
-}  // namespace
-
 CModelessPopupRig::CModelessPopupRig(const std::vector<RigDevice>& devices)
     : CDeviceTestRig(L"ormix-modeless-", L"modeless popups test main window", {UWM_DEVICE_DATA})
 {
