@@ -149,6 +149,23 @@ BOOL RegisterCanvasRawInput(HWND window)
     return ::RegisterRawInputDevices(devices, 2, sizeof(RAWINPUTDEVICE));
 }
 
+bool FocusHoldsRawInput(HWND window)
+{
+    const HWND focus = ::GetFocus();
+    if (focus == NULL || focus == window)
+        return false;
+    RAWINPUTDEVICE devices[16];
+    UINT count = 16;
+    const UINT found = ::GetRegisteredRawInputDevices(devices, &count, sizeof(RAWINPUTDEVICE));
+    if (found == static_cast<UINT>(-1))
+        return false;
+    for (UINT i = 0; i < found; ++i) {
+        if (devices[i].usUsagePage == 1 && devices[i].usUsage == 2)
+            return devices[i].hwndTarget == focus || ::IsChild(devices[i].hwndTarget, focus);
+    }
+    return false;
+}
+
 void StartFocusThread(HWND window)
 {
     HANDLE thread = ::CreateThread(NULL, 0, &FocusThread, window, CREATE_SUSPENDED, NULL);

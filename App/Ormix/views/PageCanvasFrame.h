@@ -48,6 +48,9 @@ void StartFocusThread(HWND window);
 // The raw-input registration the focus thread makes: keyboard and mouse,
 // for the foreground only (no keystrokes of other programs).
 BOOL RegisterCanvasRawInput(HWND window);
+// Whether another window of this thread has the keyboard focus and is the
+// raw mouse input target: a canvas made then leaves the target to it.
+bool FocusHoldsRawInput(HWND window);
 // Invalidates the object's client rectangle, grown by 4 px while it is
 // selected and by 1 px otherwise.
 void InvalidatePageObject(CUICanvas& canvas, CUIObject* object);

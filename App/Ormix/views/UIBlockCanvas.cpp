@@ -121,7 +121,9 @@ int CUIBlockCanvas::OnCreate(LPCREATESTRUCT lpCreateStruct)
         GetWindowText(caption);
         m_chart->SetShapeName(caption);
     }
-    RegisterRawInput(m_hWnd);
+    // A page built behind a focused canvas leaves it the raw-input target.
+    if (!FocusHoldsRawInput(m_hWnd))
+        RegisterRawInput(m_hWnd);
     CLoggable::AddLogLine(1, 0, CreateLogText());
     return 0;
 }

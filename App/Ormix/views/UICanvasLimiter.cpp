@@ -132,7 +132,9 @@ int CUICanvasLimiter::OnCreate(LPCREATESTRUCT lpCreateStruct)
         *spec.field = fader;
         r.Y = r.Y + kFaderHeight + kFaderGap;
     }
-    RegisterRawInput(m_hWnd);
+    // A page built behind a focused canvas leaves it the raw-input target.
+    if (!FocusHoldsRawInput(m_hWnd))
+        RegisterRawInput(m_hWnd);
     CLoggable::AddLogLine(1, 0, CreateLogText());
     return 0;
 }

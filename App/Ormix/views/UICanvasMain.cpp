@@ -130,7 +130,9 @@ int CUICanvasMain::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_leftButton.ModifyStyle(0, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP);
     m_rightButton.ModifyStyle(0, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP);
     ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-    RegisterRawInput(m_hWnd);
+    // A page built behind a focused canvas leaves it the raw-input target.
+    if (!FocusHoldsRawInput(m_hWnd))
+        RegisterRawInput(m_hWnd);
     CLoggable::AddLogLine(5, 0, L"CUICanvasMain::OnCreate ");
     return 0;
 }

@@ -147,7 +147,9 @@ int CUICanvasPreset::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_scrollStep = static_cast<int>(RoundTo(d * 0.01, 1) + 1.0);
     }
     m_scrollOffset = PointF(0, 0);
-    RegisterRawInput(m_hWnd);
+    // A page built behind a focused canvas leaves it the raw-input target.
+    if (!FocusHoldsRawInput(m_hWnd))
+        RegisterRawInput(m_hWnd);
     CLoggable::AddLogLine(1, 0, L"CUICanvasPreset::OnCreate ");
     return 0;
 }
