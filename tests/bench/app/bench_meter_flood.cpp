@@ -75,6 +75,22 @@ void Flood(peer::CDevicePeer& devices, const std::vector<int>& ids, unsigned udp
     }
 }
 
+// Waits until the program has caught up with what the last phase left it (its log
+// window drains a flood's lines for a while after the flood stops), so that each
+// phase measures only itself; how long that took, in seconds.
+double Settle(HANDLE process, const std::wstring& marker)
+{
+    const ULONGLONG start = ::GetTickCount64();
+    for (;;)
+    {
+        const double before = CpuMs(process, marker);
+        ::Sleep(500);
+        const double busy = CpuMs(process, marker) - before;
+        if (busy < 25.0 || ::GetTickCount64() - start > 120000)
+            return static_cast<double>(::GetTickCount64() - start) / 1000.0;
+    }
+}
+
 void Report(const char* page, const char* phase, const Answers& a, double cpuMs, double seconds, size_t frames)
 {
     std::vector<double> sorted = a.ms;
@@ -152,6 +168,9 @@ int main(int argc, char** argv)
         const char* names[] = {"idle", "normal rate", "ten times the rate"};
         for (int phase = 0; phase < 3; ++phase)
         {
+            const double settled = Settle(run.Process(), marker);
+            if (settled > 1.0)
+                std::printf("(the program was busy for %.1f s with what came before)\n", settled);
             std::atomic<bool> stop(false);
             std::atomic<size_t> sent(0);
             std::thread flood;
