@@ -222,6 +222,10 @@ TEST_F(ListCtrlTest, CacheFollowsOnlyWhatTheControlDid)
     ExpectCacheMatchesControl();
     Add(0, L"y", &keys[4]);  // the sort's rule is the list's rule now
     EXPECT_EQ((std::vector<int>{50, 40, 30, 10}), KeysShown());
+    // The last item too: its index is no longer within the control once it is gone.
+    EXPECT_TRUE(l.DeleteItem(3));
+    EXPECT_EQ((std::vector<int>{50, 40, 30}), KeysShown());
+    ExpectCacheMatchesControl();
 
     EXPECT_TRUE(l.DeleteAllItems());
     EXPECT_EQ(0, l.GetItemCount());
