@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 
 namespace
 {
-const UINT UWM_SWITCH_TAB_WINDOW = 0x590;
 const int CLIENT_TABS = 3001;
 const int INPUT_LEVEL_PAGE = 4002;
 const int LEVEL_CANVAS = 5200;
@@ -37,13 +35,9 @@ float ValueOf(const peer::ReceivedFrame& f)
     return value;
 }
 
-// The instance number the program gave the device at start (its read-all names it).
-int InstanceNumber(const CJourney& journey)
+POINT Centre(const RECT& r)
 {
-    const std::string log = journey.Log();
-    const std::string mark = "UWM_UPDATE_UI_REFRESH Instance(";
-    const size_t at = log.find(mark);
-    return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + mark.size());
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 }  // namespace
 
@@ -53,13 +47,13 @@ TEST(Journey, ALevelDragWritesWhileMovingStoresAfterTheDropAndStaysShown)
     const int processor = journey.AddDevice(peer::Family::XeXu9x9, "XE7699", "127.0.0.51", 21);
     ASSERT_GE(processor, 0) << journey.Peer().LastError();
     journey.WriteFiles();
+    journey.PlaceTiles(processor, 0, 4);
     ASSERT_TRUE(journey.Start()) << "the main window was not shown";
     ASSERT_TRUE(journey.AnswerQuestionAndReadAll({processor}, 60000)) << journey.ReadAllState() << journey.LogTail(600);
 
-    // The processor's input channel 1, as a double click on its tile asks for it.
-    int number = -1;
-    ASSERT_TRUE(WaitUntil([&] { return (number = InstanceNumber(journey)) >= 0; }, 10000)) << journey.LogTail();
-    ::PostMessageW(journey.MainWindow(), UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(number, 1));
+    // The processor's input channel 1: a double click on its tile on the Main page.
+    const POINT tile = Centre(CJourney::ChannelTileRect(0, 1));
+    CJourney::DoubleClickClient(journey.MainCanvas(), tile.x, tile.y);
     HWND page = ::GetDlgItem(::GetDlgItem(journey.MainWindow(), CLIENT_TABS), INPUT_LEVEL_PAGE);
     ASSERT_TRUE(WaitUntil([&] { return page != NULL && ::IsWindowVisible(page); }, 10000)) << journey.LogTail();
     HWND fader = ::GetDlgItem(page, LEVEL_CANVAS);
