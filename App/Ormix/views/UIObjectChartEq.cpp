@@ -493,7 +493,10 @@ void CUIObjectChartEq::Draw(Graphics* graphics)
         if (rec.Label != nullptr)
             rec.Label->Draw(graphics);
         graphics->ResetClip();
-        if (!m_kind.graphic && rec.QBar != nullptr)
+        // Every band's bar fills the same strip with an opaque box, so only the
+        // bar drawn last (the current band's) can be seen; drawing the others
+        // only to cover them took two thirds of a repaint.
+        if (!m_kind.graphic && rec.QBar != nullptr && i == order.back())
             rec.QBar->Draw(graphics);
     }
 
