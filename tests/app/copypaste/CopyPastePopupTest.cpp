@@ -26,19 +26,29 @@ INT_PTR RecordBox(LPCWSTR kind, LPCWSTR message, BYTE, CWnd*)
 }
 
 // Steps run one per timer tick inside the popup's modal loop, so that the
-// messages each step posts are handled before the next step looks.
+// messages each step posts are handled before the next step looks. The popup
+// is found by its own window, not as the active one: a window of a test
+// running beside this one may hold the activation. A popup whose steps stop
+// coming is closed, so that the test fails instead of waiting for ever.
 std::vector<std::function<void(HWND)>> g_steps;
 size_t g_next = 0;
-HWND g_popup = NULL;
+int g_idleTicks = 0;
+CWnd* g_running = nullptr;
+const int kMaxIdleTicks = 400;
 
 void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (g_next >= g_steps.size())
+    HWND popup = g_running != nullptr ? g_running->GetSafeHwnd() : NULL;
+    if (popup == NULL)
         return;
-    HWND popup = ::GetActiveWindow();
-    if (popup == NULL || !::IsWindowVisible(popup))
+    if (g_next >= g_steps.size() || !::IsWindowVisible(popup)) {
+        if (++g_idleTicks == kMaxIdleTicks) {
+            ADD_FAILURE() << "the popup was still open " << kMaxIdleTicks << " ticks after its last step";
+            ::PostMessageW(popup, WM_COMMAND, IDCANCEL, 0);
+        }
         return;
-    g_popup = popup;
+    }
+    g_idleTicks = 0;
     g_steps[g_next++](popup);
 }
 
@@ -46,10 +56,13 @@ INT_PTR RunPopup(COrmixFormCopyPaste& popup, std::vector<std::function<void(HWND
 {
     g_steps = steps;
     g_next = 0;
+    g_idleTicks = 0;
+    g_running = &popup;
     g_boxes.clear();
     const UINT_PTR timer = ::SetTimer(NULL, 0, 150, OnTick);
     const INT_PTR result = popup.DoModal();
     ::KillTimer(NULL, timer);
+    g_running = nullptr;
     EXPECT_EQ(g_next, steps.size()) << "the popup ended before every step ran";
     return result;
 }
