@@ -77,10 +77,9 @@ TEST(Journey, ExportChangeAndImportTheModuleFileBringsTheDeviceBack)
     peer.ClearReceived(id);
     ASSERT_TRUE(journey.PressMenuButton(1, "Import/Export Exit"));
     ASSERT_TRUE(journey.PressMenuButton(2, "Save/Recall"));
+    const size_t refreshed = journey.PagesRefreshed();
     ASSERT_TRUE(journey.PressMenuButton(3, "DSP Read"));
-    ASSERT_TRUE(WaitUntil([&] { return journey.AllPagesRead(processor); }, 60000)) << journey.ReadAllState();
-    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(journey.MainWindow()) && journey.WaitWindow() == NULL; },
-                          30000));
+    ASSERT_TRUE(journey.ReadAllEnds({processor}, refreshed, 60000)) << journey.ReadAllState();
 
     // Import the file: after the question the whole device is written and stored.
     const int storesBefore = peer.StoreCount(id, 0xF0);
@@ -103,8 +102,7 @@ TEST(Journey, ExportChangeAndImportTheModuleFileBringsTheDeviceBack)
             << "channel " << channel << ": " << peer::HexBytes(is.data(), 24) << " instead of "
             << peer::HexBytes(was.data(), 24);
     }
-    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(journey.MainWindow()) && journey.WaitWindow() == NULL; },
-                          30000));
+    EXPECT_TRUE(journey.TakesInputAgain(30000));
     journey.Screenshot(L"imported");
 
     ASSERT_EQ(journey.Quit(), 0u) << journey.LogTail();

@@ -97,9 +97,10 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
     // A recall of preset 7: the device is told to load it and store, and the program reads
     // the device whole again after it.
     peer.ClearReceived(id);
+    const size_t refreshed = journey.PagesRefreshed();
     ASSERT_TRUE(journey.PressMenuButton(2, "Recall"));
     ASSERT_TRUE(journey.ConfirmQuestion(10000)) << "no recall question";
-    EXPECT_TRUE(WaitUntil([&] { return journey.AllPagesRead(processor); }, 60000)) << journey.ReadAllState();
+    EXPECT_TRUE(journey.ReadAllEnds({processor}, refreshed, 60000)) << journey.ReadAllState();
     EXPECT_EQ(journey.Requests(processor, 'W', 0x80, kPreset), 1u);
     // Recall, store, then the pages, in that order.
     const std::vector<peer::ReceivedFrame> frames = peer.Received(id);
@@ -111,8 +112,6 @@ TEST(Journey, StoreRecallAndDeleteAPresetWithAHangulName)
     auto firstPage = std::find_if(frames.begin(), frames.end(),
                                   [](const peer::ReceivedFrame& f) { return f.bytes[2] == 'R' && f.bytes[3] == 0xF0; });
     EXPECT_TRUE(recall < store && store < firstPage);
-    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(journey.MainWindow()) && journey.WaitWindow() == NULL; },
-                          30000));
     journey.Screenshot(L"recalled");
 
     // Delete: the device is told to delete preset 7, and the program asks for the map again.

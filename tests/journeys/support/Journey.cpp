@@ -430,11 +430,19 @@ bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD t
     HWND box = WaitForQuestion(timeoutMs);
     if (box == NULL)
         return false;
-    const size_t refreshed = Occurrences(Log(), kPagesRefreshed);
+    const size_t refreshed = PagesRefreshed();
     Screenshot(L"detection_question");
     ClickCentre(FindChild(box, L"Button", L"OK"));
     if (!WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000))
         return false;
+    return ReadAllEnds(indexes, refreshed, timeoutMs, untilInput);
+}
+
+size_t CJourney::PagesRefreshed() const { return Occurrences(Log(), kPagesRefreshed); }
+
+bool CJourney::ReadAllEnds(const std::vector<int>& indexes, size_t refreshedBefore, DWORD timeoutMs,
+                           bool untilInput) const
+{
     const bool read = WaitUntil(
         [&] {
             for (int i : indexes)
@@ -443,14 +451,32 @@ bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD t
             return true;
         },
         timeoutMs);
+    if (!read || !untilInput)
+        return read;
     // Having sent its last request a device's read-all shows the wait window once
     // more, for its time, and then hands the device to the pages, which the Preset
     // page logs: once every device has come so far, the wait window that goes is
     // the last one, however early the peer has answered.
-    if (read && untilInput)
-        WaitUntil([&] { return Occurrences(Log(), kPagesRefreshed) >= refreshed + indexes.size(); }, timeoutMs);
-    // The wait window goes and the main window takes input again when the read-all ends.
-    return read && WaitUntil([&] { return ::IsWindowEnabled(m_main) && WaitWindow() == NULL; }, timeoutMs);
+    WaitUntil([&] { return PagesRefreshed() >= refreshedBefore + indexes.size(); }, timeoutMs);
+    return TakesInputAgain(timeoutMs);
+}
+
+bool CJourney::TakesInputAgain(DWORD timeoutMs) const
+{
+    const ULONGLONG kSteadyMs = 1000;
+    ULONGLONG since = 0;
+    return WaitUntil(
+        [&] {
+            if (!::IsWindowEnabled(m_main) || WaitWindow() != NULL)
+            {
+                since = 0;
+                return false;
+            }
+            if (since == 0)
+                since = ::GetTickCount64();
+            return ::GetTickCount64() - since >= kSteadyMs;
+        },
+        timeoutMs);
 }
 
 namespace

@@ -156,6 +156,17 @@ public:
     // window takes input again (after the read-all's last wait window, unless
     // untilInput is false: a journey that quits next need not wait for it).
     bool AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs, bool untilInput = true);
+    // How many times the program has handed a device to its pages (its log says so):
+    // taken before a read-all a journey starts itself, for ReadAllEnds.
+    size_t PagesRefreshed() const;
+    // A read-all under way: true when every device in indexes was asked for every page,
+    // the pages were handed each device since refreshedBefore, and the main window takes
+    // input again (unless untilInput is false).
+    bool ReadAllEnds(const std::vector<int>& indexes, size_t refreshedBefore, DWORD timeoutMs,
+                     bool untilInput = true) const;
+    // The main window enabled and no wait window, for a second on end: the wait windows
+    // of a read-all are timed, and one can follow another after a short gap.
+    bool TakesInputAgain(DWORD timeoutMs) const;
     // Every page of the family's read-all was asked of the device.
     bool AllPagesRead(int index) const;
     // How many page reads the device received (in the peer's log).
