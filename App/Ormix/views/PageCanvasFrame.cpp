@@ -1,5 +1,8 @@
 #include "PageCanvasFrame.h"
 
+#include <memory>
+#include <vector>
+
 #include "UICanvas.h"
 #include "UIGeometry.h"
 #include "UIObject.h"
@@ -56,7 +59,7 @@ CRect ShapeOverPageParent(CWnd* canvas)
     return r;
 }
 
-void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Graphics*, int, int)>& draw)
+void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Graphics*, int, int)>& draw, ARGB opaqueBackground)
 {
     CPaintDC dc(canvas);
     if (!canvas->IsWindowVisible())
@@ -66,12 +69,19 @@ void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Graphics*, int, 
     if (client.Width() <= 0 || client.Height() <= 0)
         return;
     Graphics screen(dc.GetSafeHdc());
-    Bitmap offscreen(client.Width(), client.Height(), PixelFormat32bppPARGB);
+    // An opaque colour is the same premultiplied: its ARGB value is the pixel.
+    const bool filled = (opaqueBackground >> 24) == 0xFF;
+    std::vector<ARGB> pixels(filled ? static_cast<size_t>(client.Width()) * static_cast<size_t>(client.Height()) : 0,
+                             opaqueBackground);
+    std::unique_ptr<Bitmap> offscreen(
+        filled ? new Bitmap(client.Width(), client.Height(), client.Width() * 4, PixelFormat32bppPARGB,
+                            reinterpret_cast<BYTE*>(pixels.data()))
+               : new Bitmap(client.Width(), client.Height(), PixelFormat32bppPARGB));
     {
-        Graphics graphics(&offscreen);
+        Graphics graphics(offscreen.get());
         draw(&graphics, client.Width(), client.Height());
     }
-    CachedBitmap cached(&offscreen, &screen);
+    CachedBitmap cached(offscreen.get(), &screen);
     screen.DrawCachedBitmap(&cached, 0, 0);
 }
 

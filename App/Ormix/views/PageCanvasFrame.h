@@ -26,8 +26,14 @@ bool LoadCanvasBackground(CWnd& window, CEnBitmap& bitmap, Gdiplus::Bitmap*& ima
 // when the parent has none); the window placed over it with the 28 x 28
 // rounded region. Returns the rectangle.
 CRect ShapeOverPageParent(CWnd* canvas);
-// Paints through an off-screen 32-bit bitmap and a cached bitmap.
-void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Gdiplus::Graphics*, int, int)>& draw);
+// The dark blue the Main and Preset pages are painted on.
+const Gdiplus::ARGB kPageBackground = 0xFF000019;
+// Paints through an off-screen 32-bit bitmap and a cached bitmap. With an
+// opaque background colour the off-screen picture starts in that colour, and
+// draw need not fill it: Wine's GDI+ takes 50-80 ms to fill a full-screen
+// picture, a plain fill of its pixels a millisecond or two.
+void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Gdiplus::Graphics*, int, int)>& draw,
+                         Gdiplus::ARGB opaqueBackground = 0);
 // The ring between the two rounded rectangles (28 x 28 corners), in the
 // focus colour (0xD03737EF) while focused, else 0xD0EFEFEF.
 void DrawFocusRing(Gdiplus::Graphics* graphics, const CRect& outer, const CRect& inner, bool focused);

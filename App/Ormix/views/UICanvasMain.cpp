@@ -152,18 +152,12 @@ BOOL CUICanvasMain::OnEraseBkgnd(CDC*)
 void CUICanvasMain::OnPaint()
 {
     const bool group = IsGroupSelected() != FALSE;
-    PaintDoubleBuffered(this, [this, group](Graphics* g, int w, int h) {
-        if (group)
-            DrawGroupCanvas(g, w, h);
-        else
-            DrawCanvas(g, w, h);
-    });
+    PaintDoubleBuffered(
+        this, [this, group](Graphics* g, int, int) { DrawPage(g, group); }, kPageBackground);
 }
 
-void CUICanvasMain::DrawCaptions(Graphics* g, int w, int h)
+void CUICanvasMain::DrawCaptions(Graphics* g)
 {
-    SolidBrush back{Color(0xFF000019)};
-    g->FillRectangle(&back, 0, 0, w, h);
     g->SetSmoothingMode(SmoothingModeAntiAlias);
     g->SetCompositingQuality(CompositingQualityDefault);
     g->SetInterpolationMode(InterpolationModeDefault);
@@ -181,18 +175,29 @@ void CUICanvasMain::DrawCaptions(Graphics* g, int w, int h)
     DrawRightAlignedText(g, views->FormatPageDeviceId(device, channel, 0), 16.0f, client.right, client.top + 28, 4);
 }
 
+void CUICanvasMain::DrawPage(Graphics* g, bool group)
+{
+    DrawCaptions(g);
+    if (m_chart == NULL)
+        return;
+    if (group)
+        m_chart->DrawGroupView(g);
+    else
+        m_chart->Draw(g);
+}
+
 void CUICanvasMain::DrawCanvas(Graphics* g, int w, int h)
 {
-    DrawCaptions(g, w, h);
-    if (m_chart != NULL)
-        m_chart->Draw(g);
+    SolidBrush back{Color(kPageBackground)};
+    g->FillRectangle(&back, 0, 0, w, h);
+    DrawPage(g, false);
 }
 
 void CUICanvasMain::DrawGroupCanvas(Graphics* g, int w, int h)
 {
-    DrawCaptions(g, w, h);
-    if (m_chart != NULL)
-        m_chart->DrawGroupView(g);
+    SolidBrush back{Color(kPageBackground)};
+    g->FillRectangle(&back, 0, 0, w, h);
+    DrawPage(g, true);
 }
 
 bool CUICanvasMain::IsOverScrollButton(const POINT& screen, bool* right) const

@@ -62,7 +62,10 @@ protected:
     void RefreshTiles(int channel);
     void ScrollTray(float dx);
     bool IsOverScrollButton(const POINT& screen, bool* right) const;
-    void DrawCaptions(Gdiplus::Graphics* graphics, int width, int height);
+    void DrawCaptions(Gdiplus::Graphics* graphics);
+    // The captions and the chart (its group view when group) over a background
+    // already painted.
+    void DrawPage(Gdiplus::Graphics* graphics, bool group);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();

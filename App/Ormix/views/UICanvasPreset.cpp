@@ -161,7 +161,7 @@ BOOL CUICanvasPreset::OnEraseBkgnd(CDC*)
 
 void CUICanvasPreset::OnPaint()
 {
-    PaintDoubleBuffered(this, [this](Graphics* g, int w, int h) { DrawCanvas(g, w, h); });
+    PaintDoubleBuffered(this, [this](Graphics* g, int, int) { DrawPage(g); }, kPageBackground);
 }
 
 CDSPDataBase* CUICanvasPreset::PresetImage() const
@@ -183,12 +183,17 @@ UINT CUICanvasPreset::TileState(int index)
 
 void CUICanvasPreset::DrawCanvas(Graphics* g, int w, int h)
 {
+    SolidBrush back{Color(kPageBackground)};
+    g->FillRectangle(&back, 0, 0, w, h);
+    DrawPage(g);
+}
+
+void CUICanvasPreset::DrawPage(Graphics* g)
+{
     const GraphicsState saved = g->Save();
     g->SetSmoothingMode(SmoothingModeAntiAlias);
     g->SetCompositingQuality(CompositingQualityDefault);
     g->SetInterpolationMode(InterpolationModeDefault);
-    SolidBrush back{Color(0xFF000019)};
-    g->FillRectangle(&back, 0, 0, w, h);
     if (m_nameEdit.GetSafeHwnd() != NULL) {
         CRect edit;
         m_nameEdit.GetWindowRect(&edit);

@@ -64,6 +64,8 @@ public:
     void ScrollTo(int position, CScrollBar* bar);
 
     void DrawCanvas(Gdiplus::Graphics* graphics, int width, int height);
+    // The canvas over a background already painted.
+    void DrawPage(Gdiplus::Graphics* graphics);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
