@@ -52,8 +52,10 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
                                 gone.listed.address + ") Disconnected";
     EXPECT_TRUE(WaitUntil([&] { return journey.Log().find(noReply) != std::string::npos; }, 30000))
         << journey.LogTail();
-    journey.Screenshot(L"silent_device_disconnected");
+    // Before the picture: it makes the whole window repaint at once, which is the
+    // test's doing, not the read-all's.
     journey.StopProbing();
+    journey.Screenshot(L"silent_device_disconnected");
 
     std::printf("window messages: %d probes, %d answered after more than 200 ms, worst %lu ms\n", journey.Probes(),
                 journey.LateAnswers(), static_cast<unsigned long>(journey.WorstAnswerMs()));
