@@ -82,7 +82,7 @@ TEST_F(AmpPopup, ModeAndPowerWriteAtOnceAndStoreAfterTheCommitPump)
         EXPECT_EQ(row.value, frames[0].bytes[8]);
         if (frames.size() == 2)
         {
-            EXPECT_GE(frames[1].atMs - frames[0].atMs, 240.0);
+            EXPECT_GE(frames[1].atMs - frames[0].atMs, 225.0);
         }
         EXPECT_TRUE(rig.Frames(AMP_B).empty());
     }

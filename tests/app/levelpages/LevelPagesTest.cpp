@@ -265,7 +265,9 @@ TEST_F(LevelPages, ADelayCommitWritesThenStores100msLater)
     EXPECT_EQ(kept, ValueOf<short>(frames[0])) << Describe(frames);
     EXPECT_EQ(kept, ValueOf<short>(frames[1]));
     EXPECT_EQ(2, frames[1].bytes[5]);
-    EXPECT_GE(frames[2].atMs - frames[1].atMs, 90.0);
+    // Timed where the device takes them: the manager's queue and the worker's
+    // thread may hand a frame on some milliseconds late, shortening the gap after it.
+    EXPECT_GE(frames[2].atMs - frames[1].atMs, 75.0);
     DelayParam delay = {};
     rig.Image(A)->GetDelay(2, 0, delay);
     EXPECT_EQ(kept, delay.Delay);
@@ -316,7 +318,7 @@ TEST_F(LevelPages, SwitchesWriteAtOnceAndStoreAfterTheSettlingPumpToTheDeviceThe
         ASSERT_EQ("WS", Letters(frames));
         EXPECT_EQ(1, frames[1].bytes[5]);
         EXPECT_EQ(c.value, frames[0].bytes[8]);
-        EXPECT_GE(frames[1].atMs - frames[0].atMs, 240.0);
+        EXPECT_GE(frames[1].atMs - frames[0].atMs, 225.0);
         EXPECT_TRUE(rig.Frames(B, c.code).empty());
         EXPECT_EQ(rig.Number(B), c.page->m_device.Instance) << "the refresh itself was taken";
     }

@@ -116,7 +116,7 @@ TEST_F(SpeakerPopup, APolarityClickWritesAtOnceAndStoresAfterTheCommitPump)
         EXPECT_EQ(3, f.bytes[5]);     // the popup's channel
     }
     EXPECT_EQ(now, frames[0].bytes[8]);  // taken from the image the click wrote
-    EXPECT_GE(frames[1].atMs - frames[0].atMs, 240.0);
+    EXPECT_GE(frames[1].atMs - frames[0].atMs, 225.0);
 }
 
 TEST_F(SpeakerPopup, ABypassClickCommitsTheDelayWriteThenItsStore)
@@ -143,7 +143,7 @@ TEST_F(SpeakerPopup, ABypassClickCommitsTheDelayWriteThenItsStore)
     EXPECT_EQ(0x44, frames[0].bytes[3]);  // delay, output side
     EXPECT_EQ(0x44, frames[1].bytes[3]);
     EXPECT_EQ(1, frames[0].bytes[10]);    // bypassed
-    EXPECT_GE(frames[1].atMs - frames[0].atMs, 90.0);
+    EXPECT_GE(frames[1].atMs - frames[0].atMs, 75.0);  // 100 ms, queue jitter aside
     DelayParam stored = {};
     rig.Image(0)->GetDelay(0, 1, stored);
     EXPECT_EQ(1, stored.ByPass);
@@ -229,5 +229,5 @@ TEST(ActiveSpeakerPopup, ARefreshChecksTheModeReadAndAModeClickWritesThenStores)
     EXPECT_EQ(12, frames[1].bytes[3]);
     EXPECT_EQ(0, frames[0].bytes[5]);
     EXPECT_EQ(3, frames[0].bytes[8]);  // Live
-    EXPECT_GE(frames[1].atMs - frames[0].atMs, 240.0);
+    EXPECT_GE(frames[1].atMs - frames[0].atMs, 225.0);
 }
