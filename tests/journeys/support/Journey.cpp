@@ -1111,8 +1111,18 @@ std::unique_ptr<Gdiplus::Bitmap> CJourney::Shot(const wchar_t* step) const
     if (!path.empty() && path.back() != L'\\')
         path += L'\\';
     path += L"journey_" + m_name + L"_" + step + L".png";
-    std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromFile(path.c_str()));
-    if (!picture || picture->GetLastStatus() != Gdiplus::Ok)
+    // Wine's decoder now and then refuses a picture just written (a generic
+    // error) and reads it the next time.
+    std::unique_ptr<Gdiplus::Bitmap> picture;
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        picture.reset(Gdiplus::Bitmap::FromFile(path.c_str()));
+        if (picture && picture->GetLastStatus() == Gdiplus::Ok)
+            break;
+        picture.reset();
+        ::Sleep(200);
+    }
+    if (!picture)
         return nullptr;
     // A copy in memory: the file stays free for the index page.
     std::unique_ptr<Gdiplus::Bitmap> copy(picture->Clone(0, 0, picture->GetWidth(), picture->GetHeight(),
