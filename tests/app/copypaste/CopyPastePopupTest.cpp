@@ -33,6 +33,7 @@ INT_PTR RecordBox(LPCWSTR kind, LPCWSTR message, BYTE, CWnd*)
 std::vector<std::function<void(HWND)>> g_steps;
 size_t g_next = 0;
 int g_idleTicks = 0;
+bool g_seenShown = false;
 CWnd* g_running = nullptr;
 const int kMaxIdleTicks = 400;
 
@@ -41,7 +42,12 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD)
     HWND popup = g_running != nullptr ? g_running->GetSafeHwnd() : NULL;
     if (popup == NULL)
         return;
-    if (g_next >= g_steps.size() || !::IsWindowVisible(popup)) {
+    // A step runs from the tick after the one that first saw the popup shown,
+    // once the popup has set up its boxes.
+    const bool shown = ::IsWindowVisible(popup) != FALSE;
+    const bool settled = shown && g_seenShown;
+    g_seenShown = shown;
+    if (g_next >= g_steps.size() || !settled) {
         if (++g_idleTicks == kMaxIdleTicks) {
             ADD_FAILURE() << "the popup was still open " << kMaxIdleTicks << " ticks after its last step";
             ::PostMessageW(popup, WM_COMMAND, IDCANCEL, 0);
@@ -57,6 +63,7 @@ INT_PTR RunPopup(COrmixFormCopyPaste& popup, std::vector<std::function<void(HWND
     g_steps = steps;
     g_next = 0;
     g_idleTicks = 0;
+    g_seenShown = false;
     g_running = &popup;
     g_boxes.clear();
     const UINT_PTR timer = ::SetTimer(NULL, 0, 150, OnTick);
