@@ -85,6 +85,12 @@ void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Graphics*, int, 
     screen.DrawCachedBitmap(&cached, 0, 0);
 }
 
+void FillPageBackground(Graphics* graphics, int width, int height)
+{
+    SolidBrush back{Color(kPageBackground)};
+    graphics->FillRectangle(&back, 0, 0, width, height);
+}
+
 void DrawFocusRing(Graphics* graphics, const CRect& outer, const CRect& inner, bool focused)
 {
     HRGN ring = ::CreateRoundRectRgn(outer.left, outer.top, outer.right, outer.bottom, kCorner, kCorner);

@@ -188,15 +188,13 @@ void CUICanvasMain::DrawPage(Graphics* g, bool group)
 
 void CUICanvasMain::DrawCanvas(Graphics* g, int w, int h)
 {
-    SolidBrush back{Color(kPageBackground)};
-    g->FillRectangle(&back, 0, 0, w, h);
+    FillPageBackground(g, w, h);
     DrawPage(g, false);
 }
 
 void CUICanvasMain::DrawGroupCanvas(Graphics* g, int w, int h)
 {
-    SolidBrush back{Color(kPageBackground)};
-    g->FillRectangle(&back, 0, 0, w, h);
+    FillPageBackground(g, w, h);
     DrawPage(g, true);
 }
 

@@ -183,8 +183,7 @@ UINT CUICanvasPreset::TileState(int index)
 
 void CUICanvasPreset::DrawCanvas(Graphics* g, int w, int h)
 {
-    SolidBrush back{Color(kPageBackground)};
-    g->FillRectangle(&back, 0, 0, w, h);
+    FillPageBackground(g, w, h);
     DrawPage(g);
 }
 
