@@ -74,15 +74,14 @@ INT_PTR RunPopup(COrmixFormCopyPaste& popup, std::vector<std::function<void(HWND
     return result;
 }
 
-// A box takes a click only where it is the window under the point, and the
-// windows of other tests may share the display: the popup goes on top first.
+// The press and the release reach the box in one message: posted apart, a
+// window of a test running beside this one could take the focus between them,
+// and a button that loses the focus while pressed drops the click.
 void Click(HWND popup, int id)
 {
     HWND control = ::GetDlgItem(popup, id);
     ASSERT_NE(control, nullptr) << id;
-    ::SetWindowPos(popup, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    ::PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ::PostMessageW(control, BM_CLICK, 0, 0);
 }
 
 bool Ticked(HWND popup, int id)
