@@ -74,19 +74,38 @@ INT_PTR RunPopup(COrmixFormCopyPaste& popup, std::vector<std::function<void(HWND
     return result;
 }
 
-// The press and the release reach the box in one message: posted apart, a
-// window of a test running beside this one could take the focus between them,
-// and a button that loses the focus while pressed drops the click.
-void Click(HWND popup, int id)
+bool Ticked(HWND popup, int id)
+{
+    return ::SendDlgItemMessageW(popup, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// Apply and Close: the press and the release reach the button in one posted
+// message, which the popup handles after the step (Apply pastes in its own
+// pumping loop).
+void Press(HWND popup, int id)
 {
     HWND control = ::GetDlgItem(popup, id);
     ASSERT_NE(control, nullptr) << id;
     ::PostMessageW(control, BM_CLICK, 0, 0);
 }
 
-bool Ticked(HWND popup, int id)
+// A box toggles only where it is the window under the point, and a window of
+// a test running beside this one may cover it or take the focus: the popup
+// goes on top and the click is given again until the box has changed.
+void Toggle(HWND popup, int id)
 {
-    return ::SendDlgItemMessageW(popup, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    HWND control = ::GetDlgItem(popup, id);
+    ASSERT_NE(control, nullptr) << id;
+    const bool before = Ticked(popup, id);
+    for (int attempt = 0; attempt < 20 && Ticked(popup, id) == before; ++attempt)
+    {
+        if (attempt > 0)
+            ::Sleep(50);
+        ::SetWindowPos(popup, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        ::SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    }
+    EXPECT_NE(Ticked(popup, id), before) << id << " did not take the click";
 }
 
 int Width(HWND window)
@@ -152,8 +171,8 @@ protected:
         COrmixFormCopyPaste popup({m_rig.Tile(m_source, 0)}, TRUE, L"Copy", NULL);
         std::vector<std::function<void(HWND)>> steps;
         for (int id : ids)
-            steps.push_back([id](HWND p) { Click(p, id); });
-        steps.push_back([](HWND p) { Click(p, IDOK); });
+            steps.push_back([id](HWND p) { Toggle(p, id); });
+        steps.push_back([](HWND p) { Press(p, IDOK); });
         ASSERT_EQ(RunPopup(popup, steps), IDOK);
     }
 
@@ -180,10 +199,10 @@ TEST_F(CopyPastePopup, CopyModeOffersTheSourcesItemsAndApplyFillsTheRecord)
             int hangul = 0;
             EXPECT_EQ("", HangulBoxesIn(p, &hangul)) << "적용 and 닫기 in the buttons' own font";
             EXPECT_EQ(hangul, 4);
-            Click(p, 1013);
-            Click(p, 1002);
-            Click(p, 1002);  // cleared again
-            Click(p, 1002);  // and ticked: once, at the end
+            Toggle(p, 1013);
+            Toggle(p, 1002);
+            Toggle(p, 1002);  // cleared again
+            Toggle(p, 1002);  // and ticked: once, at the end
         },
         [&](HWND p) {
             EXPECT_TRUE(Ticked(p, 1013));
@@ -192,7 +211,7 @@ TEST_F(CopyPastePopup, CopyModeOffersTheSourcesItemsAndApplyFillsTheRecord)
             EXPECT_EQ(popup.m_vecCopyIds, (std::vector<int>{1013, 1002}));
             ::RedrawWindow(p, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             SaveScreenshot(L"app_copypaste_copy");
-            Click(p, IDOK);
+            Press(p, IDOK);
         },
     });
     EXPECT_EQ(result, IDOK);
@@ -211,8 +230,8 @@ TEST_F(CopyPastePopup, CopyModeOffersTheSourcesItemsAndApplyFillsTheRecord)
         COrmixFormCopyPaste again({m_rig.Tile(m_target, 1)}, TRUE, L"Copy", NULL);
         const INT_PTR r = RunPopup(again, {[&](HWND p) {
             if (button == IDCANCEL)
-                Click(p, 1013);
-            Click(p, button);
+                Toggle(p, 1013);
+            Press(p, button);
         }});
         EXPECT_EQ(r, button);
         EXPECT_EQ(gCopyPasteClipboard.Instance, source.Instance);
@@ -242,13 +261,13 @@ TEST_F(CopyPastePopup, PasteModePastesOnlyCopiedItemsIntoEveryTarget)
             EXPECT_FALSE(Ticked(p, 1001));
             for (int id = 2001; id <= 2013; ++id)
                 EXPECT_EQ(Ticked(p, id), id == 2013 || id == 2002) << id;
-            Click(p, 2003);  // MIXER was not copied
+            Toggle(p, 2003);  // MIXER was not copied
         },
         [&](HWND p) {
             EXPECT_TRUE(Ticked(p, 2003));
             ::RedrawWindow(p, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             SaveScreenshot(L"app_copypaste_paste");
-            Click(p, IDOK);
+            Press(p, IDOK);
             // Taken while the paste pumps between frames: it must change nothing.
             ::PostMessageW(p, WM_KEYDOWN, VK_ESCAPE, 0);
         },
@@ -279,8 +298,8 @@ TEST_F(CopyPastePopup, EscapeEmptiesTheRecordAndKeepsThePopupOpen)
             EXPECT_FALSE(Ticked(p, 2002));
             EXPECT_FALSE(Ticked(p, 1002));
             EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(p, 1002)));  // stays fixed
-            Click(p, 2002);
-            Click(p, IDOK);
+            Toggle(p, 2002);
+            Press(p, IDOK);
         },
     });
     EXPECT_EQ(result, IDOK);
