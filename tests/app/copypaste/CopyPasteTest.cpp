@@ -169,15 +169,18 @@ TEST(CopyPastePeer, PeqOfOneChannelToFourChannelsOfAnother)
         EXPECT_TRUE(got[i].accepted);
         EXPECT_EQ(got[i].bytes[2], i < 68 ? 'W' : 'S');  // every write before the first store
         EXPECT_EQ(got[i].bytes[5], (i % 68) / 17);       // channel by channel, in tile order
-        // The paste hands frames of one device over 80 ms apart; the send
-        // thread's own pause after an EQ band (50 ms) may hold one frame back
-        // while the next goes at once, so one gap on the wire may shrink by
-        // that pause, never the travel of a whole pass.
+        // The paste hands frames of one device over 80 ms apart. On the wire
+        // one frame can come late, by the send thread's pause after an EQ band
+        // (50 ms) and the queue's jitter (25 ms), while the next comes on time:
+        // one gap may shrink by that much, but no frame may come ahead of the
+        // pass's 80 ms steps by more.
         if (i % 68 != 0)
-            EXPECT_GE(got[i].atMs - got[i - 1].atMs, 80.0 - 50.0);
+        {
+            const size_t first = i - i % 68;
+            EXPECT_GE(got[i].atMs - got[i - 1].atMs, 80.0 - 75.0);
+            EXPECT_GE(got[i].atMs - got[first].atMs, (i - first) * 80.0 - 75.0);
+        }
     }
-    for (size_t first : {size_t(0), size_t(68)})
-        EXPECT_GE(got[first + 67].atMs - got[first].atMs, 67 * 80.0 - 50.0) << "pass from frame " << first;
     // The target's store for each channel holds what the source's holds.
     for (const peer::ReceivedFrame& f : seeded)
     {
