@@ -45,10 +45,20 @@ bool Ticked(HWND box)
 }
 
 // A right click on a selected tile and the menu's entry chosen with the keyboard.
+// The clicks that selected the tiles are taken first. A menu that does not
+// come is asked for again, as a user would: under Wine without a window
+// manager a right click is now and then lost (once in many full runs).
 bool ChooseFromTileMenu(CJourney& journey, POINT tile, int entry)
 {
-    CJourney::RightClickClient(journey.MainCanvas(), tile.x, tile.y);
-    if (journey.WaitForWindow(L"#32768", NULL, 5000) == NULL)
+    HWND canvas = journey.MainCanvas();
+    HWND menu = NULL;
+    for (int attempt = 0; attempt < 3 && menu == NULL; ++attempt)
+    {
+        CJourney::WaitInputTaken(canvas, 5000);
+        CJourney::RightClickClient(canvas, tile.x, tile.y);
+        menu = journey.WaitForWindow(L"#32768", NULL, 5000);
+    }
+    if (menu == NULL)
         return false;
     for (int i = 0; i <= entry; ++i)
         CJourney::Key(VK_DOWN);
@@ -84,7 +94,7 @@ TEST(Journey, ChannelOnesSettingsPastedIntoChannelsTwoToFourReachEveryChannel)
     // Copy: channel 1 selected, "Copy" from its menu, LEVEL, DELAY and PEQ ticked, "적용".
     const POINT one = Centre(CJourney::ChannelTileRect(0, 0));
     CJourney::ClickClient(canvas, one.x, one.y);
-    ASSERT_TRUE(ChooseFromTileMenu(journey, one, 0)) << "no menu on the selected tile";
+    ASSERT_TRUE(ChooseFromTileMenu(journey, one, 0)) << "no menu on the selected tile\n" << journey.LogTail();
     HWND copy = journey.WaitForWindow(L"#32770", L"Copy", 10000);
     ASSERT_NE(copy, nullptr) << "no copy popup";
     for (int item : {kLevel, kDelay, kPeq})
@@ -107,7 +117,7 @@ TEST(Journey, ChannelOnesSettingsPastedIntoChannelsTwoToFourReachEveryChannel)
     CJourney::ClickClient(canvas, targets[1].x, targets[1].y);
     CJourney::ClickClient(canvas, targets[2].x, targets[2].y);
     CJourney::HoldKey(VK_CONTROL, false);
-    ASSERT_TRUE(ChooseFromTileMenu(journey, targets[2], 1)) << "no menu on the selected tiles";
+    ASSERT_TRUE(ChooseFromTileMenu(journey, targets[2], 1)) << "no menu on the selected tiles\n" << journey.LogTail();
     HWND paste = journey.WaitForWindow(L"#32770", L"Paste", 10000);
     ASSERT_NE(paste, nullptr) << "no paste popup (is \"Paste\" enabled after the copy?)";
     for (int item : {kLevel, kDelay, kPeq})
