@@ -467,7 +467,7 @@ bool CJourney::TakesInputAgain(DWORD timeoutMs) const
     ULONGLONG since = 0;
     return WaitUntil(
         [&] {
-            if (!::IsWindowEnabled(m_main) || WaitWindow() != NULL)
+            if (!TakesInput())
             {
                 since = 0;
                 return false;
@@ -1025,8 +1025,10 @@ void CJourney::ClickMenuButton(int button)
 
 bool CJourney::WaitIdle(DWORD timeoutMs) const
 {
-    return WaitUntil([&] { return ::IsWindowEnabled(m_main) && WaitWindow() == NULL; }, timeoutMs);
+    return WaitUntil([&] { return TakesInput(); }, timeoutMs);
 }
+
+bool CJourney::TakesInput() const { return ::IsWindowEnabled(m_main) && WaitWindow() == NULL; }
 
 HWND CJourney::WaitForNumberPad(DWORD timeoutMs) const
 {

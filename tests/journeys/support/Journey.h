@@ -224,6 +224,8 @@ public:
     static const DWORD kHangMs = 10000;
 
 private:
+    // The main window enabled and no wait window shown.
+    bool TakesInput() const;
     // A copy of the program's log in <build>/journey-logs/<name>.log.
     void KeepLog() const;
 
