@@ -8,6 +8,7 @@
 #include "DeviceViewRouting.h"
 #include "FormsResource.h"
 #include "ModelRules.h"
+#include "TextTraceGdiplus.h"
 #include "UIBlockCanvas.h"
 #include "ViewMessages.h"
 
@@ -208,12 +209,12 @@ void CBlockPage::DrawBottomLines(CDC& dc, const CString& left, const CString& ri
         SolidBrush white(Color(255, 255, 255, 255));
         const REAL top = static_cast<REAL>(client.bottom - 24);
         if (!left.IsEmpty())
-            g.DrawString(left, left.GetLength(), &font, PointF(static_cast<REAL>(client.left + 8), top), &white);
+            texttrace::DrawString(g, left, left.GetLength(), &font, PointF(static_cast<REAL>(client.left + 8), top), &white);
         if (!right.IsEmpty())
         {
             RectF box;
             g.MeasureString(right, right.GetLength(), &font, PointF(0, 0), &box);
-            g.DrawString(right, right.GetLength(), &font, PointF(client.right - box.Width - 4, top), &white);
+            texttrace::DrawString(g, right, right.GetLength(), &font, PointF(client.right - box.Width - 4, top), &white);
         }
     }
     Graphics screen(dc.GetSafeHdc());

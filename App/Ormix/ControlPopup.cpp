@@ -5,6 +5,7 @@
 #include "ControlPopupResource.h"
 #include "ControlPopupShared.h"
 #include "DeviceMessages.h"
+#include "TextTraceGdiplus.h"
 #include "UiFont.h"
 #include "ViewMessages.h"
 
@@ -67,7 +68,7 @@ void CControlPopup::PaintLabel(Graphics& g, LPCWSTR text, const std::function<Po
     RectF box;
     g.MeasureString(label, label.GetLength(), font.get(), PointF(0, 0), &box);
     SolidBrush white(Color(255, 255, 255, 255));
-    g.DrawString(label, label.GetLength(), font.get(), place(box), &white);
+    texttrace::DrawString(g, label, label.GetLength(), font.get(), place(box), &white);
 }
 
 LRESULT CControlPopup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -5,6 +5,7 @@
 
 #include "AppServices.h"
 #include "ModalRun.h"
+#include "TextTraceGdiplus.h"
 #include "UiFont.h"
 #include "resource.h"
 
@@ -206,7 +207,7 @@ void CDialogLayered::PaintSurface(Graphics& g, int W, int H)
     {
         RectF box;
         g.MeasureString(m_strKind, m_strKind.GetLength(), title.get(), PointF(0, 0), &box);
-        g.DrawString(m_strKind, m_strKind.GetLength(), title.get(), PointF(W / 2.0f - box.Width / 2, 5), &accent);
+        texttrace::DrawString(g, m_strKind, m_strKind.GetLength(), title.get(), PointF(W / 2.0f - box.Width / 2, 5), &accent);
         top += box.Height;
     }
     const std::unique_ptr<Font> text = MakeUiFont(L"Arial", 16, m_strMessage);
@@ -240,7 +241,7 @@ void CDialogLayered::PaintSurface(Graphics& g, int W, int H)
         for (const CString& line : lines)
         {
             if (!line.IsEmpty())
-                g.DrawString(line, line.GetLength(), text.get(), PointF(left, y), &white);
+                texttrace::DrawString(g, line, line.GetLength(), text.get(), PointF(left, y), &white);
             y += step;
         }
     }

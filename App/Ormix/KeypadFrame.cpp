@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "TextTraceGdiplus.h"
+
 using namespace Gdiplus;
 
 namespace
@@ -92,7 +94,7 @@ void CKeypadFrame::PaintSurface(Graphics& g, int W, int H)
         RectF box;
         g.MeasureString(m_strCaption, m_strCaption.GetLength(), font.get(), PointF(0, 0), &box);
         SolidBrush accent(Accent());
-        g.DrawString(m_strCaption, m_strCaption.GetLength(), font.get(), PointF(W / 2.0f - box.Width / 2, 12),
+        texttrace::DrawString(g, m_strCaption, m_strCaption.GetLength(), font.get(), PointF(W / 2.0f - box.Width / 2, 12),
                      &accent);
     }
     if (!m_strLabel.IsEmpty() && Field().GetSafeHwnd() != NULL)
@@ -104,7 +106,7 @@ void CKeypadFrame::PaintSurface(Graphics& g, int W, int H)
         Field().GetWindowRect(&field);
         GetWindowRect(&self);
         SolidBrush white(Color(255, 255, 255, 255));
-        g.DrawString(m_strLabel, m_strLabel.GetLength(), font.get(),
+        texttrace::DrawString(g, m_strLabel, m_strLabel.GetLength(), font.get(),
                      PointF(4, (field.top - self.top) - (box.Height + 8)), &white);
     }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ModalRun.h"
+#include "TextTraceGdiplus.h"
 #include "UiFont.h"
 
 using namespace Gdiplus;
@@ -130,7 +131,7 @@ void CLayeredPopup::PaintTitle(Graphics& g, int W, float top, float size)
     SolidBrush accent(Accent());
     RectF box;
     g.MeasureString(m_strTitle, m_strTitle.GetLength(), font.get(), PointF(0, 0), &box);
-    g.DrawString(m_strTitle, m_strTitle.GetLength(), font.get(), PointF(W / 2.0f - box.Width / 2, top), &accent);
+    texttrace::DrawString(g, m_strTitle, m_strTitle.GetLength(), font.get(), PointF(W / 2.0f - box.Width / 2, top), &accent);
 }
 
 void CLayeredPopup::PaintSurface(Graphics& g, int W, int H)

@@ -8,6 +8,7 @@
 #include "CopyPasteItemTable.h"
 #include "CopyPasteResource.h"
 #include "ModelRules.h"
+#include "TextTraceGdiplus.h"
 #include "UIObjectButtonDevice.h"
 #include "UiFont.h"
 #include "ViewMessages.h"
@@ -456,7 +457,7 @@ void COrmixFormCopyPaste::PaintCaptions(Graphics& g, CxSkinButton* boxes, int co
         g.MeasureString(text, text.GetLength(), font.get(), PointF(0, 0), &box);
         const float gap = boxHeight - box.Height;
         const float y = step == 0 ? top + gap / 2 : top - (step * gap + 12.0f * step);
-        g.DrawString(text, text.GetLength(), font.get(), PointF(x, y), &brush);
+        texttrace::DrawString(g, text, text.GetLength(), font.get(), PointF(x, y), &brush);
     };
     for (int i = 0; i < count; ++i)
     {

@@ -6,6 +6,7 @@
 #include "DeviceViewRouting.h"
 #include "ModelRules.h"
 #include "AppServices.h"
+#include "TextTraceGdiplus.h"
 #include "UiFont.h"
 #include "ViewMessages.h"
 
@@ -231,7 +232,7 @@ void COrmixFormDelay_ActiveSpeaker::PaintSurface(Graphics& g, int W, int H)
             ScreenToClient(&rc);
             RectF box;
             g.MeasureString(label, -1, font.get(), PointF(0, 0), &box);
-            g.DrawString(label, -1, font.get(), PointF(static_cast<REAL>(rc.right + 4), rc.top + (rc.Height() - box.Height) / 2),
-                         &white);
+            texttrace::DrawString(g, label, -1, font.get(),
+                                  PointF(static_cast<REAL>(rc.right + 4), rc.top + (rc.Height() - box.Height) / 2), &white);
         }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TextTrace.h"
+
 namespace {
 
 const TabCtrlPalette kPlain = {
@@ -126,7 +128,8 @@ void TabCtrlStyle_base::DrawTabContext(TabCtrl* ctrl, CDC* dc, HTAB tab, const C
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(GetTabTextColor(ctrl, tab));
     CString caption = ctrl->GetTabText(tab);
-    dc->DrawText(caption, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    TracedDrawText(dc->GetSafeHdc(), caption, caption.GetLength(), &text,
+                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     dc->SelectObject(old);
 }
 

@@ -2,6 +2,7 @@
 
 #include "UIArchive.h"
 #include "UIGeometry.h"
+#include "TextTraceGdiplus.h"
 #include "UIShapePaint.h"
 
 #include <algorithm>
@@ -200,7 +201,7 @@ void CUIObject::Draw(Graphics* graphics)
         const PointF origin(rect.X + rect.Width / 2.0f - bounds.Width / 2.0f,
                             rect.Y + rect.Height / 2.0f - bounds.Height / 2.0f);
         if (IsVisibleOn(graphics, RectF(origin.X, origin.Y, bounds.Width, bounds.Height), 0.0f))
-            graphics->DrawString(text.m_strText, length, &font, origin, &brush);
+            texttrace::DrawString(*graphics, text.m_strText, length, &font, origin, &brush, &rect);
     }
     graphics->Restore(state);
 }

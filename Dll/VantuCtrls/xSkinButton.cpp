@@ -1,5 +1,7 @@
 #include "xSkinButton.h"
 
+#include "TextTrace.h"
+
 BEGIN_MESSAGE_MAP(CxSkinButton, CButton)
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
@@ -224,7 +226,7 @@ void CxSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
     pDC->SetTextColor(m_TextColor);
     RECT box = (m_TextPos.bottom != m_TextPos.top) ? m_TextPos : tr;
-    pDC->DrawText(text, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    TracedDrawText(pDC->GetSafeHdc(), text, text.GetLength(), &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void CxSkinButton::OnMouseMove(UINT nFlags, CPoint point)

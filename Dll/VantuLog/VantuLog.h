@@ -11,6 +11,7 @@
 #include "CSWrapper.h"
 #include "LockMgr.h"
 #include "VantuUtil.h"
+#include "TextTrace.h"
 
 extern "C" {
 

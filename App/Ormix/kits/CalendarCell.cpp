@@ -1,5 +1,7 @@
 #include "CalendarCell.h"
 
+#include "TextTrace.h"
+
 BEGIN_MESSAGE_MAP(CCalendarCell, CButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
@@ -167,7 +169,8 @@ void CCalendarCell::DrawItem(LPDRAWITEMSTRUCT dis)
         pDC->FillSolidRect(&inner, fill);
         if (decorated)
             DrawBevel(pDC, inner);
-        pDC->DrawText(m_strText, &inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+        TracedDrawText(pDC->GetSafeHdc(), m_strText, m_strText.GetLength(), &inner,
+                       DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
         if (decorated)
             DrawBevel(pDC, inner);
     } else {
@@ -179,7 +182,8 @@ void CCalendarCell::DrawItem(LPDRAWITEMSTRUCT dis)
         }
         pDC->FillSolidRect(&inner, fill);
         pDC->SetBkColor(fill);
-        pDC->DrawText(m_strText, &inner, m_nFormat | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+        TracedDrawText(pDC->GetSafeHdc(), m_strText, m_strText.GetLength(), &inner,
+                       m_nFormat | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
         if (decorated) {
             CRect rc = item;
             DrawFrame(pDC, rc, focus);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TextTrace.h"
+
 BEGIN_MESSAGE_MAP(CSxGroupBox, CButton)
     ON_WM_PAINT()
     ON_WM_CTLCOLOR_REFLECT()
@@ -208,7 +210,7 @@ void CSxGroupBox::Paint(CDC* pDC)
         const int oldMode = pDC->SetBkMode(TRANSPARENT);
         if (enabled) {
             CRect rc(x1, y, x2, y);
-            pDC->DrawText(title, &rc, DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+            TracedDrawText(pDC->GetSafeHdc(), title, title.GetLength(), &rc, DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
         } else {
             ::DrawStateW(pDC->m_hDC, NULL, NULL, (LPARAM)(LPCWSTR)title, title.GetLength(), x1, y - th / 2, tw, th,
                          DST_PREFIXTEXT | DSS_DISABLED);

@@ -1,5 +1,6 @@
 #include "BandObjectPainting.h"
 
+#include "TextTraceGdiplus.h"
 #include "UIGeometry.h"
 
 using namespace Gdiplus;
@@ -63,7 +64,7 @@ BOOL DrawTextCentred(Graphics* graphics, const CString& text, CUIObject& object,
         graphics->SetCompositingQuality(CompositingQualityDefault);
         graphics->SetInterpolationMode(InterpolationModeDefault);
     }
-    return graphics->DrawString(text.GetString(), length, &font, origin, &brush) == Ok;
+    return texttrace::DrawString(*graphics, text.GetString(), length, &font, origin, &brush, &box) == Ok;
 }
 
 } // namespace UXK

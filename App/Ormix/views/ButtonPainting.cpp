@@ -1,5 +1,7 @@
 #include "ButtonPainting.h"
 
+#include "TextTraceGdiplus.h"
+
 using namespace Gdiplus;
 
 namespace UXK {
@@ -40,9 +42,9 @@ void DrawCentredText(Graphics* graphics, CUIObject& object, const RectF& rect)
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetInterpolationMode(InterpolationModeDefault);
-    graphics->DrawString(text, text.GetLength(), &font,
-                         PointF(rect.X + rect.Width / 2 - box.Width / 2, rect.Y + rect.Height / 2 - box.Height / 2),
-                         &brush);
+    texttrace::DrawString(*graphics, text, text.GetLength(), &font,
+                          PointF(rect.X + rect.Width / 2 - box.Width / 2, rect.Y + rect.Height / 2 - box.Height / 2),
+                          &brush, &rect);
 }
 
 } // namespace UXK

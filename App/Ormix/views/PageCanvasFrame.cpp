@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UICanvas.h"
+#include "TextTraceGdiplus.h"
 #include "UIGeometry.h"
 #include "UIObject.h"
 
@@ -119,7 +120,7 @@ void DrawCaption(Graphics* graphics, const CString& caption, float size, ARGB co
     graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     SolidBrush brush{Color(color)};
-    graphics->DrawString(caption, caption.GetLength(), &font, PointF(centreX - box.Width / 2, y), &brush);
+    texttrace::DrawString(*graphics, caption, caption.GetLength(), &font, PointF(centreX - box.Width / 2, y), &brush);
 }
 
 void DrawDeviceTexts(Graphics* graphics, const CString& left, const CString& right, const CRect& rect)
@@ -130,12 +131,12 @@ void DrawDeviceTexts(Graphics* graphics, const CString& left, const CString& rig
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     const REAL y = static_cast<REAL>(rect.bottom - 24);
     if (!left.IsEmpty())
-        graphics->DrawString(left, left.GetLength(), &font, PointF(static_cast<REAL>(rect.left + 8), y), &white);
+        texttrace::DrawString(*graphics, left, left.GetLength(), &font, PointF(static_cast<REAL>(rect.left + 8), y), &white);
     if (!right.IsEmpty()) {
         RectF box;
         graphics->MeasureString(right, right.GetLength(), &font, PointF(0, 0), &box);
-        graphics->DrawString(right, right.GetLength(), &font, PointF(static_cast<REAL>(rect.right) - box.Width - 4, y),
-                             &white);
+        texttrace::DrawString(*graphics, right, right.GetLength(), &font,
+                              PointF(static_cast<REAL>(rect.right) - box.Width - 4, y), &white);
     }
 }
 
@@ -149,8 +150,8 @@ void DrawRightAlignedText(Graphics* graphics, const CString& text, float size, i
     graphics->MeasureString(text, text.GetLength(), &font, PointF(0, 0), &box);
     SolidBrush white{Color(0xFFFFFFFF)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-    graphics->DrawString(text, text.GetLength(), &font, PointF(right - box.Width - margin, static_cast<REAL>(top)),
-                         &white);
+    texttrace::DrawString(*graphics, text, text.GetLength(), &font,
+                          PointF(right - box.Width - margin, static_cast<REAL>(top)), &white);
 }
 
 BOOL RegisterCanvasRawInput(HWND window)

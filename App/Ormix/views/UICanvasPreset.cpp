@@ -13,6 +13,7 @@
 #include "MainWindowViews.h"
 #include "PageCanvasFrame.h"
 #include "RawMouseInput.h"
+#include "TextTraceGdiplus.h"
 #include "UIObjectButtonPreset.h"
 #include "ViewMessages.h"
 #include "res/ViewPictureIds.h"
@@ -213,9 +214,10 @@ void CUICanvasPreset::DrawPage(Graphics* g)
         g->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
         SolidBrush blue{Color(0xFF3737FF)};
         g->SetTextRenderingHint(TextRenderingHintAntiAlias);
-        g->DrawString(caption, caption.GetLength(), &font,
-                      PointF((client.Width() - 2) / 2 + client.left - box.Width / 2, static_cast<REAL>(client.top + 8)),
-                      &blue);
+        texttrace::DrawString(*g, caption, caption.GetLength(), &font,
+                              PointF((client.Width() - 2) / 2 + client.left - box.Width / 2,
+                                     static_cast<REAL>(client.top + 8)),
+                              &blue);
     }
     IMainWindowViews* views = GetMainWindowViews();
     DrawRightAlignedText(g, views->FormatPageCaption(m_device, -1, m_channel, m_side), 16.0f, client.right,

@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "ButtonPainting.h"
 #include "TileTextLayout.h"
+#include "TextTraceGdiplus.h"
 #include "UIGeometry.h"
 
 using namespace Gdiplus;
@@ -176,7 +177,7 @@ void CUIObjectButtonDevice::DrawTileText(Graphics* graphics, const RectF& around
     for (const CString& line : lines) {
         if (!line.IsEmpty()) {
             const float x = around.X + around.Width / 2 - width(line) / 2;
-            graphics->DrawString(line, line.GetLength(), &font, PointF(x, y), &format, &brush);
+            texttrace::DrawString(*graphics, line, line.GetLength(), &font, PointF(x, y), &format, &brush, &around);
         }
         y += lineHeight;
     }

@@ -9,6 +9,7 @@
 #include "DSPFilters.h"
 #include "FilterChartCrossover.h"
 #include "Loggable.h"
+#include "TextTraceGdiplus.h"
 #include "UIObjectButtonBand.h"
 #include "UIObjectButtonState.h"
 #include "ViewMessages.h"
@@ -465,7 +466,7 @@ void CUIObjectChartCrossover::DrawGrid(Graphics* g)
     g->SetTextRenderingHint(TextRenderingHintAntiAlias);
     auto draw = [&](const CString& text, float x, float y) {
         if (!text.IsEmpty())
-            g->DrawString(text, text.GetLength(), &font, RectF(x, y, 0, 0), &format, &brush);
+            texttrace::DrawString(*g, text, text.GetLength(), &font, RectF(x, y, 0, 0), &format, &brush);
     };
     const float l = m_plot.X, t = m_plot.Y, h = m_plot.Height;
     const int n = LevelLineCount();

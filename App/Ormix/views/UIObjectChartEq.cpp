@@ -5,6 +5,7 @@
 
 #include "DSPFilters.h"
 #include "EqComposite.h"
+#include "TextTraceGdiplus.h"
 #include "UIObjectButtonBand.h"
 #include "UIObjectButtonQfact.h"
 #include "UIObjectButtonState.h"
@@ -421,7 +422,7 @@ void CUIObjectChartEq::DrawGrid(Graphics* graphics)
     SolidBrush brush{Color(m_textColor)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
     auto text = [&](const CString& s, float x, float y) {
-        graphics->DrawString(s, s.GetLength(), &font, PointF(x, y), &brush);
+        texttrace::DrawString(*graphics, s, s.GetLength(), &font, PointF(x, y), &brush);
     };
 
     const std::vector<float> lines = LevelLines();

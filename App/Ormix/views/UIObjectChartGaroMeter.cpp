@@ -146,7 +146,7 @@ void CUIObjectChartGaroMeter::DrawScale(Graphics* graphics)
     const RectF box(m_scale.X - 70 - 4 + measured.X, cy - measured.Height / 2 - 2 - 4 + measured.Y, 58,
                     measured.Height + 8);
     DrawValueBox(graphics, box);
-    DrawText(graphics, text, box.X + 29 - measured.Width / 2 + 2, cy - measured.Height / 2 - 2, 0xFFFFFFFF);
+    DrawText(graphics, text, box.X + 29 - measured.Width / 2 + 2, cy - measured.Height / 2 - 2, 0xFFFFFFFF, &box);
 }
 
 } // namespace UXK

@@ -98,7 +98,7 @@ void CUIObjectChartLevelMeter::DrawScale(Graphics* graphics)
     const RectF box(m_frame.Width / 2 - 25 + m_frame.X - 2 - 4 + measured.X, m_frame.Y - 2 - 4 + measured.Y, 58,
                     measured.Height + 8);
     DrawValueBox(graphics, box);
-    DrawText(graphics, text, box.X + 29 - measured.Width / 2 + 2, m_frame.Y - 2, 0xFFFFFFFF);
+    DrawText(graphics, text, box.X + 29 - measured.Width / 2 + 2, m_frame.Y - 2, 0xFFFFFFFF, &box);
 }
 
 } // namespace UXK

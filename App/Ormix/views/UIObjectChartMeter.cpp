@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "AppServices.h"
+#include "TextTraceGdiplus.h"
 
 using namespace Gdiplus;
 
@@ -266,13 +267,14 @@ RectF CUIObjectChartMeter::Measure(Graphics* graphics, const CString& text)
     return box;
 }
 
-void CUIObjectChartMeter::DrawText(Graphics* graphics, const CString& text, float x, float y, ARGB color)
+void CUIObjectChartMeter::DrawText(Graphics* graphics, const CString& text, float x, float y, ARGB color,
+                                   const RectF* owner)
 {
     FontFamily family(L"Arial");
     Font font(&family, m_fontSize, FontStyleRegular, UnitPixel);
     SolidBrush brush{Color(color)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-    graphics->DrawString(text, text.GetLength(), &font, PointF(x, y), &brush);
+    texttrace::DrawString(*graphics, text, text.GetLength(), &font, PointF(x, y), &brush, owner);
 }
 
 void CUIObjectChartMeter::DrawValueBox(Graphics* graphics, const RectF& box)

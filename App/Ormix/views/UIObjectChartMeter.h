@@ -80,7 +80,9 @@ protected:
     void StrokeTicks(Gdiplus::Graphics* graphics);
     // Draws text in Arial of the chart's size; returns the measured box.
     Gdiplus::RectF Measure(Gdiplus::Graphics* graphics, const CString& text);
-    void DrawText(Gdiplus::Graphics* graphics, const CString& text, float x, float y, Gdiplus::ARGB color);
+    // owner: the box the text belongs in, when it has one.
+    void DrawText(Gdiplus::Graphics* graphics, const CString& text, float x, float y, Gdiplus::ARGB color,
+                  const Gdiplus::RectF* owner = nullptr);
     // A filled value box outlined in white.
     void DrawValueBox(Gdiplus::Graphics* graphics, const Gdiplus::RectF& box);
 

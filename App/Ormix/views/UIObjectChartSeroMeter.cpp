@@ -123,7 +123,7 @@ void CUIObjectChartSeroMeter::DrawScale(Graphics* graphics)
     const RectF box(m_frame.X + m_frame.Width / 2 - 27 + measured.X - 4, m_frame.Y - 2 + measured.Y - 4, 58,
                     measured.Height + 8);
     DrawValueBox(graphics, box);
-    DrawText(graphics, text, box.X + box.Width / 2 - measured.Width / 2 + 2, m_frame.Y - 2, 0xFFFFFFFF);
+    DrawText(graphics, text, box.X + box.Width / 2 - measured.Width / 2 + 2, m_frame.Y - 2, 0xFFFFFFFF, &box);
 }
 
 RectF CUIObjectChartSeroMeter::EntryBox() const
