@@ -708,6 +708,17 @@ BOOL CUIDocument::Load(CString& path)
     }
     if (target != nullptr)
         m_pCurrentCanvas = target;
+    // A file may hold one name twice (files written before every new object
+    // was named): the later record is named as a pasted object is, so that
+    // names on the canvas stay unique. The others keep the names they had.
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        CUIObject* object = loaded[i];
+        bool taken = object->GetShapeName().IsEmpty();
+        for (size_t j = 0; j < i && !taken; ++j)
+            taken = loaded[j]->GetShapeName().CompareNoCase(object->GetShapeName()) == 0;
+        if (taken)
+            SetShapeName(object);
+    }
     m_bModified = FALSE;
     return TRUE;
 }

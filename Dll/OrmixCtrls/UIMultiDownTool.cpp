@@ -33,6 +33,9 @@ void CUIMultiDownTool::OnLButtonDown(CUICanvas* canvas, UINT flags, const CPoint
             return;
         object->Init(run_drawshape, rect);
         document->AppendObject(object, nullptr);
+        // Named as every new object is, so that it never takes the name of
+        // one already on the canvas (drawn, pasted or read from a file).
+        document->SetShapeName(object);
         if (CUIObjectPoly* poly = dynamic_cast<CUIObjectPoly*>(object)) {
             PointF first = PointGdiFromAtl(p);
             poly->AddPoint(first);

@@ -3,6 +3,8 @@
 // registered tools; the objects' rectangles afterwards compared as tables.
 #include "CanvasFixture.h"
 
+#include <set>
+
 #include "UIDownUpTool.h"
 #include "UIObjectLine.h"
 #include "UIObjectList.h"
@@ -127,6 +129,46 @@ TEST_F(GestureTest, LinesAndPolylinesArePlacedPointByPoint)
     EXPECT_EQ(points, expected);
     EXPECT_EQ(CUIToolBase::run_drawshape, DrawShape::Select);
     EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+// What a symbol file brings onto the canvas counts when the next objects
+// are named: nothing drawn afterwards takes a name it holds, and a name the
+// file holds twice is made unique.
+TEST_F(GestureTest, ShapesDrawnAfterASymbolFileTakeNamesTheFileDoesNotHold)
+{
+    UXK::CUIObject* rect = AddRect(DrawShape::Rectangle, 300, 20, 40, 30);
+    rect->SetShapeName(CString(L"Rectangle1"));
+    for (int i = 0; i < 2; ++i) {
+        UXK::CUIObject* poly = CUIToolBase::CreateUIObject(RectF(10.0f + 40 * i, 10, 0, 0), DrawShape::PolyLine);
+        ASSERT_NE(poly, nullptr);
+        Document()->AppendObject(poly, Canvas());   // named "PolyLine" by its class, like a file's older records
+    }
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    CString path;
+    path.Format(L"%sgesture-names-%lu.cbf", folder, ::GetCurrentProcessId());
+    ASSERT_TRUE(Document()->Save(path));
+    ASSERT_TRUE(Document()->Load(path));
+    ::DeleteFileW(path);
+    ASSERT_EQ(Objects().size(), 3u);
+    EXPECT_EQ(CStringA(Objects()[0]->GetShapeName()), "Rectangle1");
+    EXPECT_EQ(CStringA(Objects()[1]->GetShapeName()), "PolyLine");
+
+    CUIToolBase::run_drawshape = DrawShape::PolyLine;
+    Press(CPoint(20, 200));
+    Release(CPoint(20, 200));
+    DoubleClick(CPoint(140, 200));
+    CUIToolBase::run_drawshape = DrawShape::Rectangle;
+    Drag(CPoint(200, 120), CPoint(260, 170));
+    ASSERT_EQ(Objects().size(), 5u);
+    std::set<std::string> names;
+    for (UXK::CUIObject* object : Objects()) {
+        CString name = object->GetShapeName();
+        name.MakeLower();
+        EXPECT_TRUE(names.insert(std::string(CStringA(name))).second) << "twice: " << CStringA(name);
+    }
+    EXPECT_EQ(CStringA(Objects()[3]->GetShapeName()).Left(8), "PolyLine");
+    EXPECT_EQ(CStringA(Objects()[4]->GetShapeName()), "Rectangle2");
 }
 
 TEST_F(GestureTest, SymbolToolsRelayTheMouseToTheFrontObject)
