@@ -2,12 +2,16 @@
 //
 //   device_peer --udp ZYR-QT@127.0.0.2:30400 --serial DigitalAmp@COM102 --pages 7
 //               [--behaviour late:300] [--flood 10000] [--seconds 60]
+//   device_peer --udp ZYR-QT@127.0.0.2:9090 --demo tools/demo/demo-image
 //
 // Plays the devices until a line or end of input arrives on stdin, or --seconds pass; prints
 // one line per device at start ("device <id> <family> <where>") and its counts at the end.
 // --flood N: once a UDP device has taken its first request, it sends N read replies (code 0x01,
 // channel 0) to the sender as fast as it can.
+// --demo FILE: the devices hold the installation the file describes (PeerDemoImage.h) instead
+// of --pages' patterns.
 #include "DevicePeer.h"
+#include "PeerDemoImage.h"
 
 #include <atomic>
 #include <cstdio>
@@ -57,7 +61,8 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: device_peer [--udp FAMILY@ADDRESS:PORT]... [--serial FAMILY@COMn]...\n"
-                 "                   [--pages SEED] [--behaviour MODE[:N]] [--flood N] [--seconds S]\n"
+                 "                   [--pages SEED | --demo FILE] [--behaviour MODE[:N]] [--flood N]\n"
+                 "                   [--seconds S]\n"
                  "modes: normal silent late:MS twice garbage wrong-header bad-marker runt[:N]\n"
                  "       oversized[:N] foreign split[:N] joined noise[:N]\n");
     return 2;
@@ -78,6 +83,7 @@ int main(int argc, char** argv)
     long seed = -1;
     unsigned long seconds = 0;
     std::size_t flood = 0;
+    std::string demo;
 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -98,6 +104,8 @@ int main(int argc, char** argv)
             specs.push_back(s);
         } else if (a == "--pages" && hasValue) {
             seed = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--demo" && hasValue) {
+            demo = argv[++i];
         } else if (a == "--behaviour" && hasValue) {
             if (!ParseBehaviour(argv[++i], behaviour))
                 return Usage();
@@ -112,6 +120,13 @@ int main(int argc, char** argv)
     if (specs.empty())
         return Usage();
 
+    CPeerDemoImage image;
+    std::string error;
+    if (!demo.empty() && !image.Load(demo, error)) {
+        std::fprintf(stderr, "device_peer: %s: %s\n", demo.c_str(), error.c_str());
+        return 1;
+    }
+
     CDevicePeer peer;
     std::vector<int> ids;
     for (const Spec& s : specs) {
@@ -121,7 +136,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "device_peer: %s\n", peer.LastError().c_str());
             return 1;
         }
-        if (seed >= 0)
+        if (!demo.empty())
+            image.ApplyTo(peer, id, s.family);
+        else if (seed >= 0)
             peer.FillPages(id, static_cast<std::uint32_t>(seed));
         peer.SetBehaviour(id, behaviour);
         ids.push_back(id);
