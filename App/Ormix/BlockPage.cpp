@@ -43,7 +43,6 @@ void CBlockPage::PostToCanvas(UINT message, WPARAM wParam, LPARAM lParam)
     CWnd& canvas = Canvas();
     if (canvas.GetSafeHwnd() == NULL)
         return;
-    Record(message, wParam, lParam);
     canvas.PostMessage(message, wParam, lParam);
 }
 

@@ -9,19 +9,10 @@
 #include <afxext.h>
 
 #include <memory>
-#include <vector>
 
 #include "DeviceInstanceEx.h"
 #include "DeviceViewHooks.h"
 #include "UINotifyHandlerEx.h"
-
-// A message a page told its canvas.
-struct CanvasMessage
-{
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
 
 class CBlockPage : public CDialogEx, public UXK::CUINotifyHandlerEx
 {
@@ -60,8 +51,6 @@ public:
     // on a page whose canvas could not be made.
     CWnd& Canvas() { return m_pCanvas ? *m_pCanvas : m_pHosted ? *m_pHosted : m_noCanvas; }
     bool HasOwnCanvas() const { return m_pCanvas != nullptr || m_pHosted != nullptr; }
-    // What the page told its canvas, in order (refreshes, menu commands, device reports).
-    const std::vector<CanvasMessage>& Relayed() const { return m_relayed; }
 
     void OnDragEnter(CWnd*, UINT, const CPoint&) override {}
     void OnDrag(CWnd*, UINT, const CPoint&) override {}
@@ -83,10 +72,8 @@ protected:
     virtual CWnd* MakeCanvas(LPCTSTR windowClass, const CRect& area);
     // The canvas a page holds as a member stands for the page's canvas.
     void SetHostedCanvas(CWnd* canvas) { m_pHosted = canvas; }
-    // Posts to the canvas and keeps what it was told.
+    // Posts to the canvas, when there is one.
     void PostToCanvas(UINT message, WPARAM wParam, LPARAM lParam);
-    // Keeps what the page told a canvas another way (a meter set directly).
-    void Record(UINT message, WPARAM wParam, LPARAM lParam) { m_relayed.push_back(CanvasMessage{message, wParam, lParam}); }
     // A block canvas of type T in the page's window class, titled and numbered by the traits.
     template <class T>
     CWnd* MakeCanvasOf(LPCTSTR windowClass, const CRect& area)
@@ -120,5 +107,4 @@ private:
     std::unique_ptr<CWnd> m_pCanvas;
     CWnd* m_pHosted = nullptr;
     CWnd m_noCanvas;
-    std::vector<CanvasMessage> m_relayed;
 };

@@ -4,6 +4,8 @@
 // Runs on the receive thread under the receive-step lock.
 #include "DSPDeviceAgent.h"
 
+#include <algorithm>
+
 #include <rpc.h>
 
 #include <cstring>
@@ -177,7 +179,17 @@ void CDSPDeviceAgent::OnIdentifyReply(int instance, const CDevicePacket& reply)
         detected.Name = name;
         detected.UsbDeviceIndex = ReplyUsbIndex(reply);
         detected.Address = ReplyAddressText(reply);
-        m_detected.push_back(detected);
+        // A device that repeats its identify reply between two detection passes
+        // is one device found: the list holds each reply's sender and name once,
+        // and no more of them than any installation has, so no sender can make it
+        // grow until the next pass empties it.
+        const size_t MAX_DETECTED = 256;
+        const bool known = std::any_of(m_detected.begin(), m_detected.end(), [&](const DetectedDevice& d) {
+            return d.Transport == detected.Transport && d.Name == detected.Name &&
+                   d.UsbDeviceIndex == detected.UsbDeviceIndex && d.Address == detected.Address;
+        });
+        if (!known && m_detected.size() < MAX_DETECTED)
+            m_detected.push_back(detected);
     }
 
     const CString wideName(name.c_str());

@@ -57,19 +57,19 @@ void RecordPendingRequest(int instance, const CDevicePacket& request, PendingSid
     const PendingRequest record(instance, request, static_cast<__int64>(::_time64(NULL)));
     const std::string destination = GetPendingDestination(request, side);
 
-    if (!IsIdentify(request.m_frame))
+    // The renewed record takes the old one's place in meaning: at most one
+    // record per request key, so its position in the table is free. Identify
+    // probes too: no reply removes them, so while some device keeps the reply
+    // time-out from firing, a probe repeated every detection pass would pile
+    // up records for as long as the program runs.
+    const BOOL replaced = table.RemoveFirst([&](const PendingRequest& r) {
+        return OnSide(r.Packet, side) && SameRequestKey(r.Packet.m_frame, request.m_frame) &&
+               GetPendingDestination(r.Packet, side) == destination;
+    });
+    if (replaced)
     {
-        // The renewed record takes the old one's place in meaning: at most
-        // one record per request key, so its position in the table is free.
-        const BOOL replaced = table.RemoveFirst([&](const PendingRequest& r) {
-            return OnSide(r.Packet, side) && SameRequestKey(r.Packet.m_frame, request.m_frame) &&
-                   GetPendingDestination(r.Packet, side) == destination;
-        });
-        if (replaced)
-        {
-            table.Add(record);
-            return;
-        }
+        table.Add(record);
+        return;
     }
     if (notReadingFlag != NULL && ::InterlockedExchange(notReadingFlag, 0) != 0)
         return;

@@ -331,7 +331,6 @@ void CLevelPage::OnMeterData(WPARAM wParam, LPARAM lParam)
     // side and channel index the page's and the image's tables.
     if (!ShowsMeterOf(static_cast<int>(wParam), channel) || side >= 2 || channel >= DSP_CHANNEL_COUNT)
         return;
-    Record(UWM_DEVICE_DATA, wParam, lParam);
     CDSPDataBase* image = ImageOf(agent, agent->FindDeviceInstance(static_cast<int>(wParam)));
     if (image == NULL)
         return;

@@ -13,6 +13,7 @@
 #include "OrmixFormPeq1.h"
 #include "OrmixFormPeq2.h"
 #include "OrmixFormPreset.h"
+#include "PostedMessageLog.h"
 #include "ViewMessages.h"
 
 namespace
@@ -73,15 +74,6 @@ struct Host
     ~Host() { wnd.DestroyWindow(); }
 };
 
-// What the page told its canvas of that message.
-size_t Count(const CBlockPage& page, UINT message)
-{
-    size_t n = 0;
-    for (const CanvasMessage& m : page.Relayed())
-        n += m.message == message;
-    return n;
-}
-
 // The program's message loop: the canvases take their messages before they are dispatched.
 template <class Done>
 bool Pump(Done done, DWORD timeoutMs)
@@ -95,7 +87,12 @@ void Drain() { Pump([] { return false; }, 0); }
 class BlockPages : public testing::Test
 {
 protected:
+    // What the page's canvas window took of that message.
+    size_t Count(CBlockPage& page, UINT message) const { return log.Count(page.Canvas().GetSafeHwnd(), message); }
+    std::vector<CPostedMessageLog::Entry> Got(CBlockPage& page) const { return log.To(page.Canvas().GetSafeHwnd()); }
+
     CPageRig rig;
+    CPostedMessageLog log;
 };
 
 TEST_F(BlockPages, ASelectionReachesTheCanvasWithThePagesSide)
@@ -116,7 +113,7 @@ TEST_F(BlockPages, ASelectionReachesTheCanvasWithThePagesSide)
 
         page->SetDevice(device, 3, 1);  // a channel every canvas takes (the EQs have four)
         ASSERT_TRUE(Pump([&] { return Count(*page, UWM_UPDATE_UI_REFRESH) == 1; }, 5000));
-        const CanvasMessage& refresh = page->Relayed().back();
+        const CPostedMessageLog::Entry refresh = Got(*page).back();
         EXPECT_EQ(static_cast<WPARAM>(device.Instance), refresh.wParam);
         EXPECT_EQ(3, LOWORD(refresh.lParam));
         EXPECT_EQ(c.sideShown < 0 ? 1 : c.sideShown, HIWORD(refresh.lParam));
@@ -153,9 +150,9 @@ TEST_F(BlockPages, MenuCommandsAndDeviceReportsAreRelayed)
         page->SendMessage(UWM_DEVICE_STORE_ACK, instance, 0x14);
         page->SendMessage(UWM_DETECT_FINISHED, 3, 4);
         Drain();
-        const CBlockPage& canvas = *page;
+        CBlockPage& canvas = *page;
         ASSERT_EQ(1u, Count(canvas, UWM_MENU_COMMAND));
-        for (const CanvasMessage& m : canvas.Relayed())
+        for (const CPostedMessageLog::Entry& m : Got(canvas))
         {
             if (m.message == UWM_MENU_COMMAND)
             {

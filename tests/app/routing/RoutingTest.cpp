@@ -1,5 +1,5 @@
 // The main window's routing, tabs, menu and page switching: the real window
-// with its pages (their canvases record what reaches them) over a device
+// with its pages (what their canvases take from their queues is logged) over a device
 // manager with a 4-in/4-out processor, a digital amplifier and a speaker
 // played by the test peer.
 #include <afxwin.h>
@@ -12,14 +12,17 @@
 #include "AppServices.h"
 #include "AppSettings.h"
 #include "CopyPastePaster.h"
+#include "DeviceDataManager.h"
 #include "DeviceMessages.h"
 #include "DeviceTestRig.h"
 #include "MenuPageTable.h"
 #include "OrmixDlg.h"
+#include "PostedMessageLog.h"
 #include "ProgramRun.h"
 #include "GroupTileMap.h"
 #include "UIObjectButtonDevice.h"
 #include "UIObjectChartDeviceListEx.h"
+#include "UIObjectChartLevelMeter.h"
 #include "ViewMessages.h"
 #include "resource.h"
 
@@ -70,12 +73,8 @@ protected:
     static void Drain() { PumpUntil([] { return false; }, 30); }
 
     CBlockPage* Page(int id) { return dlg.PageOf(id); }
-    // What a page told its block canvas, or what the stand-in of a level page received.
-    const std::vector<CanvasMessage>& Got(int id)
-    {
-        CBlockPage* page = Page(id);
-        return page->Relayed();
-    }
+    // What a page's canvas window took of what it was told.
+    std::vector<CPostedMessageLog::Entry> Got(int id) { return log.To(Page(id)->Canvas().GetSafeHwnd()); }
     // Every page's canvas forgets what it received.
     std::map<int, size_t> Marks()
     {
@@ -85,19 +84,19 @@ protected:
         return marks;
     }
     // The pages whose canvases received message since the marks, with the last lParam.
-    std::map<int, CanvasMessage> Reached(const std::map<int, size_t>& marks, UINT message)
+    std::map<int, CPostedMessageLog::Entry> Reached(const std::map<int, size_t>& marks, UINT message)
     {
-        std::map<int, CanvasMessage> reached;
+        std::map<int, CPostedMessageLog::Entry> reached;
         for (int id = 0; id < 9; ++id)
         {
-            const std::vector<CanvasMessage>& got = Got(id);
+            const std::vector<CPostedMessageLog::Entry> got = Got(id);
             for (size_t i = marks.at(id); i < got.size(); ++i)
                 if (got[i].message == message)
                     reached[id] = got[i];
         }
         return reached;
     }
-    static std::set<int> Ids(const std::map<int, CanvasMessage>& reached)
+    static std::set<int> Ids(const std::map<int, CPostedMessageLog::Entry>& reached)
     {
         std::set<int> ids;
         for (const auto& r : reached)
@@ -142,6 +141,7 @@ protected:
     }
 
     CRoutingRig rig;
+    CPostedMessageLog log;
     COrmixDlg dlg;
 };
 }  // namespace
@@ -193,7 +193,8 @@ TEST_F(MainRouting, DeviceReportsReachThePagesOfTheirSide)
     EXPECT_EQ(3, LOWORD(refreshed[0].lParam));
 
     // With the input channel pages of the processor open, a read-all refreshes them too,
-    // and meter readings reach the input level page for the channel it shows only.
+    // and meter readings move the input level page's meter for the channel it shows only
+    // (the page sets its meter itself: its canvases are told nothing of them).
     dlg.ShowChannelPages(0, rig.Instance(PROCESSOR), 1, 0);
     Drain();
     ASSERT_STREQ(L"Input / Level", dlg.GetSelectedTabText());
@@ -205,13 +206,25 @@ TEST_F(MainRouting, DeviceReportsReachThePagesOfTheirSide)
     {
         LPARAM lParam;
         std::set<int> pages;
-    } meters[] = {{0x00000114, {0, 1, 2}}, {0x00000214, {0, 1}}, {0x00010154, {0, 1}}};
+        bool movesMeter;
+    } meters[] = {{0x00000114, {0, 1}, true}, {0x00000214, {0, 1}, false}, {0x00010154, {0, 1}, false}};
+    CDSPDataBase* image = rig.Agent()->GetDataManager(processor)->GetDSPDataBase();
+    UXK::CUIObjectChartLevelMeter* meter = dlg.m_formLevelInput.m_canvasMeter.GetMeter();
+    ASSERT_NE(meter, nullptr);
+    float reading = -30.0f;
     for (const auto& m : meters)
     {
+        reading += 7.0f;
+        MeterLevel level = {};
+        level.Value[0] = level.Value[1] = reading;
+        const UINT channel = static_cast<UINT>((m.lParam >> 8) & 0xFF), side = static_cast<UINT>((m.lParam >> 16) & 0xFF);
+        image->SetMeterLevel(channel, side, level);
+        const float before = meter->GetStoredValue();
         marks = Marks();
         dlg.SendMessage(UWM_DEVICE_DATA, static_cast<WPARAM>(processor), m.lParam);
         Drain();
         EXPECT_EQ(m.pages, Ids(Reached(marks, UWM_DEVICE_DATA))) << std::hex << m.lParam;
+        EXPECT_FLOAT_EQ(m.movesMeter ? reading : before, meter->GetStoredValue()) << std::hex << m.lParam;
     }
 }
 

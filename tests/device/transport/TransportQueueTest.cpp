@@ -388,9 +388,12 @@ TEST_F(PendingRules, RecordingReplacesTheSameRequestWhateverByteFour)
     RecordPendingRequest(5, Serial(L"COM7", Frame('R', 2, 1)), PENDING_SERIAL, NULL);
     EXPECT_EQ(5u, Count());
 
-    // Identify probes are always appended and never answered away.
+    // Identify probes are never answered away; a repeated probe renews its record
+    // instead of adding one per detection pass.
     RecordPendingRequest(5, Udp("127.0.0.2", Frame('R', CODE_IDENTIFY, 0, 0, 0x0B)), PENDING_UDP, NULL);
     RecordPendingRequest(5, Udp("127.0.0.2", Frame('R', CODE_IDENTIFY, 0, 0, 0x0B)), PENDING_UDP, NULL);
+    EXPECT_EQ(6u, Count());
+    RecordPendingRequest(5, Udp("127.0.0.3", Frame('R', CODE_IDENTIFY, 0, 0, 0x0B)), PENDING_UDP, NULL);
     EXPECT_EQ(7u, Count());
     EXPECT_FALSE(RemoveAnsweredRequest(Udp("127.0.0.2", Frame('R', CODE_IDENTIFY, 0, 0, 0x0B)), PENDING_UDP));
     EXPECT_EQ(7u, Count());
