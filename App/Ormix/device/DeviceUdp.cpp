@@ -553,6 +553,14 @@ void CDeviceUdp::RunReceiveLoop()
     ::InterlockedExchange(&m_bRun, 0);
 }
 
+BOOL CDeviceUdp::IsOwnFamilyFrame(const std::string& address, const BYTE* frame)
+{
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    const int instance = agent != NULL ? agent->FindInstanceByAddress(address) : -1;
+    const WORD expected = instance >= 0 ? agent->GetInstanceFamilyId(instance) : 0;
+    return expected == 0 || static_cast<WORD>((frame[0] << 8) | frame[1]) == expected;
+}
+
 BOOL CDeviceUdp::IsKnownSender(const std::string& address)
 {
     CDSPDeviceAgent* agent = GetDeviceAgent();
@@ -564,7 +572,9 @@ BOOL CDeviceUdp::IsKnownSender(const std::string& address)
 
 // Only a frame of the protocol from a device this program knows is a reply:
 // at least 64 bytes (a longer datagram carries its frame in its first 64), a
-// family's header word, and a sender that is configured or was written to.
+// family's header word, a sender that is configured or was written to, and
+// from a configured device its own family's word. Anything else is no answer:
+// it neither keeps a device alive nor counts as the reply it waits for.
 void CDeviceUdp::OnDatagram(const sockaddr_in& from, DWORD count)
 {
     const std::string address = AddressText(from);
@@ -575,6 +585,8 @@ void CDeviceUdp::OnDatagram(const sockaddr_in& from, DWORD count)
         why = L"no device frame";
     else if (!IsKnownSender(address))
         why = L"from a sender no device is configured at";
+    else if (!IsOwnFamilyFrame(address, reinterpret_cast<const BYTE*>(m_receiveBuffer)))
+        why = L"another family's header word than its device's";
     if (why != NULL)
     {
         ::InterlockedIncrement(&m_nDropped);

@@ -80,6 +80,9 @@ private:
     // this program may take.
     void OnDatagram(const sockaddr_in& from, DWORD count);
     BOOL IsKnownSender(const std::string& address);
+    // FALSE when a device is configured at address and the frame's header word
+    // is not its family's.
+    BOOL IsOwnFamilyFrame(const std::string& address, const BYTE* frame);
     void OnReplyTimeout();
     void TouchTimeout();
     DWORD GetWaitTimeout();

@@ -216,11 +216,29 @@ TEST_F(UdpTransport, ASilentDeviceTimesOut)
     ExpectAllThreadsRunning(m_rig);
 }
 
+// A device that answers only in another family's header word answers nothing:
+// it is declared lost like a silent one, and its request stays awaited until then.
+TEST_F(UdpTransport, ADeviceAnsweringInAnotherFamilysWordIsLost)
+{
+    m_rig.MarkConnected(m_a);
+    m_rig.m_peer.SetBehaviour(PeerId(m_a), Behaviour::Of(Mode::WrongHeader));
+    const LONG dropped = m_rig.Udp()->m_nDropped;
+    m_rig.Send(m_rig.Request(m_a, 'R', 0x01));
+    ASSERT_TRUE(m_rig.m_peer.WaitForSent(PeerId(m_a), 1, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return m_rig.Udp()->m_nDropped > dropped; }, 3000));
+    EXPECT_EQ(1u, m_rig.Udp()->GetAwaitedCount()) << "the wrong-family reply counted as the answer";
+    ASSERT_TRUE(m_rig.WaitForIo(DEVICE_IO_DISCONNECTED, 1, 12000));
+    EXPECT_EQ(1u, m_rig.CountIo(DEVICE_IO_DISCONNECTED, m_rig.Number(m_a)));
+    EXPECT_FALSE(m_rig.Agent()->FindDeviceInstance(m_rig.Number(m_a)).Udp.Connection);
+    EXPECT_EQ(0u, m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)));
+    ExpectAllThreadsRunning(m_rig);
+}
+
 // Faults of the network, one row each: nothing crashes, no thread ends, and a
 // reply that is no reply of the request never removes its record. A datagram
 // longer than a frame carries its frame in its first 64 bytes; byte 7 is no
 // concern of UDP; a reply with another family's header word than its
-// device's is taken off the socket but never reaches the device's image.
+// device's is dropped like any datagram that is no reply: it is no answer.
 TEST_F(UdpTransport, FaultsAreDroppedAndTheTransportGoesOn)
 {
     struct Row
@@ -243,7 +261,7 @@ TEST_F(UdpTransport, FaultsAreDroppedAndTheTransportGoesOn)
         {"garbage", Behaviour::Of(Mode::Garbage).Times(1), 0, 0, false},
         {"foreign sender", Behaviour::Of(Mode::ForeignSender).Times(1), 0, 0, false},
         {"no family's header word", [] { Behaviour b = Behaviour::Of(Mode::WrongHeader).Times(1); b.header = 0x1234; return b; }(), 0, 0, false},
-        {"another family's header word", Behaviour::Of(Mode::WrongHeader).Times(1), 1, 0, false},
+        {"another family's header word", Behaviour::Of(Mode::WrongHeader).Times(1), 0, 0, false},
         {"byte 7 not 0x02", Behaviour::Of(Mode::BadMarker).Times(1), 1, 1, true},
         {"late reply", late, 1, 1, true},
         {"duplicate reply", Behaviour::Twice().Times(1), 2, 2, true},
@@ -290,10 +308,10 @@ TEST_F(UdpTransport, AnotherFamilysPageReplyLeavesTheImageAlone)
     CDevicePacket reply;
     reply.FillPacketHeader("XE/XU9x9", 'R', CODE_PAGE, 0, 0, 1);
     std::memset(reply.m_frame + 8, 0x5A, 56);
-    const LONG dropped = m_rig.Agent()->m_nRepliesDropped;
+    const LONG dropped = m_rig.Udp()->m_nDropped;
     ASSERT_TRUE(m_rig.m_peer.SendRawTo(PeerId(m_a), reply.m_frame, 64, "127.0.0.1", m_rig.Udp()->GetBoundPort()));
     ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01, 0, 1), UWM_DEVICE_DATA, 3000));
-    ASSERT_TRUE(PumpUntil([&] { return m_rig.Agent()->m_nRepliesDropped == dropped + 1; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return m_rig.Udp()->m_nDropped == dropped + 1; }, 3000));
 
     EXPECT_EQ(0u, m_rig.Count(UWM_DEVICE_DATA, m_rig.Number(m_a)));
     EXPECT_EQ(before, std::vector<BYTE>(image->GetImage(), image->GetImage() + DSP_IMAGE_SIZE));
