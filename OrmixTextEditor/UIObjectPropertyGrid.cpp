@@ -3,6 +3,8 @@
 #include <winsock2.h>
 
 #include "DeviceFamilyTable.h"
+#include "DeviceInstanceFile.h"
+#include "DottedQuad.h"
 #include "EditorText.h"
 #include "OrmixTextEditor.h"
 #include "OrmixTextEditorDlg.h"
@@ -121,17 +123,18 @@ BOOL CUIObjectPropertyGrid::ApplyPropertyRules(CMFCPropertyGridProperty* pChange
     case PROP_UDP:
     {
         SetText(PROP_SERIAL, L"");
-        if (!m_bAddMode)
+        // Only four decimal numbers 0-255 are an address: the sockets library would
+        // also take "1" or octal parts and reach another device.
+        const CString address = GetPropertyText(pChanged);
+        if (!ParseDottedQuad(static_cast<LPCWSTR>(address)))
         {
-            const CString address = GetPropertyText(pChanged);
-            if (inet_addr(NarrowText(address).c_str()) == INADDR_NONE)
-            {
-                CString question;
-                question.Format(L"'%s'값은 IP형식에 맞지 않습니다.\nDefault값으로 변경하시겠습니까?",
-                                static_cast<LPCWSTR>(address));
-                if (AfxMessageBox(question, MB_YESNO) == IDYES)
-                    SetText(PROP_UDP, DEFAULT_UDP_ADDRESS);
-            }
+            CString message;
+            message.Format(L"'%s'값은 IP형식에 맞지 않습니다.\n"
+                           L"IP 주소는 0에서 255까지의 10진수 네 개를 점으로 이어 씁니다(예: 192.168.0.10).\n"
+                           L"Default값(%s)으로 변경합니다.",
+                           static_cast<LPCWSTR>(address), DEFAULT_UDP_ADDRESS);
+            AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+            SetText(PROP_UDP, DEFAULT_UDP_ADDRESS);
         }
         break;
     }

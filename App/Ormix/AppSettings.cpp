@@ -4,6 +4,7 @@
 #include <shlwapi.h>
 
 #include "AppServices.h"
+#include "DottedQuad.h"
 #include "FileSpec.h"
 #include "Ini.h"
 #include "Loggable.h"
@@ -55,33 +56,11 @@ CString ParseUdpServerIp(const CString& text)
 {
     CString trimmed(text);
     trimmed.Trim();
-    if (trimmed.IsEmpty())
+    if (trimmed.IsEmpty() || ParseDottedQuad(static_cast<LPCWSTR>(trimmed)))
         return trimmed;
-    int parts = 0;
-    int value = -1;
-    BOOL ok = TRUE;
-    for (int i = 0; i <= trimmed.GetLength() && ok; ++i)
-    {
-        const wchar_t c = i < trimmed.GetLength() ? trimmed[i] : L'.';
-        if (c >= L'0' && c <= L'9')
-        {
-            value = (value < 0 ? 0 : value * 10) + (c - L'0');
-            ok = value <= 255;
-        }
-        else if (c == L'.')
-        {
-            ok = value >= 0;
-            ++parts;
-            value = -1;
-        }
-        else
-        {
-            ok = FALSE;
-        }
-    }
-    if (ok && parts == 4)
-        return trimmed;
-    CLoggable::AddLogLine(3, 0, L"COrmixApp::LoadAppSettings() UdpServerIp \"%s\" is not an IPv4 address: any local address is used",
+    CLoggable::AddLogLine(3, 0,
+                          L"COrmixApp::LoadAppSettings() UdpServerIp \"%s\" is not an IPv4 address (four decimal "
+                          L"numbers 0-255): any local address is used",
                           (LPCWSTR)text);
     return CString();
 }

@@ -24,7 +24,8 @@ AppSettings LoadAppSettingsFile(const CString& iniPath, CString (*detect)());
 
 // "UdpServerPort": a whole number 1-65535; anything else gives 30360.
 int ParseUdpServerPort(const CString& text);
-// "UdpServerIp": a dotted IPv4 address (or empty); anything else gives "".
+// "UdpServerIp": a dotted quad of decimal numbers 0-255 (or empty), trimmed;
+// anything else is logged and gives "" (any local address).
 CString ParseUdpServerIp(const CString& text);
 // "AdminMode": 0 stays 0, every other number (negative ones too) is 1; a text
 // that is not a number reads as its leading digits.

@@ -112,8 +112,8 @@ TEST_F(EditorDialog, EachFamilyOffersItsModelsAndTileCount)
         EXPECT_EQ(ValueText(AddGrid(), Grid_::PROP_DEVICE_TYPE), c.models.front());
         EXPECT_EQ(ValueText(AddGrid(), Grid_::PROP_RECT), c.rects);
     }
-    // In the add dialog an address is not checked, and UDP empties Serial.
-    TypeValue(AddGrid(), Grid_::PROP_UDP, L"192.168.0.300");
+    // In the add dialog UDP empties Serial.
+    TypeValue(AddGrid(), Grid_::PROP_UDP, L"192.168.0.30");
     EXPECT_EQ(ValueText(AddGrid(), Grid_::PROP_SERIAL), L"");
     EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
 }
@@ -177,33 +177,60 @@ TEST_F(EditorDialog, EveryPropertyKindEditedAndApplied)
     EXPECT_FALSE(Grid().FindProperty(Grid_::PROP_NICK_NAME)->IsModified());
 }
 
-TEST_F(EditorDialog, AnAddressThatIsNotIPv4IsQuestioned)
+// Only four decimal numbers 0-255 are an address, in either grid: anything else is
+// refused with a message that says what an address looks like, and the default
+// address takes its place (the text never reaches the instance).
+TEST_F(EditorDialog, AnAddressThatIsNotADottedQuadIsRefused)
 {
-    struct Case
+    const struct
     {
-        const char* name;
-        int answer;
-        const wchar_t* after;
-    };
-    const Case cases[] = {
-        { "Yes puts the default back", IDYES, L"169.254.0.0" },
-        { "No keeps the text", IDNO, L"192.168.0.300" },
+        const wchar_t* typed;
+        bool taken;
+    } rows[] = {
+        { L"127.0.0.31", true },
+        { L"192.168.0.10", true },
+        { L"0.0.0.0", true },
+        { L"192.168.0.300", false },
+        { L"1", false },
+        { L"127.1", false },
+        { L"0127.0.0.1", false },      // octal to the sockets library: 87.0.0.1
+        { L"192.068.0.10", false },
+        { L"0x7f.0.0.1", false },
+        { L"10.0.0.1.", false },
+        { L"", false },
     };
     WriteInstanceFile(InstanceDocument({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A) }));
     OpenEditor();
     ShowItem(DeviceItems()[0]);
-    for (const Case& c : cases)
+    for (const auto& row : rows)
     {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(NarrowText(row.typed));
         m_answerer->boxes.clear();
-        m_answerer->Answer(c.answer);
-        TypeValue(Grid(), Grid_::PROP_UDP, L"192.168.0.300");
-        ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
-        EXPECT_EQ(m_answerer->boxes[0].text, L"'192.168.0.300'값은 IP형식에 맞지 않습니다.\nDefault값으로 변경하시겠습니까?");
-        EXPECT_EQ(ValueText(Grid(), Grid_::PROP_UDP), c.after);
+        TypeValue(Grid(), Grid_::PROP_UDP, L"127.0.0.99");   // a change each time
+        m_answerer->boxes.clear();
+        TypeValue(Grid(), Grid_::PROP_UDP, row.typed);
+        const CString kept = row.taken ? CString(row.typed) : CString(L"169.254.0.0");
+        EXPECT_EQ(ValueText(Grid(), Grid_::PROP_UDP), kept);
         ClickButton(Dlg(), IDC_APPLY);
-        EXPECT_EQ(WidenText(GetInstanceList()[0].Udp.Address), c.after);
+        EXPECT_EQ(WidenText(GetInstanceList()[0].Udp.Address), kept);
+        if (row.taken)
+        {
+            EXPECT_TRUE(m_answerer->boxes.empty()) << m_answerer->Describe();
+            continue;
+        }
+        ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
+        const std::wstring& text = m_answerer->boxes[0].text;
+        EXPECT_EQ(text.find(std::wstring(L"'") + row.typed + L"'값은 IP형식에 맞지 않습니다."), 0u) << NarrowText(text.c_str());
+        EXPECT_NE(text.find(L"0에서 255까지의 10진수 네 개"), std::wstring::npos);
+        EXPECT_NE(text.find(L"Default값(169.254.0.0)으로 변경합니다."), std::wstring::npos);
     }
+
+    // The add dialog reads addresses alike.
+    OpenAddDialog();
+    m_answerer->boxes.clear();
+    TypeValue(AddGrid(), Grid_::PROP_UDP, L"010.0.0.1");
+    EXPECT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
+    EXPECT_EQ(ValueText(AddGrid(), Grid_::PROP_UDP), L"169.254.0.0");
 }
 
 TEST_F(EditorDialog, ApplyRules)

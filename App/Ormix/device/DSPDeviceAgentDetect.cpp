@@ -14,6 +14,7 @@
 #include "DeviceHandler.h"
 #include "DeviceHelperWindow.h"
 #include "DeviceMessages.h"
+#include "DottedQuad.h"
 #include "LockMgr.h"
 #include "Loggable.h"
 #include "ModelRules.h"
@@ -76,10 +77,7 @@ BOOL WaitOrStop(HANDLE stop, DWORD ms)
 
 BOOL IsDottedAddress(const std::string& text)
 {
-    if (text.empty())
-        return FALSE;
-    const unsigned long value = ::inet_addr(text.c_str());
-    return value != INADDR_NONE || text == "255.255.255.255";
+    return ParseDottedQuad(text);
 }
 
 // Connected: one of its transports, taken in the order UDP, TCP, serial,

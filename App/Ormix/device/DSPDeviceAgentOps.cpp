@@ -13,6 +13,7 @@
 #include "DeviceHandler.h"
 #include "DeviceMessages.h"
 #include "DeviceViewHooks.h"
+#include "DottedQuad.h"
 #include "LockMgr.h"
 #include "Loggable.h"
 #include "ModelRules.h"
@@ -172,7 +173,7 @@ BOOL CDSPDeviceAgent::SendPacket(int number, const CDevicePacket& packet)
     // its UDP settings, as no worker writes frames of the USB kind.
     if (copy.m_nTransport == TRANSPORT_USB)
     {
-        if (instance.Udp.Address.empty() || ::inet_addr(instance.Udp.Address.c_str()) == INADDR_NONE)
+        if (!ParseDottedQuad(instance.Udp.Address))
             return FALSE;
         copy.m_nTransport = TRANSPORT_UDP;
         copy.m_nUsbDeviceIndex = static_cast<UINT>(instance.Usb.DeviceIndex);

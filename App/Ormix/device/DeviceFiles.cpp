@@ -10,6 +10,7 @@
 #include <set>
 
 #include "AppServices.h"
+#include "DottedQuad.h"
 #include "JsonArchive.h"
 #include "StaleTempFiles.h"
 #include "Loggable.h"
@@ -296,6 +297,30 @@ namespace
         return true;
     }
 
+    // An address that is no dotted quad of decimal numbers is not used (every
+    // reader of it refuses it, so the device is not reached there); the text
+    // itself stays in the record, and so in the file.
+    void ReportAddress(LPCWSTR fileName, Json::ArrayIndex entry, const char* key, const std::string& text)
+    {
+        if (text.empty() || ParseDottedQuad(text))
+            return;
+        CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0,
+                              L"[DeviceFile] %s entry %u: %s \"%s\" is not an IPv4 address (four decimal numbers "
+                              L"0-255) - no address is used",
+                              fileName, static_cast<unsigned>(entry), static_cast<LPCWSTR>(CString(key)),
+                              static_cast<LPCWSTR>(Widen(text)));
+    }
+
+    void ReportAddresses(Json::ArrayIndex entry, const CDeviceInstanceEx& instance)
+    {
+        ReportAddress(DEVICE_INSTANCE_FILE, entry, "Udp.Address", instance.Udp.Address);
+        ReportAddress(DEVICE_INSTANCE_FILE, entry, "Udp.SubnetMask", instance.Udp.SubnetMask);
+        ReportAddress(DEVICE_INSTANCE_FILE, entry, "Udp.Gateway", instance.Udp.Gateway);
+        ReportAddress(DEVICE_INSTANCE_FILE, entry, "Tcp.Address", instance.Tcp.Address);
+        ReportAddress(DEVICE_INSTANCE_FILE, entry, "Tcp.SubnetMask", instance.Tcp.SubnetMask);
+        ReportAddress(DEVICE_INSTANCE_FILE, entry, "Tcp.Gateway", instance.Tcp.Gateway);
+    }
+
     bool IsNilGuid(const GUID& uuid)
     {
         static const GUID nil = GUID();
@@ -433,6 +458,7 @@ BOOL LoadDeviceInstances(std::vector<CDeviceInstanceEx>& list)
         DEVICE_INSTANCE_FILE, "DeviceInstance", whole,
         [](CDeviceInstanceEx& instance, CJsonArchive& archive, const Json::Value&) { instance.Serialize(archive); },
         [&list](CDeviceInstanceEx& instance, Json::ArrayIndex i) {
+            ReportAddresses(i, instance);
             // An identity belongs to one device only; a repeated one is dropped
             // so that detection gives that instance an identity of its own.
             if (!IsNilGuid(instance.Uuid))
@@ -485,7 +511,10 @@ BOOL LoadDeviceGroups(std::vector<CDeviceGroupEx>& groups, const std::vector<CDe
             archive.SerializeGroup("GroupMember", group.GroupMember);
             archive.SerializeString("GroupName", group.GroupName);
         },
-        [&groups](CDeviceGroupEx& group, Json::ArrayIndex) { groups.push_back(group); });
+        [&groups](CDeviceGroupEx& group, Json::ArrayIndex i) {
+            ReportAddress(DEVICE_GROUP_FILE, i, "GroupMember.UdpIP", group.GroupMember.UdpIP);
+            groups.push_back(group);
+        });
     if (!loaded)
         return FALSE;
 

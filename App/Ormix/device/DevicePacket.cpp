@@ -6,6 +6,7 @@
 
 #include "AppServices.h"
 #include "DSPDataBase.h"
+#include "DottedQuad.h"
 #include "ModelRules.h"
 #include "TextField.h"
 
@@ -405,10 +406,9 @@ void CDevicePacket::SetSockAddr(const sockaddr_in& addr)
 
 void CDevicePacket::SetAddress(std::string address, USHORT port)
 {
-    // A text that is no IPv4 address would read as INADDR_NONE, which is the
-    // broadcast address: such a text gives 0.0.0.0, which nothing can reach.
-    ULONG value = inet_addr(address.c_str());
-    if (value == INADDR_NONE && address != "255.255.255.255")
+    // A text that is no dotted quad gives 0.0.0.0, which nothing can reach.
+    ULONG value = 0;
+    if (!ParseDottedQuad(address, &value))
         value = 0;
     m_sockAddr.sin_addr.s_addr = value;
     m_sockAddr.sin_port = port;

@@ -10,6 +10,7 @@
 #include "DeviceException.h"
 #include "DeviceHandler.h"
 #include "DeviceMessages.h"
+#include "DottedQuad.h"
 #include "DeviceThread.h"
 #include "Loggable.h"
 #include "PacketMatch.h"
@@ -210,9 +211,19 @@ BOOL CDeviceUdp::SetUpSocket()
     }
     else
     {
-        char narrow[64] = "";
-        WideToAnsi(narrow, (LPCWSTR)m_strLocalAddress, sizeof(narrow), CP_THREAD_ACP);
-        m_localAddr.sin_addr.s_addr = ::inet_addr(narrow);
+        ULONG address = 0;
+        if (ParseDottedQuad((LPCWSTR)m_strLocalAddress, &address))
+        {
+            m_localAddr.sin_addr.s_addr = address;
+        }
+        else
+        {
+            CLoggable::AddLogLine(3, 0,
+                                  L"CDeviceUdp: UdpServerIp \"%s\" is not an IPv4 address (four decimal numbers "
+                                  L"0-255): any local address is used",
+                                  (LPCWSTR)m_strLocalAddress);
+            m_localAddr.sin_addr.s_addr = ::htonl(INADDR_ANY);
+        }
     }
     if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&m_localAddr), sizeof(m_localAddr)) == SOCKET_ERROR)
     {
@@ -659,7 +670,9 @@ BOOL CDeviceUdp::WritePacket(const CDevicePacket& request)
 
     sockaddr_in to = {};
     to.sin_family = AF_INET;
-    to.sin_addr.s_addr = ::inet_addr(address.c_str());
+    ULONG toAddress = 0;
+    ParseDottedQuad(address, &toAddress);
+    to.sin_addr.s_addr = toAddress;
     to.sin_port = ::htons(static_cast<USHORT>(port));
 
     CDSPDeviceAgent* agent = GetDeviceAgent();

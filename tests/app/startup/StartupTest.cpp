@@ -139,7 +139,13 @@ TEST_F(Settings, AnAddressThatIsNotIPv4MeansAnyLocalAddress)
         const wchar_t* address;
     } cases[] = {{"127.0.0.1", L"127.0.0.1"}, {" 10.1.2.3 ", L"10.1.2.3"}, {"", L""},
                  {"300.1.1.1", L""},          {"1.2.3", L""},             {"1.2.3.4.5", L""},
-                 {"host.local", L""},         {"1..2.3", L""},            {"1.2.3.4x", L""}};
+                 {"host.local", L""},         {"1..2.3", L""},            {"1.2.3.4x", L""},
+                 // Forms the sockets library reads as another address: leading zeros
+                 // (octal), fewer parts, hexadecimal.
+                 {"0127.0.0.1", L""},         {"192.068.0.10", L""},      {"127.000.000.001", L""},
+                 {"1", L""},                  {"127.1", L""},             {"0x7f.0.0.1", L""},
+                 {"1.2.3.-4", L""},           {"1. 2.3.4", L""},          {"+1.2.3.4", L""},
+                 {"0.0.0.0", L"0.0.0.0"},     {"10.0.0.255", L"10.0.0.255"}};
     for (const auto& c : cases)
         EXPECT_EQ(std::wstring(LoadWith(std::string("UdpServerIPAutoDetect=0\r\nUdpServerIp=") + c.value + "\r\n")
                                    .udpServerIp),
