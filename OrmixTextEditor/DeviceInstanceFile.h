@@ -2,9 +2,16 @@
 // program's "Config\" folder: read once at start, written once when the user leaves
 // with OK, in the device model's own JSON form (CR LF line ends).
 //
+// Saving writes each entry read from the file back as it was read, changed only in the
+// members whose values the editor changed (renumbering, the run-time fields it resets
+// and what the user edited): unknown members, their kinds and texts stay. A member the
+// model cannot read as its kind (a number for a text, "2.9" for a whole number, a
+// rectangle of five numbers, an address that is no dotted quad) is reported when the
+// file is opened, shown as unreadable and left as it is until the user gives it a value.
+//
 // A file that exists but could not be loaded whole (unreadable, larger than 16 MB, not a
-// device-instance document, members the model could not take) is remembered: saving
-// over it or deleting it then asks first and keeps a copy (see PrepareToReplaceFile).
+// device-instance document, entries that are no instance) is remembered: saving over it
+// or deleting it then asks first and keeps a copy (see PrepareToReplaceFile).
 #pragma once
 #include <afx.h>
 #include <string>
@@ -45,6 +52,15 @@ BOOL IsDeviceInstanceFileUnread();
 BOOL PrepareToReplaceFile();
 // Forgets the list and the remembered state (a new run, or a test).
 void ResetDeviceInstanceFileState();
+
+// TRUE when the member at path ("NickName", "Rect.Counts", "Udp.Address") of the entry
+// the instance was read from could not be read and the user has not given it a value
+// since; asRead then holds it (or the nearest member above it) as compact JSON text.
+BOOL GetUnreadMember(const CDeviceInstanceEx& instance, const std::string& path, std::string* asRead);
+// TRUE when such a member lies at or below path ("Rect" for "Rect.Rect3").
+BOOL IsEntryPartlyUnread(const CDeviceInstanceEx& instance, const std::string& below);
+// The user gave the member at path a value: from now on it is saved like any other.
+void ReleaseUnreadMember(const CDeviceInstanceEx& instance, const std::string& path);
 
 // The editor's plain message box (no owner); every question and warning goes through it.
 int EditorMessageBox(LPCWSTR text, LPCWSTR caption, UINT type);

@@ -21,6 +21,33 @@ int RectCount(const CString& text)
     // A count out of the tile list's range never reaches the instance.
     return CPropertyRect::ClampCount(_wtoi(text));
 }
+
+// The file's member of each property.
+const char* MemberOf(int id)
+{
+    switch (id)
+    {
+    case CUIObjectPropertyGrid::PROP_DEVICE_NAME: return "DeviceName";
+    case CUIObjectPropertyGrid::PROP_DEVICE_TYPE: return "DeviceType";
+    case CUIObjectPropertyGrid::PROP_NICK_NAME: return "NickName";
+    case CUIObjectPropertyGrid::PROP_RECT: return "Rect.Counts";
+    case CUIObjectPropertyGrid::PROP_SERIAL: return "Serial.PortName";
+    case CUIObjectPropertyGrid::PROP_UDP: return "Udp.Address";
+    case CUIObjectPropertyGrid::PROP_UUID: return "Uuid.Uuid";
+    default: return "";
+    }
+}
+
+// What an unreadable member is shown as: the file's text of it, marked.
+CString UnreadableText(const std::string& asRead)
+{
+    CString raw = WidenText(asRead);
+    if (raw.GetLength() > 40)
+        raw = raw.Left(40) + L"...";
+    CString text;
+    text.Format(L"<읽을 수 없는 값: %s>", static_cast<LPCWSTR>(raw));
+    return text;
+}
 }
 
 IMPLEMENT_DYNAMIC(CUIObjectPropertyGrid, CMFCPropertyGridCtrl)
@@ -146,23 +173,64 @@ BOOL CUIObjectPropertyGrid::ApplyPropertyRules(CMFCPropertyGridProperty* pChange
     return pChanged->IsModified();
 }
 
+BOOL CUIObjectPropertyGrid::ShowsUnreadable(int nDataId) const
+{
+    const auto shown = m_unreadShown.find(nDataId);
+    return shown != m_unreadShown.end() && shown->second == GetText(nDataId);
+}
+
+CString ShownMemberText(const CDeviceInstanceEx& instance, const char* member, const CString& value)
+{
+    std::string asRead;
+    return GetUnreadMember(instance, member, &asRead) ? UnreadableText(asRead) : value;
+}
+
+void CUIObjectPropertyGrid::ShowValue(const CDeviceInstanceEx& instance, int nDataId, const CString& text)
+{
+    if (GetUnreadMember(instance, MemberOf(nDataId), NULL))
+    {
+        m_unreadShown[nDataId] = ShownMemberText(instance, MemberOf(nDataId), text);
+        SetText(nDataId, m_unreadShown[nDataId]);
+        return;
+    }
+    m_unreadShown.erase(nDataId);
+    SetText(nDataId, text);
+}
+
+BOOL CUIObjectPropertyGrid::TakeValue(const CDeviceInstanceEx& instance, int nDataId, CString& text)
+{
+    if (ShowsUnreadable(nDataId))
+        return FALSE;
+    text = GetText(nDataId);
+    if (m_unreadShown.erase(nDataId) != 0 && GetUnreadMember(instance, MemberOf(nDataId), NULL))
+        ReleaseUnreadMember(instance, MemberOf(nDataId));
+    return TRUE;
+}
+
 void CUIObjectPropertyGrid::ShowInstance(const CDeviceInstanceEx& instance)
 {
-    const CString family = WidenText(instance.DeviceName);
-    SetText(PROP_DEVICE_NAME, family);
+    m_unreadShown.clear();
+    const CString family = GetUnreadMember(instance, MemberOf(PROP_DEVICE_NAME), NULL) ? CString() : WidenText(instance.DeviceName);
+    ShowValue(instance, PROP_DEVICE_NAME, family);
     SetDeviceTypeOptions(FindProperty(PROP_DEVICE_TYPE), family, FALSE);
-    SetText(PROP_DEVICE_TYPE, WidenText(instance.DeviceType));
-    SetText(PROP_NICK_NAME, WidenText(instance.NickName));
+    ShowValue(instance, PROP_DEVICE_TYPE, WidenText(instance.DeviceType));
+    ShowValue(instance, PROP_NICK_NAME, WidenText(instance.NickName));
     CString count;
     count.Format(L"%d", instance.Rect.Counts);
-    SetText(PROP_RECT, count);
+    ShowValue(instance, PROP_RECT, count);
+    if (!ShowsUnreadable(PROP_RECT) && IsEntryPartlyUnread(instance, "Rect"))
+    {
+        // The count was read, some tile rectangle was not: it stays as the file has it.
+        m_unreadShown[PROP_RECT] = count + L" <읽을 수 없는 위치는 그대로 둡니다>";
+        SetText(PROP_RECT, m_unreadShown[PROP_RECT]);
+    }
     CPropertySerial serial;
     instance.GetSerial(serial);
-    SetText(PROP_SERIAL, WidenText(serial.PortName));
+    ShowValue(instance, PROP_SERIAL, WidenText(serial.PortName));
     CPropertyIp udp;
     instance.GetUdp(udp);
-    SetText(PROP_UDP, WidenText(udp.Address));
-    SetText(PROP_UUID, WidenText(instance.GetUuidString()));
+    ShowValue(instance, PROP_UDP, WidenText(udp.Address));
+    ShowValue(instance, PROP_UUID, WidenText(instance.GetUuidString()));
     for (int id = PROP_DEVICE_NAME; id <= PROP_UDP; ++id)
     {
         if (CMFCPropertyGridProperty* pProp = FindProperty(id))
@@ -172,21 +240,33 @@ void CUIObjectPropertyGrid::ShowInstance(const CDeviceInstanceEx& instance)
 
 void CUIObjectPropertyGrid::ApplyToInstance(CDeviceInstanceEx& instance)
 {
-    instance.DeviceName = NarrowText(GetText(PROP_DEVICE_NAME));
-    instance.DeviceType = NarrowText(GetText(PROP_DEVICE_TYPE));
-    instance.NickName = NarrowText(GetText(PROP_NICK_NAME));
-    const int count = RectCount(GetText(PROP_RECT));
-    if (count != instance.Rect.Counts)
+    // A property that still shows a member the editor could not read leaves it alone.
+    CString text;
+    if (TakeValue(instance, PROP_DEVICE_NAME, text))
+        instance.DeviceName = NarrowText(text);
+    if (TakeValue(instance, PROP_DEVICE_TYPE, text))
+        instance.DeviceType = NarrowText(text);
+    if (TakeValue(instance, PROP_NICK_NAME, text))
+        instance.NickName = NarrowText(text);
+    if (TakeValue(instance, PROP_RECT, text))
     {
-        instance.Rect.Active = 0;
-        instance.Rect.Counts = count;
-        instance.Rect.Rects.resize((size_t)count, Gdiplus::RectF(0.0f, 0.0f, 0.0f, 0.0f));
+        const int count = RectCount(text);
+        if (count != instance.Rect.Counts)
+        {
+            instance.Rect.Active = 0;
+            instance.Rect.Counts = count;
+            instance.Rect.Rects.resize((size_t)count, Gdiplus::RectF(0.0f, 0.0f, 0.0f, 0.0f));
+        }
     }
-    CString port = GetText(PROP_SERIAL);
-    port.MakeUpper();
-    instance.Serial.PortName = NarrowText(port);
-    instance.Udp.Address = NarrowText(GetText(PROP_UDP));
-    instance.SetUuidString(NarrowText(GetText(PROP_UUID)));
+    if (TakeValue(instance, PROP_SERIAL, text))
+    {
+        text.MakeUpper();
+        instance.Serial.PortName = NarrowText(text);
+    }
+    if (TakeValue(instance, PROP_UDP, text))
+        instance.Udp.Address = NarrowText(text);
+    if (TakeValue(instance, PROP_UUID, text))
+        instance.SetUuidString(NarrowText(text));
 }
 
 void CUIObjectPropertyGrid::BuildNewInstance(CDeviceInstanceEx& instance)
@@ -242,6 +322,7 @@ void CUIObjectPropertyGrid::ResetModifiedFlags()
 
 void CUIObjectPropertyGrid::ClearProperties()
 {
+    m_unreadShown.clear();
     for (int id = PROP_DEVICE_NAME; id <= PROP_UDP; ++id)
     {
         if (CMFCPropertyGridProperty* pProp = FindProperty(id))

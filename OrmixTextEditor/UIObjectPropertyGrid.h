@@ -4,6 +4,7 @@
 // mode, set before the window is created).
 #pragma once
 #include <afxcontrolbars.h>
+#include <map>
 #include <string>
 
 #include "DeviceInstanceEx.h"
@@ -43,8 +44,21 @@ public:
     CString GetText(int nDataId) const { return GetPropertyText(FindProperty(nDataId)); }
     // Sets a value from the program: no change notification.
     void SetText(int nDataId, const CString& text);
+    // TRUE while the property shows a member of the file that could not be read
+    // (and the user has not changed it): applying leaves that member alone.
+    BOOL ShowsUnreadable(int nDataId) const;
 
 protected:
+    // Shows the instance's value of a property, or what the file holds where the
+    // editor could not read it.
+    void ShowValue(const CDeviceInstanceEx& instance, int nDataId, const CString& text);
+    // FALSE when the property still shows an unreadable member; else its text in
+    // text, and the member (if it was unreadable) is from now on the user's.
+    BOOL TakeValue(const CDeviceInstanceEx& instance, int nDataId, CString& text);
+
+    // The texts shown for unreadable members, by data id.
+    std::map<int, CString> m_unreadShown;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()
 };
@@ -54,5 +68,9 @@ void SetDeviceTypeOptions(CMFCPropertyGridProperty* pProp, CString family, BOOL 
 // Marks the main dialog's current instance as modified and, with a text, relabels its
 // tree item to text + "(수정)".
 void MarkCurrentInstanceModified(CString text);
+
+// What the editor shows for a member of the instance ("DeviceType"): value, or the
+// file's text of it marked as unreadable while it could not be read.
+CString ShownMemberText(const CDeviceInstanceEx& instance, const char* member, const CString& value);
 
 extern const wchar_t NIL_UUID_TEXT[];

@@ -4,6 +4,7 @@
 #include "EditorText.h"
 #include "OrmixTextEditor.h"
 #include "OrmixTextEditorDlg.h"
+#include "UIObjectPropertyGrid.h"
 #include "resource.h"
 
 namespace
@@ -97,7 +98,7 @@ void CUIObjectTreeCtrl::FillTree(BOOL bSelectLast)
     HTREEITEM hLast = NULL;
     for (CDeviceInstanceEx& instance : GetInstanceList())
     {
-        HTREEITEM hItem = InsertItem(WidenText(instance.DeviceType), hRoot, TVI_LAST);
+        HTREEITEM hItem = InsertItem(ShownMemberText(instance, "DeviceType", WidenText(instance.DeviceType)), hRoot, TVI_LAST);
         SetItemData(hItem, (DWORD_PTR)&instance);
         SetItemLabel(hItem, instance.EditState, L"");
         hLast = hItem;

@@ -135,7 +135,8 @@ TEST_F(InstanceFile, CancelLeavesTheFileAsItWas)
     EXPECT_EQ(ReadInstanceFile(), original);
 }
 
-// Files the editor cannot take whole are reported when it starts and remembered.
+// Files the editor cannot take whole are reported when it starts and remembered; a
+// member it cannot read is reported too, but kept in the file as it is.
 TEST_F(InstanceFile, UnreadableFilesAreReported)
 {
     struct Case
@@ -144,17 +145,20 @@ TEST_F(InstanceFile, UnreadableFilesAreReported)
         std::string bytes;
         bool reported;
         size_t instances;   // what the editor still shows of it
+        bool unread;        // saving would lose some of it
     };
     const Case cases[] = {
-        { "not JSON", "{ \"DeviceInstance\" : [ { \"Instance\" : 0,", true, 0 },
-        { "root is not an object", "[ 1, 2 ]\n", true, 0 },
-        { "no instance array", "{ \"DeviceInstance\" : 7 }\n", true, 0 },
-        { "other member", "{ \"Devices\" : [] }\n", true, 0 },
+        { "not JSON", "{ \"DeviceInstance\" : [ { \"Instance\" : 0,", true, 0, true },
+        { "root is not an object", "[ 1, 2 ]\n", true, 0, true },
+        { "no instance array", "{ \"DeviceInstance\" : 7 }\n", true, 0, true },
+        { "other member", "{ \"Devices\" : [] }\n", true, 0, true },
         { "member of the wrong kind",
-          InstanceDocument({ "{ \"Instance\" : 0, \"DeviceName\" : \"ZYR-QT\", \"DeviceType\" : \"QT7658TK\", \"Rect\" : \"wide\" }" }), true, 1 },
-        { "empty file", "", false, 0 },
-        { "blank file", " \r\n\t", false, 0 },
-        { "empty document", "{}", false, 0 },
+          InstanceDocument({ "{ \"Instance\" : 0, \"DeviceName\" : \"ZYR-QT\", \"DeviceType\" : \"QT7658TK\", \"Rect\" : \"wide\" }" }), true, 1, false },
+        { "entry that is no instance",
+          InstanceDocument({ "5", InstanceRecord(1, "ZYR-QT", "QT7658TK", UUID_A) }), true, 1, true },
+        { "empty file", "", false, 0, false },
+        { "blank file", " \r\n\t", false, 0, false },
+        { "empty document", "{}", false, 0, false },
     };
     for (const Case& c : cases)
     {
@@ -164,7 +168,7 @@ TEST_F(InstanceFile, UnreadableFilesAreReported)
         m_answerer->boxes.clear();
         LoadDeviceInstanceFile();
         EXPECT_EQ(GetInstanceList().size(), c.instances);
-        EXPECT_EQ(IsDeviceInstanceFileUnread() != FALSE, c.reported);
+        EXPECT_EQ(IsDeviceInstanceFileUnread() != FALSE, c.unread);
         ASSERT_EQ(m_answerer->boxes.size(), c.reported ? 1u : 0u) << m_answerer->Describe();
         if (c.reported)
         {
@@ -186,7 +190,7 @@ TEST_F(InstanceFile, OkNeverLosesAFileItCouldNotRead)
     };
     const Case cases[] = {
         { "not JSON, nothing read", "{ \"DeviceInstance\" : [ { \"Instance\" : 0,", false },
-        { "partly read", InstanceDocument({ "{ \"Instance\" : 0, \"DeviceName\" : \"ZYR-QT\", \"Rect\" : \"wide\" }" }), true },
+        { "partly read", InstanceDocument({ "[ 0 ]", "{ \"Instance\" : 0, \"DeviceName\" : \"ZYR-QT\" }" }), true },
     };
     for (const Case& c : cases)
     {

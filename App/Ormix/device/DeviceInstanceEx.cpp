@@ -11,6 +11,7 @@ CDeviceInstanceEx::CDeviceInstanceEx()
     , Uuid(GUID())
     , DataManager(nullptr)
     , EditState(0)
+    , FileEntry(-1)
 {
 }
 
@@ -38,6 +39,7 @@ CDeviceInstanceEx& CDeviceInstanceEx::operator=(const CDeviceInstanceEx& other)
     Tcp = other.Tcp;
     DataManager = other.DataManager;
     EditState = other.EditState;
+    FileEntry = other.FileEntry;
     return *this;
 }
 
@@ -140,6 +142,7 @@ void CDeviceInstanceEx::Serialize(CJsonArchive& archive)
     {
         DataManager = nullptr;
         EditState = 0;
+        FileEntry = -1;
     }
 }
 

@@ -76,4 +76,8 @@ public:
     // The instance editor's state of the instance (0 unchanged, 1 added, 2 modified,
     // 3 applied): copied with it, never stored, cleared by loading.
     int EditState;
+    // The instance editor's position of the entry the instance was read from in
+    // the file it opened (-1: not read from it); copied with it, never stored,
+    // cleared by loading.
+    int FileEntry;
 };

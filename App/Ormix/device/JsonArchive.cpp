@@ -10,6 +10,17 @@
 #include <cstring>
 #include <exception>
 
+namespace
+{
+    // A number written without fraction or exponent's rounding: jsoncpp keeps
+    // "5", "-7" as integers and "5.0", "2.9", "1e3" as reals, which a whole-
+    // number field does not take (it would drop the fraction, or the form).
+    bool IsWholeNumber(const Json::Value& value)
+    {
+        return value.type() == Json::intValue || value.type() == Json::uintValue;
+    }
+}
+
 CJsonArchive::CJsonArchive()
     : storing(false)
 {
@@ -29,6 +40,7 @@ CJsonArchive::CJsonArchive(const Json::Value& node_, bool storing_)
 void CJsonArchive::AddProblem(const std::string& key, const std::string& reason)
 {
     m_problems.push_back(m_path + key + ": " + reason);
+    m_problemKeys.push_back(m_path + key);
 }
 
 const Json::Value* CJsonArchive::Member(const char* key)
@@ -60,7 +72,17 @@ bool CJsonArchive::ReadMember(const char* key, Read read)
 
 BOOL CJsonArchive::ReadString(const char* key, std::string& value)
 {
-    return ReadMember(key, [&value](const Json::Value& member) { value = member.asString(); return true; }) ? TRUE : FALSE;
+    return ReadMember(key, [&](const Json::Value& member) {
+               if (!member.isString())
+               {
+                   AddProblem(key, "not a text");
+                   return false;
+               }
+               value = member.asString();
+               return true;
+           })
+        ? TRUE
+        : FALSE;
 }
 
 BOOL CJsonArchive::ReadStringByName(const std::string& key, std::string& value)
@@ -94,7 +116,15 @@ void CJsonArchive::SerializeBool(const char* key, bool& value)
     if (storing)
         node[key] = Json::Value(value);
     else
-        ReadMember(key, [&value](const Json::Value& member) { value = member.asBool(); return true; });
+        ReadMember(key, [&](const Json::Value& member) {
+            if (!member.isBool())
+            {
+                AddProblem(key, "not true or false");
+                return false;
+            }
+            value = member.asBool();
+            return true;
+        });
 }
 
 void CJsonArchive::SerializeByte(const char* key, BYTE& value)
@@ -105,6 +135,11 @@ void CJsonArchive::SerializeByte(const char* key, BYTE& value)
         return;
     }
     ReadMember(key, [&](const Json::Value& member) {
+        if (!IsWholeNumber(member) || !member.isInt())
+        {
+            AddProblem(key, IsWholeNumber(member) ? "out of the range 0-255" : "not a whole number");
+            return false;
+        }
         const int number = member.asInt();
         if (number < 0 || number > 255)
         {
@@ -121,7 +156,15 @@ void CJsonArchive::SerializeInt(const char* key, int& value)
     if (storing)
         node[key] = Json::Value(value);
     else
-        ReadMember(key, [&value](const Json::Value& member) { value = member.asInt(); return true; });
+        ReadMember(key, [&](const Json::Value& member) {
+            if (!IsWholeNumber(member) || !member.isInt())
+            {
+                AddProblem(key, IsWholeNumber(member) ? "out of the range of a 32-bit number" : "not a whole number");
+                return false;
+            }
+            value = member.asInt();
+            return true;
+        });
 }
 
 void CJsonArchive::SerializeUInt(const char* key, UINT32& value)
@@ -129,7 +172,15 @@ void CJsonArchive::SerializeUInt(const char* key, UINT32& value)
     if (storing)
         node[key] = Json::Value(static_cast<Json::UInt>(value));
     else
-        ReadMember(key, [&value](const Json::Value& member) { value = member.asUInt(); return true; });
+        ReadMember(key, [&](const Json::Value& member) {
+            if (!IsWholeNumber(member) || !member.isUInt())
+            {
+                AddProblem(key, IsWholeNumber(member) ? "out of the range 0-4294967295" : "not a whole number");
+                return false;
+            }
+            value = member.asUInt();
+            return true;
+        });
 }
 
 template <class T>
@@ -156,6 +207,7 @@ void CJsonArchive::SerializeChild(const char* key, T& serialize)
     // A missing object is read like an empty one: every field keeps its value.
     serialize(child);
     m_problems.insert(m_problems.end(), child.m_problems.begin(), child.m_problems.end());
+    m_problemKeys.insert(m_problemKeys.end(), child.m_problemKeys.begin(), child.m_problemKeys.end());
 }
 
 void CJsonArchive::SerializeUuid(const char* key, GUID& value)

@@ -5,7 +5,10 @@
 // Loading never throws: a member of the wrong kind or out of its field's
 // range is left at the value the field already has (its default in a fresh
 // record) and noted in the problem list, which the file code reports.
-// A missing member (or a null one) also leaves the field as it is.
+// A missing member (or a null one) also leaves the field as it is. Kinds are
+// not converted: a text field takes only a JSON text, a flag only true or
+// false, a number field only a whole number written as one ("2.9", "5.0",
+// "7" in quotes and true are each refused, never rounded or retyped).
 
 #include <winsock2.h>  // before windows.h, as the framework headers include it
 #include <windows.h>
@@ -51,6 +54,8 @@ public:
 
     // Members that could not be loaded, as "Key.SubKey: reason".
     const std::vector<std::string>& GetProblems() const { return m_problems; }
+    // The members of those problems, as "Key.SubKey", in the same order.
+    const std::vector<std::string>& GetProblemKeys() const { return m_problemKeys; }
     void AddProblem(const std::string& key, const std::string& reason);
 
     // The device files' text form: jsoncpp's styled layout, with the narrow
@@ -73,6 +78,7 @@ private:
 
     std::string m_path;     // prefix of the problem texts, e.g. "Serial."
     std::vector<std::string> m_problems;
+    std::vector<std::string> m_problemKeys;
 };
 
 // The "Uuid" member of an archive: the identity as RPC text.

@@ -72,13 +72,14 @@ void CPropertyGroup::Serialize(CJsonArchive& archive)
         std::string text;
         if (!archive.ReadStringByName(key, text))
             continue;   // missing: the channel stays as it is
-        // A leading decimal number, as "%d" scans it; a device has at most
+        // One decimal number and nothing after it; a device has at most
         // eight flat channels, so anything else is refused.
         const char* start = text.c_str();
         char* end = nullptr;
         errno = 0;
         const long value = std::strtol(start, &end, 10);
-        if (end != start && errno != ERANGE && value >= 0 && value < MAX_CHANNELS)
+        if (end != start && *end == '\0' && end == start + text.size() && errno != ERANGE && value >= 0
+            && value < MAX_CHANNELS)
             channel = static_cast<int>(value);
         else
             archive.AddProblem(key, "not a channel number 0-7");

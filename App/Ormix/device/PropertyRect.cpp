@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -11,6 +12,76 @@ namespace
     {
         return std::isfinite(value) ? value : 0.0f;
     }
+
+    void SkipBlanks(const char*& p)
+    {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+    }
+
+    // One decimal number ("-3", "2.5", "1e3"; no "nan", "inf" or hexadecimal)
+    // at p, which then points behind it.
+    bool ReadNumber(const char*& p, float& out)
+    {
+        const char* start = p;
+        const char* q = p;
+        if (*q == '+' || *q == '-')
+            ++q;
+        const char* digits = q;
+        while (*q >= '0' && *q <= '9')
+            ++q;
+        bool any = q != digits;
+        if (*q == '.')
+        {
+            ++q;
+            const char* fraction = q;
+            while (*q >= '0' && *q <= '9')
+                ++q;
+            any = any || q != fraction;
+        }
+        if (!any)
+            return false;
+        if (*q == 'e' || *q == 'E')
+        {
+            const char* e = q + 1;
+            if (*e == '+' || *e == '-')
+                ++e;
+            if (*e < '0' || *e > '9')
+                return false;
+            while (*e >= '0' && *e <= '9')
+                ++e;
+            q = e;
+        }
+        const std::string number(start, q);
+        out = std::strtof(number.c_str(), nullptr);
+        p = q;
+        return std::isfinite(out);
+    }
+}
+
+BOOL CPropertyRect::ParseRectText(const char* text, Gdiplus::RectF& rect)
+{
+    if (text == nullptr)
+        return FALSE;
+    const char* p = text;
+    float v[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    SkipBlanks(p);
+    if (*p++ != '(')
+        return FALSE;
+    for (int i = 0; i < 4; ++i)
+    {
+        SkipBlanks(p);
+        if (!ReadNumber(p, v[i]))
+            return FALSE;
+        SkipBlanks(p);
+        if (*p++ != (i < 3 ? ',' : ')'))
+            return FALSE;
+    }
+    SkipBlanks(p);
+    if (*p != '\0')
+        return FALSE;
+    rect = Gdiplus::RectF(v[0], v[1], v[2], v[3]);
+    return TRUE;
 }
 
 CPropertyRect::CPropertyRect()
@@ -112,15 +183,10 @@ void CPropertyRect::Serialize(CJsonArchive& archive)
         std::string text;
         if (!archive.ReadStringByName(key, text))
             continue;   // missing: the rectangle stays as it is
-        float v[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
-        if (std::sscanf(text.c_str(), "(%f, %f, %f, %f)", &v[0], &v[1], &v[2], &v[3]) == 4
-            && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) && std::isfinite(v[3]))
-        {
-            Rects[static_cast<size_t>(i)] = Gdiplus::RectF(v[0], v[1], v[2], v[3]);
-        }
+        Gdiplus::RectF rect;
+        if (text.find('\0') == std::string::npos && ParseRectText(text.c_str(), rect))
+            Rects[static_cast<size_t>(i)] = rect;
         else
-        {
-            archive.AddProblem(key, "not a rectangle \"(x, y, width, height)\"");
-        }
+            archive.AddProblem(key, "not a rectangle \"(x, y, width, height)\" of four numbers");
     }
 }

@@ -30,6 +30,9 @@ public:
     int GetCount() const;
 
     static int ClampCount(int count);
+    // A rectangle text "(x, y, width, height)": exactly four finite decimal
+    // numbers, blanks allowed around them, nothing before or after.
+    static BOOL ParseRectText(const char* text, Gdiplus::RectF& rect);
 
     int Counts;     // rectangles in use
     int Active;     // non-zero once the device has been placed

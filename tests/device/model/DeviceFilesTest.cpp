@@ -621,6 +621,25 @@ TEST_F(DeviceFiles, BadInstanceFiles)
               EXPECT_EQ(l[2].Rect.Counts, 1);
               EXPECT_EQ(l[1].Rect.Counts, 4);
           } },
+        // Kinds the model would have to convert: kept as they are, never retyped by a save.
+        { "coerced kinds", "{\"DeviceInstance\": [{\"DeviceName\": \"ZYR-QV\", \"DeviceType\": 6636, \"Deleted\": 0.5, "
+                           "\"Udp\": {\"Usage\": 1}, \"Rect\": {\"Counts\": 1, \"Rect0\": \"(138, 20, 00, 64, 48)\"}}]}",
+          TRUE, 1, true,
+          [](const std::vector<CDeviceInstanceEx>& l) {
+              EXPECT_EQ(l[0].DeviceName, "ZYR-QV");
+              EXPECT_EQ(l[0].DeviceType, "");
+              EXPECT_EQ(l[0].Deleted, 0);
+              EXPECT_FALSE(l[0].Udp.Usage);
+              EXPECT_EQ(l[0].GetRect(0).X, 0.0f);
+          } },
+        // An address that is no dotted quad is read (and saved) as it stands, but never used.
+        { "addresses with leading zeros", "{\"DeviceInstance\": [{\"DeviceName\": \"ZYR-QV\", "
+                                          "\"Udp\": {\"Address\": \"0127.0.0.1\", \"Gateway\": \"192.068.0.1\"}}]}",
+          TRUE, 1, false,
+          [](const std::vector<CDeviceInstanceEx>& l) {
+              EXPECT_EQ(l[0].Udp.Address, "0127.0.0.1");
+              EXPECT_EQ(l[0].Udp.Gateway, "192.068.0.1");
+          } },
         { "names in code page 949", std::string("{\"DeviceInstance\": [{\"NickName\": \"") + kHangul + "\", \"DeviceType\": \"" + kHangul2 + "\"}]}",
           TRUE, 1, false,
           [](const std::vector<CDeviceInstanceEx>& l) {
@@ -713,7 +732,7 @@ TEST_F(DeviceFiles, BadGroupContextAndElementFiles)
     ASSERT_EQ(contexts.size(), 2u);
     EXPECT_EQ(contexts[0].DeviceType, "");
     EXPECT_EQ(contexts[0].DeviceList.size(), 1u);
-    EXPECT_EQ(contexts[1].DeviceType, "12");
+    EXPECT_EQ(contexts[1].DeviceType, "") << "a number is no model code text";
     EXPECT_TRUE(IsDeviceFileKept(DEVICE_CONTEXT_FILE));
     EXPECT_FALSE(SaveDeviceContexts(contexts));
 

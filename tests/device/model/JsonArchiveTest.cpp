@@ -108,7 +108,12 @@ TEST(JsonArchive, BadMembersKeepTheirDefaultsAndAreNoted)
         { "{\"Instance\": 99999999999, \"Deleted\": 1}", 1, [](const CDeviceInstanceEx& d) { return d.Instance == 0 && d.Deleted == 1; } },
         { "{\"ConnectionState\": -2147483649}", 1, [](const CDeviceInstanceEx& d) { return d.ConnectionState == 0; } },
         { "{\"NickName\": [1, 2]}", 1, [](const CDeviceInstanceEx& d) { return d.NickName.empty(); } },
-        { "{\"NickName\": 5, \"DeviceType\": true}", 0, [](const CDeviceInstanceEx& d) { return d.NickName == "5" && d.DeviceType == "true"; } },
+        // Kinds are not converted: a number or a flag is no text, a fraction or a
+        // real is no whole number, a number is no flag.
+        { "{\"NickName\": 5, \"DeviceType\": true}", 2, [](const CDeviceInstanceEx& d) { return d.NickName.empty() && d.DeviceType.empty(); } },
+        { "{\"DeviceType\": 7699, \"Deleted\": 0.5}", 2, [](const CDeviceInstanceEx& d) { return d.DeviceType.empty() && d.Deleted == 0; } },
+        { "{\"Deleted\": 1.0, \"Instance\": 1e3}", 2, [](const CDeviceInstanceEx& d) { return d.Deleted == 0 && d.Instance == 0; } },
+        { "{\"Serial\": {\"Parity\": 1.5, \"Usage\": 0}}", 2, [](const CDeviceInstanceEx& d) { return d.Serial.Parity == 0 && !d.Serial.Usage; } },
         { "{\"Serial\": {\"BaudRate\": -1}}", 1, [](const CDeviceInstanceEx& d) { return d.Serial.BaudRate == 9600; } },
         { "{\"Serial\": {\"BaudRate\": 4294967296}}", 1, [](const CDeviceInstanceEx& d) { return d.Serial.BaudRate == 9600; } },
         { "{\"Serial\": {\"Parity\": 300, \"ByteSize\": -1, \"StopBits\": 2}}", 2,
@@ -118,7 +123,7 @@ TEST(JsonArchive, BadMembersKeepTheirDefaultsAndAreNoted)
           [](const CDeviceInstanceEx& d) { return d.Serial.PortName == "COM1" && !d.Serial.Usage; } },
         { "{\"Udp\": {\"Port\": \"9091\", \"Address\": \"127.0.0.7\"}}", 1,
           [](const CDeviceInstanceEx& d) { return d.Udp.Port == 9090 && d.Udp.Address == "127.0.0.7"; } },
-        { "{\"Usb\": {\"UsbPort\": 2.9, \"Usage\": 1}}", 0, [](const CDeviceInstanceEx& d) { return d.Usb.UsbPort == 2 && d.Usb.Usage; } },
+        { "{\"Usb\": {\"UsbPort\": 2.9, \"Usage\": 1}}", 2, [](const CDeviceInstanceEx& d) { return d.Usb.UsbPort == 1 && !d.Usb.Usage; } },
         { "{\"Uuid\": \"6b29fc40-ca47-1067-b31d-00dd010662da\"}", 1,
           [](const CDeviceInstanceEx& d) { return d.GetUuidString() == "00000000-0000-0000-0000-000000000000"; } },
         { "{\"Uuid\": {\"Uuid\": \"not-a-uuid\"}}", 1,
@@ -133,6 +138,16 @@ TEST(JsonArchive, BadMembersKeepTheirDefaultsAndAreNoted)
         { "{\"Rect\": {\"Counts\": 2, \"Rect0\": \"junk\", \"Rect1\": \"(1, 2, 3)\"}}", 2,
           [](const CDeviceInstanceEx& d) { return d.GetRect(0).Width == 0 && d.GetRect(1).X == 0; } },
         { "{\"Rect\": {\"Counts\": 2, \"Rect1\": [1]}}", 1, [](const CDeviceInstanceEx& d) { return d.GetRect(1).X == 0; } },
+        // A rectangle is four numbers and nothing else.
+        { "{\"Rect\": {\"Counts\": 3, \"Rect0\": \"(138, 20, 00, 64, 48)\", \"Rect1\": \"(1, 2, 3, 4) x\", "
+          "\"Rect2\": \" ( -1.5 ,2e1, 3.,.5 ) \"}}", 2,
+          [](const CDeviceInstanceEx& d) {
+              return d.GetRect(0).X == 0 && d.GetRect(1).X == 0 && d.GetRect(2).X == -1.5f && d.GetRect(2).Y == 20.0f &&
+                     d.GetRect(2).Width == 3.0f && d.GetRect(2).Height == 0.5f;
+          } },
+        { "{\"Rect\": {\"Counts\": 4, \"Rect0\": \"(0x10, 1, 2, 3)\", \"Rect1\": \"(inf, 1, 2, 3)\", "
+          "\"Rect2\": \"(1, 2, 3)\", \"Rect3\": \"1, 2, 3, 4\"}}", 4,
+          [](const CDeviceInstanceEx& d) { return d.GetRect(0).Y == 0 && d.GetRect(3).X == 0; } },
     };
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
     {
@@ -174,14 +189,14 @@ TEST(JsonArchive, GroupChannels)
     g.Channels = { { 3, 3, 3, 3, 3, 3, 3, 3 } };
     CJsonArchive archive(Parse("{\"GroupMember\": {\"CCount\": 20, \"Channel0\": \"x\", \"Channel1\": \"5\", "
                                "\"Channel2\": \"9\", \"Channel3\": \"-1\", \"Channel4\": \"99999999999\", "
-                               "\"Channel7\": \" 6\", \"Channel8\": \"1\"}}"),
+                               "\"Channel5\": \"4x\", \"Channel7\": \" 6\", \"Channel8\": \"1\"}}"),
                          false);
     archive.SerializeGroup("GroupMember", g);
     EXPECT_EQ(g.CCount, 8);
     const int expected[8] = { 3, 5, 3, 3, 3, 3, 3, 6 };
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(g.Channels[i], expected[i]) << i;
-    EXPECT_EQ(archive.GetProblems().size(), 4u);   // x, 9, -1, 99999999999
+    EXPECT_EQ(archive.GetProblems().size(), 5u);   // x, 9, -1, 99999999999, 4x
 
     CPropertyGroup missing;
     CJsonArchive none(Parse("{}"), false);
