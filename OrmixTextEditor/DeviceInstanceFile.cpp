@@ -309,9 +309,9 @@ BOOL WriteDeviceInstanceText(const std::string& text)
     if (text.empty())
         return FALSE;
     const CString path = GetDeviceInstanceFilePath();
-    const DWORD attributes = ::GetFileAttributesW(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return FailWrite(CString(), ErrorText(ERROR_ACCESS_DENIED));
+    CString readOnly;
+    if (IsReadOnlyFile(path, &readOnly))
+        return FailWrite(CString(), readOnly);
 
     CFileSpec spec(path);
     const CString folder(spec.GetFullDir());

@@ -22,6 +22,7 @@
 #include "UIObjectSymbol.h"
 #include "UIObjectTextEdit.h"
 #include "UIToolBase.h"
+#include "VantuUtil.h"
 
 using namespace Gdiplus;
 
@@ -571,8 +572,22 @@ void CUIDocument::Serialize(CArchive& ar)
     }
 }
 
+namespace {
+BOOL ReportSaveFailure(const CString& path, const CString& failure)
+{
+    CString text;
+    text.Format(L"파일(%s) 쓰기중 오류가 발생하였습니다.\n\n%s", static_cast<LPCWSTR>(path),
+                static_cast<LPCWSTR>(failure));
+    ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
+    return FALSE;
+}
+} // namespace
+
 BOOL CUIDocument::Save(CString& path)
 {
+    CString readOnly;
+    if (IsReadOnlyFile(path, &readOnly))
+        return ReportSaveFailure(path, readOnly);
     // Written beside the old file and moved over it at the end, so that a
     // failed write leaves the old file whole.
     CString temporary = path + L".~tmp";
@@ -605,11 +620,7 @@ BOOL CUIDocument::Save(CString& path)
         return TRUE;
     file.Abort();
     ::DeleteFileW(temporary);
-    CString text;
-    text.Format(L"파일(%s) 쓰기중 오류가 발생하였습니다.\n\n%s", static_cast<LPCWSTR>(path),
-                static_cast<LPCWSTR>(failure));
-    ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
-    return FALSE;
+    return ReportSaveFailure(path, failure);
 }
 
 void CUIDocument::ReadRecords(const BYTE* data, size_t size, CUIObjectQueue& out)

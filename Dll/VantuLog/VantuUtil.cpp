@@ -130,6 +130,17 @@ CString GetErrorMessage(DWORD code, DWORD flags)
     return text;
 }
 
+BOOL IsReadOnlyFile(const wchar_t* path, CString* reason)
+{
+    const DWORD attributes = path != nullptr ? ::GetFileAttributesW(path) : INVALID_FILE_ATTRIBUTES;
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        (attributes & FILE_ATTRIBUTE_READONLY) == 0)
+        return FALSE;
+    if (reason != nullptr)
+        *reason = L"읽기 전용 파일이므로 바꾸지 않았습니다.";
+    return TRUE;
+}
+
 // ---------------------------------------------------------------------------
 // Dialogs
 

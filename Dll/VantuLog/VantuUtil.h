@@ -21,6 +21,12 @@ VANTULOG_API int GetErrorMessage(DWORD code, CString& text, DWORD flags = 0);
 VANTULOG_API int GetSystemErrorString(DWORD code, CString& text);
 VANTULOG_API int GetModuleErrorString(DWORD code, CString& text, const wchar_t* module);
 
+// TRUE when a file exists at path with its read-only attribute set; reason
+// then says so in the user's words. A save must not replace such a file:
+// moving another file over it is refused on Windows but not under Wine, so
+// every saver asks first instead of relying on the move to fail.
+VANTULOG_API BOOL IsReadOnlyFile(const wchar_t* path, CString* reason = nullptr);
+
 // Modal open (open true) or save dialog; TRUE and the chosen path on OK.
 VANTULOG_API BOOL DialogBrowseFile(CString& path, const wchar_t* filter, const wchar_t* fileName,
                                    const wchar_t* defExt, DWORD flags, bool open);

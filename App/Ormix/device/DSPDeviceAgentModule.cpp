@@ -505,10 +505,13 @@ void CDSPDeviceAgent::ExportDspModule(const CDeviceInstanceEx& device)
         return;
     if (!HasQdmExtension(path) || device.Instance == -1)
         return;
-    if (!WriteDspModule(path, device, m_nSelectedChannel, mode))
+    CString readOnly;
+    if (IsReadOnlyFile(path, &readOnly) || !WriteDspModule(path, device, m_nSelectedChannel, mode))
     {
         CString message;
         message.Format(L"파일 저장 오류!\n\n%s 파일을 쓸 수 없습니다.", (LPCWSTR)path);
+        if (!readOnly.IsEmpty())
+            message += L"\n" + readOnly;
         ShowLayeredMessageBox(L"Error", message, 255, NULL);
     }
 }
@@ -518,6 +521,11 @@ BOOL CDSPDeviceAgent::WriteDspModule(const CString& path, const CDeviceInstanceE
 {
     if (device.Instance == -1)
         return FALSE;
+    if (IsReadOnlyFile(path))
+    {
+        CLoggable::AddLogLine(4, 0, L"CDSPDeviceAgent::WriteDspModule() - %s is read-only: not written", (LPCWSTR)path);
+        return FALSE;
+    }
 
     int applyMode = APPLY_MODE_STATIC;
     int target = selectedChannel;

@@ -112,11 +112,16 @@ namespace
         ReportDeviceFileWarning(message);
     }
 
-    void ReportWriteError(LPCWSTR fileName, DWORD code)
+    void ReportWriteFailure(LPCWSTR fileName, const CString& reason)
     {
         CString message;
-        message.Format(L"파일(%s) 쓰기중 오류가 발생하였습니다.\n\n%s", fileName, static_cast<LPCWSTR>(ErrorText(code)));
+        message.Format(L"파일(%s) 쓰기중 오류가 발생하였습니다.\n\n%s", fileName, static_cast<LPCWSTR>(reason));
         ReportDeviceFileWarning(message);
+    }
+
+    void ReportWriteError(LPCWSTR fileName, DWORD code)
+    {
+        ReportWriteFailure(fileName, ErrorText(code));
     }
 
     ReadStatus ReadDeviceFile(LPCWSTR fileName, std::string& text, DWORD& error)
@@ -368,6 +373,12 @@ BOOL WriteJsonFile(LPCWSTR fileName, const std::string& text)
         return FALSE;
 
     const std::wstring path = FullPath(fileName);
+    CString readOnly;
+    if (IsReadOnlyFile(path.c_str(), &readOnly))
+    {
+        ReportWriteFailure(fileName, readOnly);
+        return FALSE;
+    }
     const std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
     wchar_t temp[MAX_PATH + 16] = { 0 };
     if (folder.size() >= MAX_PATH - 14 || !GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), DEVICE_FILE_TEMP_PREFIX, 0, temp))
@@ -435,8 +446,7 @@ BOOL WriteJsonFile(LPCWSTR fileName, const std::string& text)
     {
         error = GetLastError();
         DeleteFileW(temp);
-        CLoggable::AddLogLine(LOG_LEVEL_WARNING, 0, L"[DeviceFile] %s cannot be replaced: %s", fileName,
-                              static_cast<LPCWSTR>(ErrorText(error)));
+        ReportWriteError(fileName, error);
         return FALSE;
     }
     return TRUE;

@@ -470,6 +470,23 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndLeavesNothingBehind)
     EXPECT_NE(::GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
     EXPECT_EQ(::GetFileAttributesW((folder + L".~tmp").c_str()), INVALID_FILE_ATTRIBUTES);
     ::RemoveDirectoryW(folder.c_str());
+
+    // A read-only file is not replaced (Wine would move over it), and the box says why.
+    const std::wstring kept = TempPath(L"read-only.cbf");
+    WriteFileBytes(kept, Bytes{1, 2, 3});
+    ASSERT_TRUE(::SetFileAttributesW(kept.c_str(), FILE_ATTRIBUTE_READONLY));
+    CString keptName(kept.c_str());
+    {
+        CDialogCloser closer;
+        EXPECT_FALSE(m_document->Save(keptName));
+        texts = closer.Texts();
+    }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts[0].find(L"read-only.cbf"), std::wstring::npos);
+    EXPECT_NE(texts[0].find(L"읽기 전용 파일"), std::wstring::npos);
+    EXPECT_EQ(ReadFileBytes(kept), (Bytes{1, 2, 3}));
+    ::SetFileAttributesW(kept.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(kept.c_str());
 }
 
 namespace {

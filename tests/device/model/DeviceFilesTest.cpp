@@ -822,6 +822,37 @@ TEST_F(DeviceFiles, FailedWriteLeavesTheOldFileWhole)
     gConfigFolder = m_folder.c_str();
 }
 
+// A read-only device file is not replaced (Wine's move would replace it, Windows'
+// refuses): each saver leaves it as it is and the box names the file and why.
+TEST_F(DeviceFiles, AReadOnlyFileIsNotReplaced)
+{
+    const struct
+    {
+        const wchar_t* file;
+        std::function<BOOL()> save;
+    } savers[] = {
+        { DEVICE_INSTANCE_FILE, [this] { std::vector<CDeviceInstanceEx> l = { MakeInstance(1, kUuidA) }; return SaveDeviceInstances(l); } },
+        { DEVICE_GROUP_FILE, [] { return SaveDeviceGroups(std::vector<CDeviceGroupEx>(1)); } },
+        { DEVICE_CONTEXT_FILE, [] { return SaveDeviceContexts(std::vector<CDeviceContextEx>(1)); } },
+        { DEVICE_ELEMENT_FILE, [] { Json::Value e; e["DeviceElement"] = Json::Value(Json::arrayValue); return SaveDeviceElements(e); } },
+    };
+    for (const auto& s : savers)
+    {
+        SCOPED_TRACE(std::string(CStringA(s.file)));
+        g_boxes.clear();
+        WriteBytes(s.file, "{ \"mine\" : 1 }\r\n");
+        ASSERT_TRUE(SetFileAttributesW(PathOf(s.file).c_str(), FILE_ATTRIBUTE_READONLY));
+        EXPECT_FALSE(s.save());
+        EXPECT_EQ(ReadBytes(s.file), "{ \"mine\" : 1 }\r\n");
+        EXPECT_EQ(FilesInFolder(), std::vector<std::wstring>{ s.file }) << "no temporary file stays";
+        ASSERT_EQ(g_boxes.size(), 1u);
+        EXPECT_EQ(g_boxes[0].kind, L"Warning");
+        EXPECT_EQ(g_boxes[0].message, std::wstring(L"파일(") + s.file + L") 쓰기중 오류가 발생하였습니다.\n\n읽기 전용 파일이므로 바꾸지 않았습니다.");
+        SetFileAttributesW(PathOf(s.file).c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(PathOf(s.file).c_str());
+    }
+}
+
 TEST(StaleTempFiles, TheProgramsOwnTemporaryNames)
 {
     struct Case { const wchar_t* name; BOOL own; };

@@ -165,14 +165,21 @@ TEST(ModuleFile, FailedExportIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(L"3Button Information", RecordedBoxes()[0].kind);
     EXPECT_EQ(L"Error", RecordedBoxes()[1].kind);
 
+    // A read-only module file is not replaced (Wine would move over it), and the
+    // export's box says which file and why.
     const std::wstring path = rig.m_folder + L"kept.qdm";
     WriteFileText(path, "[Main]\r\nHeader=old\r\n");
     ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
-    const BOOL written = rig.m_agent->WriteDspModule(path.c_str(), rig.Device(device), 0, 0);
-    if (!written)
-    {
-        EXPECT_EQ("[Main]\r\nHeader=old\r\n", ReadFileText(path));
-    }
+    EXPECT_FALSE(rig.m_agent->WriteDspModule(path.c_str(), rig.Device(device), 0, 0));
+    EXPECT_EQ("[Main]\r\nHeader=old\r\n", ReadFileText(path));
+    SetBoxAnswer(1);
+    SetChosenPath(path);
+    rig.m_agent->ExportDspModule(rig.Device(device));
+    ASSERT_EQ(4u, RecordedBoxes().size());
+    EXPECT_EQ(L"Error", RecordedBoxes()[3].kind);
+    EXPECT_NE(std::wstring::npos, RecordedBoxes()[3].message.find(L"kept.qdm"));
+    EXPECT_NE(std::wstring::npos, RecordedBoxes()[3].message.find(L"읽기 전용 파일"));
+    EXPECT_EQ("[Main]\r\nHeader=old\r\n", ReadFileText(path));
     ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
