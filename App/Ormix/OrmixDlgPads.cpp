@@ -48,11 +48,7 @@ CString COrmixDlg::NumberPadFormat(LPCWSTR mask)
 
 BOOL COrmixDlg::ParsePadNumber(const CString& text, float* value)
 {
-    double number = 0;
-    if (swscanf(text, L"%lf", &number) != 1 || !std::isfinite(number))
-        return FALSE;
-    *value = static_cast<float>(number);
-    return TRUE;
+    return CDialogNumberPad::ParseNumber(text, CString(), value);
 }
 
 INT_PTR COrmixDlg::ShowNumberPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, float* value)

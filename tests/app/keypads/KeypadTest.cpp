@@ -117,6 +117,31 @@ void OnlyEnterEnds(HWND pad)
     EXPECT_TRUE(Ended(pad));
 }
 
+// The text colour the pad gives its field (as the field asks when it paints).
+COLORREF FieldTextColour(HWND pad)
+{
+    HDC dc = ::CreateCompatibleDC(NULL);
+    ::SetTextColor(dc, RGB(1, 2, 3));
+    ::SendMessageW(pad, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(pad, IDC_PAD_FIELD)));
+    const COLORREF colour = ::GetTextColor(dc);
+    ::DeleteDC(dc);
+    return colour;
+}
+
+// The field as another program can set it, past the mask.
+void SetFieldText(HWND pad, const wchar_t* text, bool replace)
+{
+    HWND field = ::GetDlgItem(pad, IDC_PAD_FIELD);
+    if (!replace)
+    {
+        ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+        return;
+    }
+    ::SendMessageW(field, EM_SETSEL, 0, -1);
+    ::SendMessageW(field, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+}
+
 // The pad drawn whole, then the screen saved.
 void Picture(HWND pad, const wchar_t* name)
 {
@@ -134,26 +159,32 @@ TEST(NumberPad, InitialTextsAndWhatOkReturns)
         const wchar_t* mask;
         const wchar_t* initial;
         const wchar_t* shown;
-        const wchar_t* returned;
+        const wchar_t* returned;  // NULL: OK refuses the empty field, cancel ends the pad
     } cases[] = {
         {L"&##.#", L"-12.5", L"-12.5", L"-12.5"},
         {L"&##.#", L"  5.0", L"  5.0", L"5.0"},
         {L"#####", L"   5", L"   5 ", L"5"},
-        {L"&##.#", L"1234.5", L"   . ", L"."},  // does not fit: the pad opens empty
+        {L"&##.#", L"1234.5", L"   . ", NULL},  // does not fit: the pad opens empty
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(CStringA(c.mask) + " '" + CStringA(c.initial) + "'");
         CDialogNumberPad pad(L"Gain", L"Value", c.mask, c.initial, 255, NULL);
         CString shown;
+        bool open = false;
         const INT_PTR result = Drive([&] { return pad.DoModal(); },
                                      [&](HWND w) {
                                          shown = FieldText(w);
                                          Press(w, IDOK);
+                                         Settle(w);
+                                         open = ::IsWindowVisible(w) != FALSE;
+                                         if (open)
+                                             Press(w, IDCANCEL);
                                      });
-        EXPECT_EQ(IDOK, result);
+        EXPECT_EQ(c.returned != NULL ? IDOK : IDCANCEL, result);
+        EXPECT_EQ(c.returned == NULL, open);
         EXPECT_STREQ(c.shown, shown);
-        EXPECT_STREQ(c.returned, pad.m_strText);
+        EXPECT_STREQ(c.returned != NULL ? c.returned : c.initial, pad.m_strText);
     }
 }
 
@@ -211,12 +242,14 @@ TEST(NumberPad, TheLauncherFormatsAfterTheMaskAndReadsTheNumberBack)
         std::function<void(HWND)> keys;
         float end;
         const wchar_t* shown;
+        INT_PTR result;
     } runs[] = {
-        {-3.5f, [](HWND w) { Press(w, IDOK); }, -3.5f, L"- 3.5"},
+        {-3.5f, [](HWND w) { Press(w, IDOK); }, -3.5f, L"- 3.5", IDOK},
         {-3.5f, [](HWND w) { Press(w, IDC_PAD_CLEAR); Press(w, IDC_PAD_1); Press(w, IDC_PAD_0 + 2); Press(w, IDOK); },
-         12.0f, L"- 3.5"},
-        // Only the fixed "." is left: no number, the value stays, the answer is still OK.
-        {-3.5f, [](HWND w) { Press(w, IDC_PAD_CLEAR); Press(w, IDOK); }, -3.5f, L"- 3.5"},
+         12.0f, L"- 3.5", IDOK},
+        // Only the fixed "." is left: no number, OK is refused, the value stays.
+        {-3.5f, [](HWND w) { Press(w, IDC_PAD_CLEAR); Press(w, IDOK); Settle(w); Press(w, IDCANCEL); }, -3.5f,
+         L"- 3.5", IDCANCEL},
     };
     for (const auto& r : runs)
     {
@@ -227,7 +260,7 @@ TEST(NumberPad, TheLauncherFormatsAfterTheMaskAndReadsTheNumberBack)
                                          shown = FieldText(w);
                                          r.keys(w);
                                      });
-        EXPECT_EQ(IDOK, result);
+        EXPECT_EQ(r.result, result);
         EXPECT_STREQ(r.shown, shown);
         EXPECT_EQ(r.end, value);
     }
@@ -235,6 +268,78 @@ TEST(NumberPad, TheLauncherFormatsAfterTheMaskAndReadsTheNumberBack)
     EXPECT_FALSE(COrmixDlg::ParsePadNumber(L"-", &value));
     EXPECT_FALSE(COrmixDlg::ParsePadNumber(L"", &value));
     EXPECT_EQ(1.0f, value);
+}
+
+// Texts set into the field by another program, past its mask: OK takes only one
+// whole finite number the mask could hold; anything else leaves the pad open with
+// its previous value and the field shown as wrong until its text changes.
+TEST(NumberPad, OkTakesOnlyOneWholeNumberTheMaskHolds)
+{
+    const struct
+    {
+        const wchar_t* mask;
+        const wchar_t* text;
+        bool replace;   // EM_REPLACESEL over the whole field instead of WM_SETTEXT
+        bool taken;
+        float value;    // the value after OK, or the previous one
+    } rows[] = {
+        {L"&##.#", L"-12.5", false, true, -12.5f},
+        {L"&##.#", L" 7.5 ", false, true, 7.5f},
+        {L"&##.#", L"+3.0", true, true, 3.0f},
+        {L"#####", L"20000", false, true, 20000.0f},
+        {L"&##.#", L"12.5abc", false, false, 1.0f},
+        {L"&##.#", L"1e39", false, false, 1.0f},
+        {L"&##.#", L"1e3", true, false, 1.0f},
+        {L"&##.#", L"inf", false, false, 1.0f},
+        {L"&##.#", L"nan", false, false, 1.0f},
+        {L"&##.#", L"0x10", true, false, 1.0f},
+        {L"&##.#", L"1.2.3", false, false, 1.0f},
+        {L"&##.#", L"--1", false, false, 1.0f},
+        {L"&##.#", L"-", false, false, 1.0f},
+        {L"&##.#", L"", false, false, 1.0f},
+        {L"&##.#", L"12 34", false, false, 1.0f},
+        {L"&##.#", L"1234.5", false, false, 1.0f},   // more integer digits than the mask
+        {L"&##.#", L"-123.0", true, false, 1.0f},    // the sign takes the third place
+        {L"&##.#", L"1.25", false, false, 1.0f},     // more decimals than the mask
+        {L"#####", L"-5", false, false, 1.0f},       // no place for a sign
+        {L"#####", L"99999999999999999999999999999999999999999", true, false, 1.0f},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(CStringA(row.mask) + " '" + CStringA(row.text) + "'" + (row.replace ? " replaced" : " set"));
+        float value = 1.0f;
+        bool open = false;
+        COLORREF wrong = 0, normal = 0, after = 0;
+        const INT_PTR result = Drive([&] { return COrmixDlg::ShowNumberPad(L"Gain", L"dB", row.mask, &value); },
+                                     [&](HWND w) {
+                                         normal = FieldTextColour(w);
+                                         SetFieldText(w, row.text, row.replace);
+                                         Press(w, IDOK);
+                                         Settle(w);
+                                         open = ::IsWindowVisible(w) != FALSE;
+                                         if (!open)
+                                             return;
+                                         wrong = FieldTextColour(w);
+                                         if (wcscmp(row.text, L"12.5abc") == 0)
+                                             Picture(w, L"app_keypads_number_pad_wrong");
+                                         Press(w, IDC_PAD_CLEAR);   // a change of the text clears the mark
+                                         after = FieldTextColour(w);
+                                         Press(w, IDCANCEL);
+                                     });
+        EXPECT_EQ(row.taken ? IDOK : IDCANCEL, result);
+        EXPECT_EQ(!row.taken, open);
+        EXPECT_EQ(row.value, value);
+        if (!row.taken)
+        {
+            EXPECT_NE(normal, wrong) << "the field is not shown as wrong";
+            EXPECT_EQ(normal, after);
+        }
+    }
+    float parsed = 0;
+    EXPECT_TRUE(COrmixDlg::ParsePadNumber(L"-0.5", &parsed));
+    EXPECT_EQ(-0.5f, parsed);
+    for (const wchar_t* text : {L"5x", L"1e39", L"1e3", L" 5", L"."})
+        EXPECT_FALSE(COrmixDlg::ParsePadNumber(text, &parsed)) << CStringA(text).GetString();
 }
 
 TEST(AlphaPad, LabelsFollowModeAndPage)
