@@ -14,6 +14,11 @@ const wchar_t* const kCaptions[COPY_ITEM_COUNT] = {
     L"TREBLE", L"BASS", L"CROSSOVER", L"LIMITER", L"GEQ", L"PEQ"};
 }  // namespace
 
+bool IsCopySourceInImage(int channel, int side)
+{
+    return channel >= 0 && channel < static_cast<int>(DSP_CHANNEL_COUNT) && (side == 0 || side == 1);
+}
+
 LPCWSTR GetCopyPasteItemCaption(int id)
 {
     if (id >= COPY_ITEM_FIRST && id <= COPY_ITEM_LAST)

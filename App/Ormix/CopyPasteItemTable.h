@@ -25,6 +25,10 @@ struct CopyPasteFrame
     UINT sendClass;
 };
 
+// TRUE when a parameter image holds the channel block and side: anything else
+// is no place to copy from (its readers leave their values at 0).
+bool IsCopySourceInImage(int channel, int side);
+
 // The caption of a copy-side or paste-side id; NULL outside both ranges.
 LPCWSTR GetCopyPasteItemCaption(int id);
 

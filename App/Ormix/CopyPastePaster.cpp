@@ -67,6 +67,13 @@ CopyPasteResult CCopyPastePaster::Paste(const std::vector<UXK::CUIObjectButtonDe
         result.outcome = CopyPasteResult::SOURCE_MISSING;
         return result;
     }
+    if (!IsCopySourceInImage(m_record.Channel, m_record.Side))
+    {
+        CLoggable::AddLogLine(4, 0, L"CCopyPastePaster::Paste() - instance %d has no channel %d on side %d; nothing pasted",
+                              m_record.Instance, m_record.Channel, m_record.Side);
+        result.outcome = CopyPasteResult::SOURCE_CHANNEL_MISSING;
+        return result;
+    }
 
     std::vector<bool> reached(pasteIds.size(), false);
     std::vector<bool> served(targets.size(), false);
@@ -131,6 +138,8 @@ CString CCopyPastePaster::FormatResult(const CopyPasteResult& result)
         return L"장치 관리자가 없어 붙여넣기를 할 수 없습니다.";
     case CopyPasteResult::SOURCE_MISSING:
         return L"복사한 장치가 장치 목록에 없습니다.\n다시 복사한 뒤 붙여넣기 하십시오.";
+    case CopyPasteResult::SOURCE_CHANNEL_MISSING:
+        return L"복사한 채널이 장치에 없습니다.\n다시 복사한 뒤 붙여넣기 하십시오.";
     case CopyPasteResult::NOTHING_PASTED:
         return L"붙여넣은 항목이 없습니다.\n선택한 채널이 받을 수 있는 항목을 복사하십시오.";
     case CopyPasteResult::PASTED:

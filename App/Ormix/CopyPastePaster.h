@@ -27,7 +27,8 @@ struct CopyPasteResult
         PASTED,             // at least one item reached a target
         NO_DEVICE_MANAGER,
         NOTHING_PASTED,     // no item in the list, or no target took one
-        SOURCE_MISSING      // the copied device is no longer configured: nothing sent
+        SOURCE_MISSING,     // the copied device is no longer configured: nothing sent
+        SOURCE_CHANNEL_MISSING  // the copied channel is none the device has: nothing sent
     };
     Outcome outcome = NOTHING_PASTED;
     int pairs = 0;                  // (item, target) pairs written and sent

@@ -346,7 +346,14 @@ void COrmixFormCopyPaste::Apply()
         return;
     if (m_bCopyMode)
     {
-        if (!m_vecCopyIds.empty())
+        if (!m_vecCopyIds.empty() && !IsCopySourceInImage(m_nChannel, m_nSide))
+        {
+            // A channel the device does not have has no values to copy.
+            CString message;
+            message.Format(L"이 장치에는 채널 %d이(가) 없습니다.\n복사하지 않았습니다.", m_nChannel + 1);
+            ShowLayeredMessageBox(L"Error", message, 255, NULL);
+        }
+        else if (!m_vecCopyIds.empty())
         {
             CopyPasteClipboard& record = gCopyPasteClipboard;
             record.Instance = m_device.Instance;

@@ -119,6 +119,7 @@ TEST(CopyPasteResultText, SuccessOnlyWhenSomethingWasPasted)
         {CopyPasteResult::NOTHING_PASTED, 0, {}, L"Error", nullptr},
         {CopyPasteResult::NO_DEVICE_MANAGER, 0, {}, L"Error", nullptr},
         {CopyPasteResult::SOURCE_MISSING, 0, {}, L"Error", nullptr},
+        {CopyPasteResult::SOURCE_CHANNEL_MISSING, 0, {}, L"Error", nullptr},
     };
     for (const Row& r : rows)
     {
@@ -261,11 +262,17 @@ TEST(CopyPastePeer, RefusedPastesSendNothing)
         std::vector<int> ids;
         bool withTarget;
         CopyPasteResult::Outcome outcome;
+        int channel;   // of the copy record
+        int side;
     };
     const Row rows[] = {
-        {"empty paste list", false, {}, true, CopyPasteResult::NOTHING_PASTED},
-        {"no target", false, {2013}, false, CopyPasteResult::NOTHING_PASTED},
-        {"source removed", true, {2013, 2002}, true, CopyPasteResult::SOURCE_MISSING},
+        {"empty paste list", false, {}, true, CopyPasteResult::NOTHING_PASTED, 0, 0},
+        {"no target", false, {2013}, false, CopyPasteResult::NOTHING_PASTED, 0, 0},
+        // A channel the source does not have: its readers would hand zeros to every target.
+        {"source channel 4", false, {2013, 2002}, true, CopyPasteResult::SOURCE_CHANNEL_MISSING, 4, 0},
+        {"source channel -1", false, {2002}, true, CopyPasteResult::SOURCE_CHANNEL_MISSING, -1, 0},
+        {"source side 2", false, {2002}, true, CopyPasteResult::SOURCE_CHANNEL_MISSING, 0, 2},
+        {"source removed", true, {2013, 2002}, true, CopyPasteResult::SOURCE_MISSING, 0, 0},
     };
     for (const Row& r : rows)
     {
@@ -275,11 +282,21 @@ TEST(CopyPastePeer, RefusedPastesSendNothing)
         std::vector<UXK::CUIObjectButtonDevice*> tiles;
         if (r.withTarget)
             tiles.push_back(rig.Tile(target, 1));
-        CCopyPastePaster paster(rig.Agent(), copied);
+        CopyPasteClipboard record = copied;
+        record.Channel = r.channel;
+        record.Side = r.side;
+        CDSPDataBase* image = rig.Image(target);
+        const std::vector<BYTE> before(image->GetImage(), image->GetImage() + DSP_IMAGE_SIZE);
+        CCopyPastePaster paster(rig.Agent(), record);
         const CopyPasteResult result = paster.Paste(tiles, r.ids);
         EXPECT_EQ(result.outcome, r.outcome);
         EXPECT_EQ(result.pairs, 0);
         EXPECT_STREQ(CCopyPastePaster::ResultKind(result), L"Error");
+        EXPECT_EQ(CCopyPastePaster::FormatResult(result).Find(L"완료"), -1);
+        if (r.outcome == CopyPasteResult::SOURCE_CHANNEL_MISSING)
+            EXPECT_STREQ(CCopyPastePaster::FormatResult(result), L"복사한 채널이 장치에 없습니다.\n다시 복사한 뒤 붙여넣기 하십시오.");
         EXPECT_TRUE(WaitFrames(rig.m_peer, rig.PeerId(target), 1, 300).empty());
+        if (!r.removeSource)
+            EXPECT_EQ(before, std::vector<BYTE>(image->GetImage(), image->GetImage() + DSP_IMAGE_SIZE));
     }
 }
