@@ -8,6 +8,7 @@
 #include "FileSpec.h"
 #include "Ini.h"
 #include "Loggable.h"
+#include "MainWindowResource.h"
 #include "resource.h"
 
 CString gStartDirectory;

@@ -13,11 +13,11 @@
 #include "DialogLayered.h"
 #include "Ini.h"
 #include "Loggable.h"
+#include "MainWindowResource.h"
 #include "ModelessPopups.h"
 #include "OrmixDlg.h"
 #include "SplashWnd.h"
 #include "UdpServerConfig.h"
-#include "resource.h"
 
 const wchar_t SINGLE_INSTANCE_NAME[] = L"ORMIX-{A0A9B4B6-5F09-4F3D-BD85-5E37B15861E0}";
 

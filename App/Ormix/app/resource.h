@@ -1,26 +1,6 @@
-// Resource ids of Ormix.exe.
+// Resource ids of Ormix.exe's own script; the rooms' scripts keep theirs
+// beside their windows (MainWindowResource.h, FormsResource.h, ...).
 #pragma once
-
-#define IDR_MAINFRAME 128
-
-#define IDD_ORMIX_DIALOG 102
-#define IDD_WAIT 138
-#define IDD_DIALOG_LAYERED 145
-
-#define IDB_WAIT_BACK 137
-#define IDR_GIF_WAIT 142
-#define IDR_JPG_SPLASH 151
-#define IDR_JPG_WARNING 171
-#define IDR_JPG_ERROR 173
-#define IDR_JPG_INFORMATION 174
-
-#define IDC_WAIT_PICTURE 1097
-#define IDC_LAYERED_OK 1105
-#define IDC_LAYERED_CANCEL 1106
-#define IDC_LAYERED_CHANNEL 1449
-
-#define IDC_TAB_CLIENT 3001
-#define IDC_TAB_TASKBAR 3006
 
 #define IDS_FOLDER_CONFIG 774
 #define IDS_FOLDER_BIN 775

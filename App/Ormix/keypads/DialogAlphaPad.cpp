@@ -1,6 +1,6 @@
 #include "DialogAlphaPad.h"
 
-#include "FormsResource.h"
+#include "KeypadsResource.h"
 
 namespace
 {

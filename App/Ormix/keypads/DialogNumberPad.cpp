@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "FormsResource.h"
+#include "KeypadsResource.h"
 
 namespace
 {

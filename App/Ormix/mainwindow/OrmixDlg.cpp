@@ -8,11 +8,12 @@
 #include "DeviceHelperWindow.h"
 #include "DeviceMessages.h"
 #include "Loggable.h"
+#include "MainWindowResource.h"
+#include "OrmixFormControl.h"
 #include "PendingRequestList.h"
 #include "SplashWnd.h"
 #include "VantuLog.h"
 #include "Wait.h"
-#include "resource.h"
 
 using namespace Gdiplus;
 

@@ -40,7 +40,6 @@ enum
 
 enum
 {
-    UWM_CONTROL_POPUP_CLOSED = WM_USER + 300,
     UWM_SELECT_MENU_BUTTON = 0x5C2,
 };
 

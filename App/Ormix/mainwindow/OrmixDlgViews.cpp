@@ -3,6 +3,8 @@
 #include "CopyPasteClipboard.h"
 #include "DeviceCaptions.h"
 #include "OrmixDlg.h"
+#include "UICanvasMain.h"
+#include "UIObjectChartDeviceListEx.h"
 
 INT_PTR COrmixDlgViews::ShowAlphaPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, CString& text)
 {
@@ -85,3 +87,20 @@ void COrmixDlgViews::ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDe
 int COrmixDlgViews::GetCopyPasteItemCount() { return ::GetCopyPasteItemCount(); }
 
 void COrmixDlgViews::ToggleDeviceControlPopup(LPCWSTR) { m_pOwner->ToggleDeviceControlPopup(); }
+
+void COrmixDlgViews::ToggleDigitalAmpPopup(const CDeviceInstanceEx& device, int channel, LPCWSTR title)
+{
+    m_pOwner->ToggleDigitalAmpPopup(device, channel, title);
+}
+
+void COrmixDlgViews::SelectOnDeviceList(int instance, int channel, int dbIndex)
+{
+    UXK::CUICanvasMain* canvas = m_pOwner->m_formMain.GetCanvas();
+    if (canvas != NULL && canvas->GetChart() != NULL)
+        canvas->GetChart()->SelectDevice(instance, channel, dbIndex);
+}
+
+HWND COrmixDlgViews::GetMainWindow() { return m_pOwner->GetSafeHwnd(); }
+int COrmixDlgViews::GetMenuPage() { return m_pOwner->m_nMenuPage; }
+HWND COrmixDlgViews::GetMeterWindow() { return m_pOwner->m_hMeterWnd; }
+void COrmixDlgViews::SetMeterWindow(HWND wnd) { m_pOwner->SetMeterWindow(wnd); }

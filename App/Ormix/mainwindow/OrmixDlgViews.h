@@ -1,6 +1,4 @@
-// The main window's answers to the block views: the wait window and its timer,
-// and the caption and tile texts. The tab pages, menus, popups and keypads
-// answer through the main window.
+// The main window's answers to the block views, pages and popups below it.
 #pragma once
 
 #include "MainWindowViews.h"
@@ -36,6 +34,12 @@ public:
     CString FormatDeviceTileText(const CDeviceInstanceEx& device, int count) override;
     CString FormatChannelTileText(const CDeviceInstanceEx& device, int channel) override;
     void ToggleDeviceControlPopup(LPCWSTR title) override;
+    void ToggleDigitalAmpPopup(const CDeviceInstanceEx& device, int channel, LPCWSTR title) override;
+    void SelectOnDeviceList(int instance, int channel, int dbIndex) override;
+    HWND GetMainWindow() override;
+    int GetMenuPage() override;
+    HWND GetMeterWindow() override;
+    void SetMeterWindow(HWND wnd) override;
     void ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDevice*>& tiles, BOOL copyMode,
                             LPCWSTR title) override;
     int GetCopyPasteItemCount() override;

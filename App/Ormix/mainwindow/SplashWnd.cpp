@@ -1,6 +1,6 @@
 #include "SplashWnd.h"
 
-#include "resource.h"
+#include "MainWindowResource.h"
 
 BOOL gSplashEnabled = FALSE;
 CSplashWnd* gSplashWnd = NULL;

@@ -1,6 +1,6 @@
 #include "Wait.h"
 
-#include "resource.h"
+#include "MainWindowResource.h"
 
 using namespace Gdiplus;
 

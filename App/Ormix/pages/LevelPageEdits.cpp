@@ -5,7 +5,7 @@
 #include "AppServices.h"
 #include "DSPDeviceAgent.h"
 #include "DevicePacket.h"
-#include "OrmixDlg.h"
+#include "MainWindowViews.h"
 #include "ModelRules.h"
 #include "ViewMessages.h"
 
@@ -267,12 +267,7 @@ void CLevelPage::OnMenuCommand(LPARAM lParam)
     else if (button == 7)
     {
         // The wait window covers the loop; the main window's timer takes it down.
-        if (COrmixDlg* main = GetMainDlg())
-        {
-            main->ShowWaitWindow(FALSE, FALSE);
-            main->SetTimer(TIMER_WAIT_WINDOW, 3000, NULL);
-            main->ShowWaitWindow(TRUE, FALSE);
-        }
+        ShowWaitWindowFor(3000);
         ToggleAllMute();
     }
 }

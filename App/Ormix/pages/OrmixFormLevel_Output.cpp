@@ -5,8 +5,8 @@
 #include "DevicePacket.h"
 #include "DeviceViewRouting.h"
 #include "FormsResource.h"
+#include "MainWindowViews.h"
 #include "ModelRules.h"
-#include "OrmixDlg.h"
 #include "ViewMessages.h"
 
 namespace
@@ -139,8 +139,7 @@ BOOL COrmixFormLevel_Output::OnPageMenuCommand(int menuPage, int button)
 {
     if (menuPage != 25 || button != 4)
         return FALSE;
-    if (COrmixDlg* main = GetMainDlg())
-        main->ToggleDigitalAmpPopup(m_device, m_nChannel, L"Device Control");
+    GetMainWindowViews()->ToggleDigitalAmpPopup(m_device, m_nChannel, L"Device Control");
     return TRUE;
 }
 

@@ -2,8 +2,7 @@
 
 #include "AppServices.h"
 #include "ControlPopupResource.h"
-#include "OrmixDlg.h"
-#include "UIObjectChartDeviceListEx.h"
+#include "MainWindowViews.h"
 
 namespace
 {
@@ -21,7 +20,7 @@ void SkinCaptionButton(CxSkinButton& button, CFont* font, const UINT faces[3], R
 
 void SkinCloseButton(CxSkinButton& button, CFont* font)
 {
-    static const UINT faces[3] = {IDB_COPYPASTE_BUTTON, IDB_COPYPASTE_BUTTON_DOWN, IDB_COPYPASTE_BUTTON_OVER};
+    static const UINT faces[3] = {IDB_CONTROL_CLOSE, IDB_CONTROL_CLOSE_DOWN, IDB_CONTROL_CLOSE_OVER};
     SkinCaptionButton(button, font, faces, RECT{0, 0, 48, 48});
 }
 
@@ -59,8 +58,5 @@ void SetLamp(CxSkinButton& button, BYTE status)
 
 void SelectOnMainDeviceList(int instance, int channel, int dbIndex)
 {
-    COrmixDlg* main = GetMainDlg();
-    UXK::CUICanvasMain* canvas = main != NULL ? main->m_formMain.GetCanvas() : NULL;
-    if (canvas != NULL && canvas->GetChart() != NULL)
-        canvas->GetChart()->SelectDevice(instance, channel, dbIndex);
+    GetMainWindowViews()->SelectOnDeviceList(instance, channel, dbIndex);
 }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "AppServices.h"
+#include "MessageBoxResource.h"
 #include "ModalRun.h"
 #include "TextTraceGdiplus.h"
 #include "UiFont.h"
-#include "resource.h"
 
 using namespace Gdiplus;
 

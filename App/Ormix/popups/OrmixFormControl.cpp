@@ -9,8 +9,8 @@
 #include "DeviceDataManager.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
+#include "MainWindowViews.h"
 #include "ModelRules.h"
-#include "OrmixDlg.h"
 #include "ViewMessages.h"
 
 using namespace Gdiplus;
@@ -346,8 +346,7 @@ void COrmixFormControl::OnValueChanged(UINT id, LPARAM lParam)
     }
     else if (n == s->m_nFindId)
     {
-        COrmixDlg* main = GetMainDlg();
-        const int page = main != NULL ? main->m_nMenuPage : -1;
+        const int page = GetMainWindowViews()->GetMenuPage();
         if (page == 0 || page == 17 || page == 24)
             SelectOnMainDeviceList(s->m_nInstance, m_nChannel, d);
     }

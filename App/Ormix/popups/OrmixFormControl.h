@@ -17,6 +17,9 @@
 
 class CDSPDeviceAgent;
 
+// What the popup posts its owner to be closed and deleted.
+enum { UWM_CONTROL_POPUP_CLOSED = WM_USER + 300 };
+
 class COrmixFormControl : public CControlPopup
 {
 public:

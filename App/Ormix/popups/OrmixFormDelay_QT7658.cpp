@@ -8,8 +8,8 @@
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
 #include "DeviceViewRouting.h"
+#include "MainWindowViews.h"
 #include "ModelRules.h"
-#include "OrmixDlg.h"
 #include "PopupsResource.h"
 #include "UIObjectButtonDevice.h"
 #include "ViewMessages.h"
@@ -185,9 +185,9 @@ BOOL COrmixFormDelay_QT7658::OnInitDialog()
     LayOut(client.Width());
     ShowWindow(SW_SHOW);
     EnableWindow(TRUE);
-    COrmixDlg* main = GetMainDlg();
-    if (main != NULL && m_pParent != NULL && m_pParent->GetSafeHwnd() == main->GetSafeHwnd())
-        main->SetMeterWindow(m_hWnd);
+    IMainWindowViews* views = GetMainWindowViews();
+    if (HasMainWindowViews() && m_pParent != NULL && m_pParent->GetSafeHwnd() == views->GetMainWindow())
+        views->SetMeterWindow(m_hWnd);
     return TRUE;
 }
 
@@ -504,9 +504,9 @@ void COrmixFormDelay_QT7658::OnMeterData(WPARAM wParam, LPARAM lParam)
 void COrmixFormDelay_QT7658::OnDestroy()
 {
     SwitchMeter(0);
-    COrmixDlg* main = GetMainDlg();
-    if (main != NULL && main->m_hMeterWnd == m_hWnd)
-        main->SetMeterWindow(NULL);
+    IMainWindowViews* views = GetMainWindowViews();
+    if (HasMainWindowViews() && views->GetMeterWindow() == m_hWnd)
+        views->SetMeterWindow(NULL);
     CLayeredPopup::OnDestroy();
 }
 

@@ -22,6 +22,7 @@ void IMainWindowViews::ArmWaitTimer(UINT) {}
 void IMainWindowViews::DispatchMenuCommand(int, int) {}
 void IMainWindowViews::ShowGroupMenu(BOOL) {}
 void IMainWindowViews::ToggleDeviceControlPopup(LPCWSTR) {}
+void IMainWindowViews::ToggleDigitalAmpPopup(const CDeviceInstanceEx&, int, LPCWSTR) {}
 void IMainWindowViews::ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDevice*>&, BOOL, LPCWSTR) {}
 int IMainWindowViews::GetCopyPasteItemCount() { return 0; }
 void IMainWindowViews::CreateTabWindow(int) {}
@@ -37,6 +38,11 @@ void IMainWindowViews::RenameSelectedTab(const CString&) {}
 void IMainWindowViews::SelectTabByAlias(const CString&) {}
 void IMainWindowViews::SwitchTabSet(int) {}
 void IMainWindowViews::SetMainPageDevice(const CDeviceInstanceEx&, int, int) {}
+void IMainWindowViews::SelectOnDeviceList(int, int, int) {}
+HWND IMainWindowViews::GetMainWindow() { return NULL; }
+int IMainWindowViews::GetMenuPage() { return -1; }
+HWND IMainWindowViews::GetMeterWindow() { return NULL; }
+void IMainWindowViews::SetMeterWindow(HWND) {}
 
 CString IMainWindowViews::FormatPageCaption(const CDeviceInstanceEx& device, int, int channel, int)
 {
@@ -89,3 +95,13 @@ IMainWindowViews* GetMainWindowViews()
 BOOL HasMainWindowViews() { return g_views.load() != nullptr; }
 
 void SetMainWindowViews(IMainWindowViews* views) { g_views.store(views); }
+
+void ShowWaitWindowFor(UINT ms)
+{
+    if (GetMainDlg() == NULL)
+        return;
+    IMainWindowViews* views = GetMainWindowViews();
+    views->ShowWaitWindow(FALSE, FALSE);
+    views->ArmWaitTimer(ms);
+    views->ShowWaitWindow(TRUE, FALSE);
+}

@@ -1,9 +1,10 @@
-// What the Main and Preset canvases ask of the main window: keypads, the wait
-// window and its timer, the task bar's menu pages, the copy/paste and device
-// control popups, the client tabs of device groups, the Main page and the
-// texts of its captions and tiles. The main window registers one answerer at
-// start-up; while none is registered the calls answer neutrally (no tab, no
-// pad, nothing shown), so the canvases also run without a main window.
+// What the block views, and the pages and popups above them, ask of the main
+// window: keypads, the wait window and its timer, the task bar's menu pages,
+// the copy/paste, device control and amplifier popups, the meter window, the
+// client tabs of device groups, the Main page and the texts of its captions
+// and tiles. The main window registers one answerer at start-up; while none is
+// registered the calls answer neutrally (no tab, no pad, nothing shown), so the
+// canvases, pages and popups also run without a main window.
 #pragma once
 
 #include <afx.h>
@@ -35,6 +36,8 @@ public:
     virtual void DispatchMenuCommand(int page, int button);
     virtual void ShowGroupMenu(BOOL keep);
     virtual void ToggleDeviceControlPopup(LPCWSTR title);
+    // Opens the amplifier popup of the channel, or closes it when it is open.
+    virtual void ToggleDigitalAmpPopup(const CDeviceInstanceEx& device, int channel, LPCWSTR title);
     virtual void ShowCopyPastePopup(const std::vector<UXK::CUIObjectButtonDevice*>& tiles, BOOL copyMode,
                                     LPCWSTR title);
     // Items held by the copy/paste clipboard; 0 nothing copied.
@@ -57,6 +60,16 @@ public:
 
     // The Main page shows that device and channel.
     virtual void SetMainPageDevice(const CDeviceInstanceEx& device, int channel, int dbIndex);
+    // The Main page's device list selects the channel's tile.
+    virtual void SelectOnDeviceList(int instance, int channel, int dbIndex);
+
+    // The main window itself; NULL without one.
+    virtual HWND GetMainWindow();
+    // The task bar's menu page shown; -1 for none.
+    virtual int GetMenuPage();
+    // The popup the main window's level meter reports go to; NULL for none.
+    virtual HWND GetMeterWindow();
+    virtual void SetMeterWindow(HWND wnd);
 
     // Texts of the canvases' captions and of the device list's tiles.
     virtual CString FormatPageCaption(const CDeviceInstanceEx& device, int block, int channel, int side);
@@ -71,3 +84,7 @@ IMainWindowViews* GetMainWindowViews();
 // TRUE while the main window has registered its answerer.
 BOOL HasMainWindowViews();
 void SetMainWindowViews(IMainWindowViews* views);
+
+// The wait window shown afresh, hidden again by the main window's timer after
+// ms; nothing without a main window.
+void ShowWaitWindowFor(UINT ms);

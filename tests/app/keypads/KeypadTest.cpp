@@ -11,7 +11,7 @@
 
 #include "DialogAlphaPad.h"
 #include "DialogNumberPad.h"
-#include "FormsResource.h"
+#include "KeypadsResource.h"
 #include "OrmixDlg.h"
 #include "ProgramRun.h"
 

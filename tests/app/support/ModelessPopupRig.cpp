@@ -7,7 +7,7 @@
 #include "DeviceDataManager.h"
 #include "ModelessPopups.h"
 #include "ProgramRun.h"
-#include "resource.h"
+#include "MainWindowResource.h"
 
 CModelessPopupRig::CModelessPopupRig(const std::vector<RigDevice>& devices)
     : CDeviceTestRig(L"ormix-modeless-", L"modeless popups test main window", {UWM_DEVICE_DATA})

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/GlyphCheck.h"
+#include "../../../support/GlyphCheck.h"
 
 namespace
 {

@@ -24,7 +24,7 @@
 #include "UIObjectChartDeviceListEx.h"
 #include "UIObjectChartLevelMeter.h"
 #include "ViewMessages.h"
-#include "resource.h"
+#include "MainWindowResource.h"
 
 namespace
 {

@@ -19,7 +19,7 @@
 #include "ProgramRun.h"
 #include "SplashWnd.h"
 #include "Wait.h"
-#include "resource.h"
+#include "MainWindowResource.h"
 
 namespace
 {

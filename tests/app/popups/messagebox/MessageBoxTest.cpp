@@ -13,7 +13,7 @@
 #include "DialogLayered.h"
 #include "ModalRun.h"
 #include "ProgramRun.h"
-#include "resource.h"
+#include "MessageBoxResource.h"
 
 namespace
 {
