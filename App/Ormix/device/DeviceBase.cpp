@@ -2,15 +2,26 @@
 
 #include <algorithm>
 
+#include "DeviceHandler.h"
 #include "Loggable.h"
 #include "VantuUtil.h"
 
-CDeviceBase::CDeviceBase()
+CDeviceBase::CDeviceBase(CDeviceHandler* owner) : m_pOwner(owner)
 {
 }
 
 CDeviceBase::~CDeviceBase()
 {
+}
+
+BOOL CDeviceBase::Write()
+{
+    if (m_pOwner == NULL)
+        return FALSE;
+    CDevicePacket request;
+    if (!m_pOwner->PopSend(request, TRUE))
+        return FALSE;
+    return WritePacket(request);
 }
 
 void CDeviceBase::LogError(LPCWSTR what, DWORD error)

@@ -1,12 +1,15 @@
 #pragma once
 // Base of the two transports (serial port, UDP socket): what the worker
-// calls and the error log line they share.
+// calls, the step that takes its front request, and the error log line they
+// share.
 
 #include <afx.h>
 #include <mutex>
 #include <vector>
 
 #include "DevicePacket.h"
+
+class CDeviceHandler;
 
 class CDeviceBase
 {
@@ -18,11 +21,11 @@ public:
         STOP_WAIT_MS = 3000,
     };
 
-    CDeviceBase();
+    explicit CDeviceBase(CDeviceHandler* owner);
     virtual ~CDeviceBase();
 
     // Takes the owner's front request and sends it; 0 when there is none.
-    virtual BOOL Write() = 0;
+    virtual BOOL Write();
     virtual BOOL CreateEvents() = 0;
     virtual void CloseEvents() = 0;
     // "<what> failed with error : <system text>" at level 4.
@@ -35,6 +38,9 @@ public:
     // The instances a request went to and from which nothing came since.
     std::vector<int> GetAwaited();
     size_t GetAwaitedCount();
+
+    // The worker the transport takes its requests from and hands its replies to.
+    CDeviceHandler* m_pOwner;
 
 protected:
     void AddAwaited(int instance);

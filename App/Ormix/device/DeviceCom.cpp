@@ -43,7 +43,8 @@ void LogFrame(const BYTE* frame)
 
 CDeviceCom::CDeviceCom(CDeviceHandler* owner, LPCWSTR portName, LPCWSTR baud, LPCWSTR parity,
                        LPCWSTR byteSize, LPCWSTR stopBits)
-    : m_nLastLetter(0),
+    : CDeviceBase(owner),
+      m_nLastLetter(0),
       m_nLastCode(0),
       m_strPortName(portName),
       m_strBaud(baud),
@@ -57,7 +58,6 @@ CDeviceCom::CDeviceCom(CDeviceHandler* owner, LPCWSTR portName, LPCWSTR baud, LP
       m_hThread(NULL),
       m_dwThreadId(0),
       m_nWaitCount(2),
-      m_pOwner(owner),
       m_wFamilyId(0),
       m_nFramesTaken(0),
       m_nBytesDropped(0),
@@ -524,16 +524,6 @@ BOOL CDeviceCom::Read(DWORD /*count*/)
 
 // ---------------------------------------------------------------------------
 // Writing
-
-BOOL CDeviceCom::Write()
-{
-    if (m_pOwner == NULL)
-        return FALSE;
-    CDevicePacket request;
-    if (!m_pOwner->PopSend(request, TRUE))
-        return FALSE;
-    return WritePacket(request);
-}
 
 BOOL CDeviceCom::WritePacket(const CDevicePacket& request)
 {

@@ -33,7 +33,6 @@ public:
     BOOL Open();
     void UnInitialize();
 
-    virtual BOOL Write() override;
     virtual BOOL CreateEvents() override;
     virtual void CloseEvents() override;
     virtual void LogError(LPCWSTR what, DWORD error) override;
@@ -72,7 +71,6 @@ public:
     DWORD m_dwThreadId;
     HANDLE m_hWait[MAX_WAIT_HANDLES];
     DWORD m_nWaitCount;
-    CDeviceHandler* m_pOwner;
     WORD m_wFamilyId;
     // Frames taken and bytes dropped from the stream, since Open.
     volatile LONG m_nFramesTaken;

@@ -71,7 +71,7 @@ void LogFrame(const BYTE* frame)
 }  // namespace
 
 CDeviceUdp::CDeviceUdp(CDeviceHandler* owner)
-    : m_pOwner(owner),
+    : CDeviceBase(owner),
       m_nLocalPort(GetUdpServerPort()),
       m_strLocalAddress(GetUdpServerAddress()),
       m_socket(INVALID_SOCKET),
@@ -650,16 +650,6 @@ BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
 
 // ---------------------------------------------------------------------------
 // Sending
-
-BOOL CDeviceUdp::Write()
-{
-    if (m_pOwner == NULL)
-        return FALSE;
-    CDevicePacket request;
-    if (!m_pOwner->PopSend(request, TRUE))
-        return FALSE;
-    return WritePacket(request);
-}
 
 BOOL CDeviceUdp::WritePacket(const CDevicePacket& request)
 {

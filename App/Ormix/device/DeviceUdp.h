@@ -32,7 +32,6 @@ public:
     BOOL Open();
     void UnInitialize();
 
-    virtual BOOL Write() override;
     virtual BOOL CreateEvents() override;
     virtual void CloseEvents() override;
     virtual void LogError(LPCWSTR what, DWORD error) override;
@@ -48,7 +47,6 @@ public:
     // The port the socket is bound to (host byte order), 0 while closed.
     USHORT GetBoundPort() const;
 
-    CDeviceHandler* m_pOwner;
     USHORT m_nLocalPort;
     CString m_strLocalAddress;
     CString m_strHostName;
