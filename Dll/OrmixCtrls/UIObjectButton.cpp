@@ -91,18 +91,22 @@ void CUIObjectButton::Serialize(CArchive& ar)
     }
 }
 
+void CUIObjectButton::TakePainterFlags()
+{
+    if (m_nButtonState > 5)
+        return;
+    const UINT s = m_nButtonState;
+    m_bDrawNormal = s == 0;
+    m_bDrawDown = s == 1;
+    m_bDrawDisabled = s == 2;
+    m_bOver = s == 3;
+    m_bDrawFocus = s == 4;
+    m_bChecked = s == 5;
+}
+
 void CUIObjectButton::Draw(Graphics* graphics)
 {
-    if (m_nButtonState <= 5) {
-        const UINT s = m_nButtonState;
-        m_bDrawNormal = s == 0;
-        m_bDrawDown = s == 1;
-        m_bDrawDisabled = s == 2;
-        m_bOver = s == 3;
-        m_bDrawFocus = s == 4;
-        m_bChecked = s == 5;
-    }
-    // A larger state keeps the flags as they were.
+    TakePainterFlags();
     if (m_bDrawNormal)
         DrawNormal(graphics);
     if (m_bDrawDown)

@@ -69,6 +69,9 @@ protected:
     // The button fields as Init leaves them (every painter flag set when
     // allPainters is TRUE).
     void ResetButtonFields(BOOL allPainters);
+    // The painter flags from the button state, the state's one flag set; a
+    // state above 5 keeps the flags as they were.
+    void TakePainterFlags();
 };
 
 } // namespace UXK

@@ -47,4 +47,20 @@ void DrawCentredText(Graphics* graphics, CUIObject& object, const RectF& rect)
                           &brush, &rect);
 }
 
+void DrawFlaggedPainter(Gdiplus::Graphics* graphics, CUIObjectButton& button, bool over)
+{
+    if (button.m_bDrawNormal)
+        button.DrawNormal(graphics);
+    else if (button.m_bDrawDown)
+        button.DrawDown(graphics);
+    else if (button.m_bDrawDisabled)
+        button.DrawDisabled(graphics);
+    else if (button.m_bDrawFocus)
+        button.DrawFocus(graphics);
+    else if (button.m_bChecked)
+        button.DrawChecked(graphics, 0);
+    else if (over && button.m_bOver)
+        button.DrawOver(graphics);
+}
+
 } // namespace UXK

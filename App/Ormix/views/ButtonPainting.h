@@ -1,8 +1,10 @@
 // Painting steps the block views' buttons share: the shaded ellipse of their
-// hover, focus and disabled states, and their text centred on a rectangle.
+// hover, focus and disabled states, their text centred on a rectangle, and
+// the one painter of their state.
 #pragma once
 
 #include "UIObject.h"
+#include "UIObjectButton.h"
 
 namespace UXK {
 
@@ -17,5 +19,8 @@ void FillGradientEllipse(Gdiplus::Graphics* graphics, const Gdiplus::RectF& rect
 // The object's text in its Text record's font, colour and hint, centred on
 // rect; a text wider than rect is left out rather than cut.
 void DrawCentredText(Gdiplus::Graphics* graphics, CUIObject& object, const Gdiplus::RectF& rect);
+// The first painter whose flag is set, in the order normal, down, disabled,
+// focus, checked and, when over is true, over; none when no flag is set.
+void DrawFlaggedPainter(Gdiplus::Graphics* graphics, CUIObjectButton& button, bool over);
 
 } // namespace UXK

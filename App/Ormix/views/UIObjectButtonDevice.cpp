@@ -83,28 +83,11 @@ void CUIObjectButtonDevice::Draw(Graphics* graphics)
 {
     if (!m_bVisible)
         return;
-    if (m_nButtonState <= 5) {
-        const UINT s = m_nButtonState;
-        m_bDrawNormal = s == 0;
-        m_bDrawDown = s == 1;
-        m_bDrawDisabled = s == 2;
-        m_bOver = s == 3;
-        m_bDrawFocus = s == 4;
-        m_bChecked = s == 5;
-    }
+    TakePainterFlags();
     m_picture = GetModelBitmap(m_device.DeviceName, static_cast<int>(m_nButtonState));
     DrawBorder(graphics);
     // The over state is never painted: a tile in state 3 or 5 shows its frame alone.
-    if (m_bDrawNormal)
-        DrawNormal(graphics);
-    else if (m_bDrawDown)
-        DrawDown(graphics);
-    else if (m_bDrawDisabled)
-        DrawDisabled(graphics);
-    else if (m_bDrawFocus)
-        DrawFocus(graphics);
-    else if (m_bChecked)
-        DrawChecked(graphics, 0);
+    DrawFlaggedPainter(graphics, *this, false);
 }
 
 void CUIObjectButtonDevice::DrawDragImage(Graphics* graphics, PointF)

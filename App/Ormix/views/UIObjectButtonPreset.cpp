@@ -28,31 +28,12 @@ CUIObjectButtonPreset::~CUIObjectButtonPreset()
 
 void CUIObjectButtonPreset::Draw(Graphics* graphics)
 {
-    if (m_nButtonState <= 5) {
-        const UINT s = m_nButtonState;
-        m_bDrawNormal = s == 0;
-        m_bDrawDown = s == 1;
-        m_bDrawDisabled = s == 2;
-        m_bOver = s == 3;
-        m_bDrawFocus = s == 4;
-        m_bChecked = s == 5;
-    }
+    TakePainterFlags();
     DrawBorder(graphics);
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetInterpolationMode(InterpolationModeDefault);
-    if (m_bDrawNormal)
-        DrawNormal(graphics);
-    else if (m_bDrawDown)
-        DrawDown(graphics);
-    else if (m_bDrawDisabled)
-        DrawDisabled(graphics);
-    else if (m_bDrawFocus)
-        DrawFocus(graphics);
-    else if (m_bChecked)
-        DrawChecked(graphics, 0);
-    else if (m_bOver)
-        DrawOver(graphics);
+    DrawFlaggedPainter(graphics, *this, true);
 }
 
 void CUIObjectButtonPreset::DrawBorder(Graphics* graphics)
