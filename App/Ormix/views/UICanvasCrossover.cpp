@@ -38,17 +38,6 @@ float Whole(float hz)
 {
     return std::floor(hz + 0.5f);
 }
-
-// The main window's wait window, hidden again by its timer after ms.
-void ShowWaitFor(UINT ms)
-{
-    if (GetMainDlg() == NULL)
-        return;
-    IMainWindowViews* views = GetMainWindowViews();
-    views->ShowWaitWindow(FALSE, FALSE);
-    views->ArmWaitTimer(ms);
-    views->ShowWaitWindow(TRUE, FALSE);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUICanvasCrossover, CUIRawChartCanvas)
@@ -279,7 +268,7 @@ void CUICanvasCrossover::OnValueChanged(int)
             tiles = m_members.size();
         duration *= static_cast<UINT>(tiles > 0 ? tiles : 1);
     }
-    ShowWaitFor(duration);
+    ShowWaitWindowFor(duration);
     if (agent == NULL)
         return;
     if (m_xover != NULL)
@@ -368,7 +357,7 @@ void CUICanvasCrossover::ApplyMenuCommand(LPARAM lParam)
     const BYTE mode = ModeOfButton(button);
     if (mode == 0 || !Alive())
         return;
-    ShowWaitFor(kModeWaitMs);
+    ShowWaitWindowFor(kModeWaitMs);
     CrossoverParam values = m_values;
     m_xover->GetCrossover(values);
     values.Bandtype = mode;
