@@ -1,29 +1,23 @@
-// The parametric EQ chart of a 1040 x 600 canvas: a full repaint of its 17
-// bands with their curves, labels, Q-factor bars, composite and knobs, and
-// one drag step of a knob (move, rebuild the band's response, repaint), each
-// in milliseconds and as a share of the 16.7 ms of a 60 Hz frame.
+// The parametric EQ chart of a 1040 x 600 canvas, its 17 bands with curves,
+// labels, Q-factor bar, composite and knobs, painted as the canvas paints it:
+// the base (grid, scales, the Q strip's box) and the bands not being edited
+// kept in pictures, the front (the current band, composite, knobs) drawn on a
+// copy, the result blitted. Beside the floor (one BitBlt of the chart's size
+// from a kept picture): the whole chart drawn at every paint (as before the
+// pictures were kept), a first paint (every layer drawn), a repaint after
+// another band's value changed (the bands layer drawn), a repaint with both
+// kept, and a drag step of the current band's knob (move, rebuild its
+// response, repaint).
 #include <windows.h>
 
 #include <cstdio>
 
-#include "BenchClock.h"
+#include "ChartBench.h"
 #include "UIObjectChartPEQ.h"
 
 using namespace Gdiplus;
 using namespace UXK;
-
-namespace {
-
-template <class Round>
-double MillisecondsPerRound(Round round, double minSeconds = 1.0)
-{
-    const TimedRounds timed = RunRounds(round, minSeconds);
-    return timed.seconds * 1e3 / static_cast<double>(timed.rounds);
-}
-
-const double kFrameMs = 1000.0 / 60.0;
-
-} // namespace
+using namespace chartbench;
 
 int main()
 {
@@ -41,22 +35,51 @@ int main()
             float gain = static_cast<float>(b % 7) - 3.0f;
             chart->BandParam(b, gain, CUIObjectChartEq::ParamGain, TRUE);
         }
-        Bitmap target(1040, 600, PixelFormat32bppPARGB);
-        Graphics graphics(&target);
-        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        // A press on band 9's knob makes it the current band, the one a drag moves.
+        chart->SelectBand(8, chart->m_nCurrentBand);
 
-        const double repaint = MillisecondsPerRound([&](long long) { chart->Draw(&graphics); });
-        const double drag = MillisecondsPerRound([&](long long round) {
-            const float dy = (round / 20) % 2 == 0 ? -3.0f : 3.0f;
-            chart->MoveTo(8, PointF(1.0f - 2.0f * static_cast<float>((round / 40) % 2), dy));
-            chart->Draw(&graphics);
-        });
-        const double grid = MillisecondsPerRound([&](long long) { chart->DrawGrid(&graphics); });
-        const double composite = MillisecondsPerRound([&](long long) { chart->BuildComposite(); });
-        std::printf("parametric EQ chart, 17 bands\n");
-        std::printf("  of a repaint: grid and scales %.3f ms, composite merge %.3f ms\n", grid, composite);
-        std::printf("  full repaint   %8.3f ms  %6.3f of a 60 Hz frame\n", repaint, repaint / kFrameMs);
-        std::printf("  one drag step  %8.3f ms  %6.3f of a 60 Hz frame\n", drag, drag / kFrameMs);
+        Canvas canvas(1040, 600);
+        Surface floorTarget(1040, 600);
+        Canvas whole(1040, 600);
+        if (!canvas.surface.Ok() || !canvas.screen.Ok() || !floorTarget.Ok() || !whole.surface.Ok()) {
+            std::printf("no DIB section\n");
+            return 1;
+        }
+        const ARGB black = 0xFF000000;
+        auto paint = [&] {
+            const std::vector<CanvasPicture::Layer> kept = {
+                {chart->BaseKey(), [&](Graphics* g) { chart->DrawBase(g); }},
+                {chart->BandsKey(), [&](Graphics* g) { chart->DrawBands(g); }}};
+            canvas.Paint(black, kept, [&](Graphics* g) { chart->DrawFront(g); });
+        };
+        paint();
+
+        std::vector<Figure> figures;
+        figures.push_back({"floor: one BitBlt of 1028 x 530", FloorRound(canvas.surface, floorTarget, 1028, 530)});
+        figures.push_back({"whole chart drawn at every paint", [&](long long) {
+                               whole.Paint(black, {}, [&](Graphics* g) { chart->Draw(g); });
+                           }});
+        figures.push_back({"first paint, every layer drawn", [&](long long) {
+                               canvas.picture.Forget();
+                               paint();
+                           }});
+        figures.push_back({"repaint after band 3 changed", [&](long long round) {
+                               float gain = round % 2 == 0 ? 2.5f : -1.5f;
+                               chart->BandParam(2, gain, CUIObjectChartEq::ParamGain, TRUE);
+                               paint();
+                           }});
+        figures.push_back({"repaint, layers kept", [&](long long) { paint(); }});
+        figures.push_back({"drag step", [&](long long round) {
+                               const float dy = (round / 20) % 2 == 0 ? -3.0f : 3.0f;
+                               const float dx = 1.0f - 2.0f * static_cast<float>((round / 40) % 2);
+                               chart->MoveTo(8, PointF(dx, dy));
+                               paint();
+                           }});
+        Measure(figures);
+        Print("parametric EQ chart, 17 bands, 1028 x 530 on a 1040 x 600 canvas, 5 runs", figures);
+        PrintGoal(figures[5], 0.5);
+        PrintGoal(figures[2], 1.0);
+        PrintGoal(figures[3], 1.0);
         chart->Abandon();
     }
     GdiplusShutdown(token);

@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CUICanvasEq, CUIBlockCanvas)
     ON_WM_NCDESTROY()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CUICanvasEq::CUICanvasEq(const EqCanvasKind& kind)
@@ -171,14 +172,24 @@ void CUICanvasEq::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
 void CUICanvasEq::DrawCanvas(Graphics* graphics, int width, int height)
 {
     const GraphicsState state = graphics->Save();
+    DrawCanvasBase(graphics, width, height, true);
+    if (m_eqChart != nullptr) {
+        m_eqChart->DrawBands(graphics);
+        m_eqChart->DrawFront(graphics);
+    }
+    graphics->Restore(state);
+}
+
+void CUICanvasEq::DrawCanvasBase(Graphics* graphics, int width, int height, bool fill)
+{
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetInterpolationMode(InterpolationModeDefault);
-    SolidBrush black{Color(0xFF000000)};
-    graphics->FillRectangle(&black, 0, 0, width, height);
-
-    const bool focused = m_hWnd != NULL && ::GetFocus() == m_hWnd;
-    DrawFocusRing(graphics, CRect(0, 0, width, height), focused);
+    if (fill) {
+        SolidBrush black{Color(kCanvasBackground)};
+        graphics->FillRectangle(&black, 0, 0, width, height);
+    }
+    DrawFocusRing(graphics, CRect(0, 0, width, height), HasFocus());
     CString caption;
     if (m_hWnd != NULL)
         GetWindowText(caption);
@@ -189,8 +200,58 @@ void CUICanvasEq::DrawCanvas(Graphics* graphics, int width, int height)
     DrawDeviceTexts(graphics, views->FormatPageCaption(m_device, m_kind.captionBlock, m_channel, m_side),
                     views->FormatPageDeviceId(m_device, m_channel, m_side), CRect(0, 0, width, height));
     if (m_eqChart != nullptr)
-        m_eqChart->Draw(graphics);
-    graphics->Restore(state);
+        m_eqChart->DrawBase(graphics);
+}
+
+bool CUICanvasEq::HasFocus() const
+{
+    return m_hWnd != NULL && ::GetFocus() == m_hWnd;
+}
+
+uint64_t CUICanvasEq::CanvasBaseKey(int width, int height)
+{
+    DrawKey key;
+    key.Add(width).Add(height).Add(HasFocus());
+    CString caption;
+    if (m_hWnd != NULL)
+        GetWindowText(caption);
+    IMainWindowViews* views = GetMainWindowViews();
+    key.Add(caption).Add(views->FormatPageCaption(m_device, m_kind.captionBlock, m_channel, m_side));
+    key.Add(views->FormatPageDeviceId(m_device, m_channel, m_side));
+    key.Add(m_eqChart != nullptr ? m_eqChart->BaseKey() : 0u);
+    return key.Value();
+}
+
+std::vector<CanvasPicture::Layer> CUICanvasEq::KeptLayers(int width, int height)
+{
+    std::vector<CanvasPicture::Layer> kept;
+    kept.push_back({CanvasBaseKey(width, height),
+                    [this, width, height](Graphics* g) { DrawCanvasBase(g, width, height, false); }});
+    kept.push_back({m_eqChart != nullptr ? m_eqChart->BandsKey() : 0u, [this](Graphics* g) {
+                        if (m_eqChart != nullptr)
+                            m_eqChart->DrawBands(g);
+                    }});
+    return kept;
+}
+
+void CUICanvasEq::DrawFrontLayer(Graphics* graphics)
+{
+    if (m_eqChart != nullptr)
+        m_eqChart->DrawFront(graphics);
+}
+
+void CUICanvasEq::RenderPicture(ARGB* pixels, int width, int height)
+{
+    m_picture.Render(pixels, width, height, kCanvasBackground, KeptLayers(width, height),
+                     [this](Graphics* g) { DrawFrontLayer(g); });
+}
+
+void CUICanvasEq::OnPaint()
+{
+    CRect client;
+    GetClientRect(&client);
+    m_picture.Paint(this, kCanvasBackground, KeptLayers(client.Width(), client.Height()),
+                    [this](Graphics* g) { DrawFrontLayer(g); });
 }
 
 } // namespace UXK

@@ -5,6 +5,7 @@
 // image and runs the band commands of the task bar's menu.
 #pragma once
 
+#include "CanvasPicture.h"
 #include "EqChartHost.h"
 #include "UIBlockCanvas.h"
 #include "UIObjectChartEq.h"
@@ -42,7 +43,12 @@ public:
     const std::vector<CUIObjectButtonDevice*>& MemberTiles() const override { return m_members; }
     void SetPendingMarkers(int page, int button) override;
 
+    // The whole canvas at once (a picture of it); a paint draws the same in
+    // two layers through its kept picture.
     void DrawCanvas(Gdiplus::Graphics* graphics, int width, int height) override;
+    // What a paint puts on the screen, through the kept layers of the picture.
+    void RenderPicture(Gdiplus::ARGB* pixels, int width, int height);
+    const CanvasPicture& Picture() const { return m_picture; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -62,6 +68,14 @@ protected:
     void OnDeviceData(WPARAM wParam, LPARAM lParam);
     BOOL OnMenuCommand(MSG* pMsg);
     CWnd* HostWindow();
+    bool HasFocus() const;
+    // The background, focus ring, caption, device texts and the chart's base
+    // layer; fill: the background is not there yet.
+    void DrawCanvasBase(Gdiplus::Graphics* graphics, int width, int height, bool fill);
+    uint64_t CanvasBaseKey(int width, int height);
+    // The base and the chart's bands layer; the front layer.
+    std::vector<CanvasPicture::Layer> KeptLayers(int width, int height);
+    void DrawFrontLayer(Gdiplus::Graphics* graphics);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -75,7 +89,10 @@ protected:
     afx_msg void OnNcDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
+
+    static const Gdiplus::ARGB kCanvasBackground = 0xFF000000;
 
     EqCanvasKind m_kind;
     CUIObjectChartEq* m_eqChart;
@@ -83,6 +100,7 @@ protected:
     int m_nCurrentBand;
     int m_nPendingPage;
     int m_nPendingButton;
+    CanvasPicture m_picture;
 };
 
 } // namespace UXK

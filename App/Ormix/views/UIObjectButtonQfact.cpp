@@ -173,31 +173,54 @@ CString CUIObjectButtonQfact::FormatQText() const
 
 void CUIObjectButtonQfact::DrawNormal(Graphics* graphics)
 {
-    if (graphics == nullptr)
-        return;
-    const GraphicsContainer container = graphics->BeginContainer();
-    const RectF r = GetPosition();
-    const float mid = MiddleY(), cx = CentreX();
-    const PointF p1 = GetHandlePoint(1), p2 = GetHandlePoint(2);
+    DrawBox(graphics);
+    DrawBell(graphics);
+}
+
+void CUIObjectButtonQfact::BeginPainting(Graphics* graphics)
+{
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetSmoothingMode(SmoothingModeHighQuality);
-    const RectF outer(r.X - 1.0f, r.Y - 1.0f, r.Width + 2.0f, r.Height + 2.0f);
+}
 
-    // The black box.
+RectF CUIObjectButtonQfact::OuterRect() const
+{
+    const RectF r = GetPosition();
+    return RectF(r.X - 1.0f, r.Y - 1.0f, r.Width + 2.0f, r.Height + 2.0f);
+}
+
+void CUIObjectButtonQfact::DrawBox(Graphics* graphics)
+{
+    if (graphics == nullptr)
+        return;
+    const GraphicsContainer container = graphics->BeginContainer();
+    BeginPainting(graphics);
+    const RectF r = GetPosition();
     SetFillAlpha(255.0f);
     SetFillColor(0xFF000000);
-    {
-        GraphicsPath box;
-        box.AddRectangle(r);
-        box.CloseFigure();
-        graphics->SetClip(outer);
-        Pen pen(Color(0xFFEBEBEB), 1.5f);
-        graphics->DrawPath(&pen, &box);
-        SolidBrush black(Color(0xFF000000));
-        graphics->FillPath(&black, &box);
-        graphics->ResetClip();
-    }
+    GraphicsPath box;
+    box.AddRectangle(r);
+    box.CloseFigure();
+    graphics->SetClip(OuterRect());
+    Pen pen(Color(0xFFEBEBEB), 1.5f);
+    graphics->DrawPath(&pen, &box);
+    SolidBrush black(Color(0xFF000000));
+    graphics->FillPath(&black, &box);
+    graphics->ResetClip();
+    graphics->EndContainer(container);
+}
+
+void CUIObjectButtonQfact::DrawBell(Graphics* graphics)
+{
+    if (graphics == nullptr)
+        return;
+    const GraphicsContainer container = graphics->BeginContainer();
+    BeginPainting(graphics);
+    const RectF r = GetPosition();
+    const float mid = MiddleY(), cx = CentreX();
+    const PointF p1 = GetHandlePoint(1), p2 = GetHandlePoint(2);
+    const RectF outer = OuterRect();
 
     // The bell: left foot, top, right foot through the monotone spline, closed
     // along the foot line, and its mirror image below the middle line.

@@ -36,6 +36,12 @@ public:
     void DrawDisabled(Gdiplus::Graphics* graphics) override;
     void DrawOver(Gdiplus::Graphics* graphics) override;
     void DrawFocus(Gdiplus::Graphics* graphics) override;
+    // The normal painter in its two parts: the black box with its frame (the
+    // same for every band), then the bell, lines and Q text over it.
+    void DrawBox(Gdiplus::Graphics* graphics);
+    void DrawBell(Gdiplus::Graphics* graphics);
+    // The box grown by 1 px on every side: all either part draws on.
+    Gdiplus::RectF OuterRect() const;
 
     void ExchangeValues(float& frequency, float& gain, float& q, BOOL store)
     {
@@ -54,6 +60,7 @@ private:
     float HalfWidth() const;
     float MiddleY() const;
     float CentreX() const;
+    static void BeginPainting(Gdiplus::Graphics* graphics);
 };
 
 } // namespace UXK

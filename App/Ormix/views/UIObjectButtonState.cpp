@@ -73,6 +73,13 @@ CString CUIObjectButtonState::FormatStateText() const
     return m_values.q > 0.0f && m_nBypass == 1 ? CString(L"Bypass") : CString();
 }
 
+void CUIObjectButtonState::AddLook(DrawKey& key)
+{
+    key.Add(GetPosition()).Add(GetButtonState()).Add(GetFillColor()).Add(m_values.frequency).Add(m_values.gain);
+    key.Add(m_values.q).Add(m_nBypass).Add(GetTextFontName()).Add(GetTextFontStyle()).Add(GetTextUnit());
+    key.Add(GetTextRenderHint());
+}
+
 void CUIObjectButtonState::DrawPanel(Graphics* graphics, BOOL down)
 {
     const RectF r = GetPosition();

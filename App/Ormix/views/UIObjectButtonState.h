@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BandValues.h"
+#include "DrawKey.h"
 #include "UIObjectButtonRect.h"
 
 namespace UXK {
@@ -39,6 +40,8 @@ public:
     // The texts of the two boxes; down selects the blank-flagged forms of state 1.
     CString FormatValueText(BOOL down) const;
     CString FormatStateText() const;
+    // Everything its painters read, into a picture's key.
+    void AddLook(DrawKey& key);
 
     int m_nIndex;
     Gdiplus::PointF m_ptPosition;

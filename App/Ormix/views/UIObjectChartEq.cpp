@@ -30,7 +30,7 @@ CUIObjectChartEq::CUIObjectChartEq(const EqChartKind& kind, const RectF& rect, D
       m_fLevelDivisions(5.0f), m_fShiftX(0.0f), m_textColor(0xFF949494), m_fFontSize(12.0f),
       m_pLevelPath(new GraphicsPath(FillModeAlternate)), m_pFrequencyPath(new GraphicsPath(FillModeAlternate)),
       m_pBorderPath(new GraphicsPath(FillModeAlternate)), m_pRegistry(new FilterChartRegistry()),
-      m_commandRunning(false), m_abandoned(false)
+      m_commandRunning(false), m_abandoned(false), m_nGridGeneration(0)
 {
     m_strName = kind.objectName;
     // A table holds 17 rows: a chart never shows more bands than that.
@@ -92,6 +92,7 @@ std::vector<float> CUIObjectChartEq::LevelLines() const
 
 void CUIObjectChartEq::BuildGrid()
 {
+    ++m_nGridGeneration;
     m_gridLines.clear();
     m_pLevelPath->Reset();
     m_pFrequencyPath->Reset();
@@ -472,33 +473,112 @@ void CUIObjectChartEq::Draw(Graphics* graphics)
 {
     if (graphics == nullptr)
         return;
-    DrawGrid(graphics);
-    const float y0 = ZeroLineY();
-    const std::vector<size_t> order = DrawingOrder();
+    DrawBack(graphics);
+    DrawFront(graphics);
+}
 
-    for (size_t i : order) {
-        BandRecord& rec = m_bands[i];
-        if (rec.Chart != nullptr) {
-            graphics->SetClip(RectF(m_rcFrame.X, m_rcPlot.Y + 1, m_rcFrame.Width, m_rcPlot.Height - 2));
-            if (rec.Bypass != 0) {
-                Pen flat(Color(kLineColor), 1.0f);
-                graphics->DrawLine(&flat, PointF(m_rcPlot.X, y0), PointF(m_rcPlot.X + m_rcPlot.Width, y0));
-            } else if (rec.Knob != nullptr && rec.Knob->GetButtonState() == 1) {
-                rec.Chart->DrawColored(*graphics, kSelectedCurve);
-            } else {
-                rec.Chart->Draw(*graphics);
-            }
-            graphics->ResetClip();
+void CUIObjectChartEq::DrawBand(Graphics* graphics, BandRecord& rec)
+{
+    if (rec.Chart != nullptr) {
+        graphics->SetClip(CurveClip());
+        if (rec.Bypass != 0) {
+            const float y0 = ZeroLineY();
+            Pen flat(Color(kLineColor), 1.0f);
+            graphics->DrawLine(&flat, PointF(m_rcPlot.X, y0), PointF(m_rcPlot.X + m_rcPlot.Width, y0));
+        } else if (rec.Knob != nullptr && rec.Knob->GetButtonState() == 1) {
+            rec.Chart->DrawColored(*graphics, kSelectedCurve);
+        } else {
+            rec.Chart->Draw(*graphics);
         }
-        graphics->SetClip(m_rcFrame);
-        if (rec.Label != nullptr)
-            rec.Label->Draw(graphics);
         graphics->ResetClip();
-        // Every band's bar fills the same strip with an opaque box, so only the
-        // bar drawn last (the current band's) can be seen; drawing the others
-        // only to cover them took two thirds of a repaint.
-        if (!m_kind.graphic && rec.QBar != nullptr && i == order.back())
-            rec.QBar->Draw(graphics);
+    }
+    graphics->SetClip(m_rcFrame);
+    if (rec.Label != nullptr)
+        rec.Label->Draw(graphics);
+    graphics->ResetClip();
+}
+
+RectF CUIObjectChartEq::CurveClip() const
+{
+    return RectF(m_rcFrame.X, m_rcPlot.Y + 1, m_rcFrame.Width, m_rcPlot.Height - 2);
+}
+
+bool CUIObjectChartEq::ClearOfBand(const RectF& area, const BandRecord& rec) const
+{
+    if (rec.Chart != nullptr && CurveClip().IntersectsWith(area))
+        return false;
+    if (rec.Label != nullptr) {
+        // The label's text may stand out of its rectangle by a line at most.
+        const RectF label = rec.Label->GetPosition();
+        if (area.Y < label.Y + label.Height + 20.0f && area.Y + area.Height > label.Y - 20.0f)
+            return false;
+    }
+    return true;
+}
+
+CUIObjectChartEq::BoxLayer CUIObjectChartEq::WhereBoxGoes(const std::vector<size_t>& order) const
+{
+    // Every band's bar fills the same strip with an opaque box, so only the
+    // bar drawn last (the current band's) can be seen. Its box is drawn after
+    // every band's curve and label; it goes with the layer of the bands not
+    // being edited when nothing the front layer draws before it reaches it,
+    // and with the grid when no band's curve or label does.
+    if (order.empty())
+        return BoxInFront;
+    const BandRecord& last = m_bands[order.back()];
+    if (m_kind.graphic || last.QBar == nullptr || last.QBar->GetButtonState() != 0)
+        return BoxInFront;
+    const RectF box = last.QBar->OuterRect();
+    if (!ClearOfBand(box, last))
+        return BoxInFront;
+    for (size_t k = 0; k + 1 < order.size(); ++k)
+        if (!ClearOfBand(box, m_bands[order[k]]))
+            return BoxWithBands;
+    return BoxWithGrid;
+}
+
+void CUIObjectChartEq::DrawBack(Graphics* graphics)
+{
+    DrawBase(graphics);
+    DrawBands(graphics);
+}
+
+void CUIObjectChartEq::DrawBase(Graphics* graphics)
+{
+    if (graphics == nullptr)
+        return;
+    DrawGrid(graphics);
+    const std::vector<size_t> order = DrawingOrder();
+    if (WhereBoxGoes(order) == BoxWithGrid)
+        m_bands[order.back()].QBar->DrawBox(graphics);
+}
+
+void CUIObjectChartEq::DrawBands(Graphics* graphics)
+{
+    if (graphics == nullptr)
+        return;
+    const std::vector<size_t> order = DrawingOrder();
+    for (size_t k = 0; k + 1 < order.size(); ++k)
+        DrawBand(graphics, m_bands[order[k]]);
+    if (WhereBoxGoes(order) == BoxWithBands)
+        m_bands[order.back()].QBar->DrawBox(graphics);
+}
+
+void CUIObjectChartEq::DrawFront(Graphics* graphics)
+{
+    if (graphics == nullptr)
+        return;
+    const std::vector<size_t> order = DrawingOrder();
+    if (!order.empty()) {
+        BandRecord& last = m_bands[order.back()];
+        const bool boxDrawn = WhereBoxGoes(order) != BoxInFront;
+        DrawBand(graphics, last);
+        if (!m_kind.graphic && last.QBar != nullptr) {
+            if (boxDrawn)
+                last.QBar->DrawBell(graphics);
+            else
+                last.QBar->Draw(graphics);
+        }
     }
 
     BuildComposite();
@@ -517,6 +597,52 @@ void CUIObjectChartEq::Draw(Graphics* graphics)
         if (m_bands[i].Knob != nullptr)
             m_bands[i].Knob->Draw(graphics);
     graphics->ResetClip();
+}
+
+void CUIObjectChartEq::AddBandLook(DrawKey& key, BandRecord& rec) const
+{
+    key.Add(rec.Index).Add(rec.Chart != nullptr).Add(rec.Label != nullptr);
+    if (rec.Chart != nullptr) {
+        key.Add(static_cast<int>(rec.Bypass));
+        key.Add(rec.Knob != nullptr && rec.Knob->GetButtonState() == 1);
+        const BandRecord& drawn = m_kind.graphic ? rec.Chart->m_geqBand : rec.Chart->m_peqBand;
+        key.Add(drawn.Gain).Add(rec.Chart->GetPlotRect()).Add(rec.Chart->GetPath());
+    }
+    if (rec.Label != nullptr)
+        rec.Label->AddLook(key);
+}
+
+uint64_t CUIObjectChartEq::BaseKey()
+{
+    DrawKey key;
+    key.Add(m_kind.graphic).Add(GetPosition()).Add(m_rcFrame).Add(m_rcPlot).Add(m_fLevelStep);
+    key.Add(m_fLevelDivisions).Add(m_textColor).Add(m_fFontSize).Add(m_nGridGeneration);
+    for (int s = 0; s < kFrequencySegments; ++s)
+        key.Add(FrequencyAxisTable[s].high);
+    const std::vector<size_t> order = DrawingOrder();
+    const BoxLayer box = WhereBoxGoes(order);
+    key.Add(box == BoxWithGrid);
+    if (box == BoxWithGrid)
+        key.Add(m_bands[order.back()].QBar->GetPosition());
+    return key.Value();
+}
+
+uint64_t CUIObjectChartEq::BandsKey()
+{
+    DrawKey key;
+    const std::vector<size_t> order = DrawingOrder();
+    key.Add(static_cast<unsigned>(order.size()));
+    for (size_t k = 0; k + 1 < order.size(); ++k)
+        AddBandLook(key, m_bands[order[k]]);
+    if (!order.empty()) {
+        const BandRecord& last = m_bands[order.back()];
+        key.Add(last.Index);
+        const BoxLayer box = WhereBoxGoes(order);
+        key.Add(static_cast<int>(box));
+        if (box == BoxWithBands)
+            key.Add(last.QBar->GetPosition());
+    }
+    return key.Value();
 }
 
 } // namespace UXK

@@ -12,6 +12,7 @@
 
 #include "BandRecord.h"
 #include "BandTables.h"
+#include "DrawKey.h"
 #include "OrmixFilterChart.h"
 #include "UINotifyHandler.h"
 #include "UIObjectChartBase.h"
@@ -65,7 +66,19 @@ public:
 
     BOOL HitTest(Gdiplus::RectF& rect) override;
     int HitTest(Gdiplus::PointF& point, int mode) override;
+    // Draw in three layers (CanvasPicture): the base holds the grid, scales
+    // and titles (and the Q-factor strip's box where no band reaches it), the
+    // bands layer the curves and labels of every band but the one drawn last
+    // (the current band), the front the current band's curve, label and
+    // Q-factor bar, the composite and the knobs. Each key digests all its
+    // layer reads. DrawBack is the base and the bands layer.
     void Draw(Gdiplus::Graphics* graphics) override;
+    void DrawBase(Gdiplus::Graphics* graphics);
+    void DrawBands(Gdiplus::Graphics* graphics);
+    void DrawBack(Gdiplus::Graphics* graphics);
+    void DrawFront(Gdiplus::Graphics* graphics);
+    uint64_t BaseKey();
+    uint64_t BandsKey();
     int GetHandleCount() override;
     Gdiplus::PointF GetHandlePoint(int handle) override;
     Gdiplus::RectF GetHandleRect(int handle) override;
@@ -139,6 +152,15 @@ protected:
     std::vector<size_t> DrawingOrder() const;
     void BuildGrid();
     void CreateClient();
+    // One band's curve (clipped to the plot) and label (clipped to the frame).
+    void DrawBand(Gdiplus::Graphics* graphics, BandRecord& rec);
+    Gdiplus::RectF CurveClip() const;
+    // Which layer draws the Q-factor strip's box.
+    enum BoxLayer { BoxWithGrid, BoxWithBands, BoxInFront };
+    BoxLayer WhereBoxGoes(const std::vector<size_t>& order) const;
+    // Whether nothing of the band's curve and label reaches the area.
+    bool ClearOfBand(const Gdiplus::RectF& area, const BandRecord& rec) const;
+    void AddBandLook(DrawKey& key, BandRecord& rec) const;
     // Knob and label on their rectangles for the band's point.
     void PlaceKnobAndLabel(BandRecord& rec, const Gdiplus::PointF& pt);
     Gdiplus::RectF LabelRect(const Gdiplus::PointF& pt) const;
@@ -173,6 +195,7 @@ protected:
     std::vector<Gdiplus::PointF> m_composite;
     bool m_commandRunning;
     bool m_abandoned;
+    unsigned m_nGridGeneration;
 };
 
 } // namespace UXK

@@ -3,6 +3,7 @@
 // into build/screenshots.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CanvasTestSupport.h"
 #include "MainWindowViews.h"
@@ -78,17 +79,29 @@ protected:
         Send(WM_LBUTTONDOWN, MK_LBUTTON, p);
         Send(WM_LBUTTONUP, 0, p);
     }
-    // The canvas as it paints itself; the colour at a point.
+    // The canvas drawn whole; the colour at a point. What its paints put on
+    // the screen through their kept layers is the same picture.
     ARGB Picture(const wchar_t* name, Gdiplus::PointF probe)
     {
         CRect client;
         m_canvas->GetClientRect(&client);
-        Bitmap bitmap(client.Width(), client.Height(), PixelFormat32bppPARGB);
+        const int w = client.Width(), h = client.Height();
+        std::vector<ARGB> whole(static_cast<size_t>(w) * h, 0), painted(whole.size(), 0);
+        Bitmap bitmap(w, h, w * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(whole.data()));
         {
             Graphics graphics(&bitmap);
-            m_canvas->DrawCanvas(&graphics, client.Width(), client.Height());
+            m_canvas->DrawCanvas(&graphics, w, h);
         }
         EXPECT_TRUE(canvastest::SaveScreenshot(bitmap, name)) << "screenshot";
+        // The paints of the drags have drawn the kept layers; this one reuses them.
+        EXPECT_GT(m_canvas->Picture().Rebuilds(1), 0u);
+        const unsigned base = m_canvas->Picture().Rebuilds(0);
+        m_canvas->RenderPicture(painted.data(), w, h);
+        EXPECT_EQ(m_canvas->Picture().Rebuilds(0), base);
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i)
+            differing += whole[i] != painted[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << "pixels differ between the whole drawing and the layered paint";
         Color c;
         bitmap.GetPixel(static_cast<INT>(probe.X), static_cast<INT>(probe.Y), &c);
         return c.GetValue();
