@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include "TextTrace.h"
+
 using namespace Gdiplus;
 
 namespace UXK {
@@ -105,7 +107,9 @@ void CanvasPicture::Render(ARGB* pixels, int width, int height, ARGB background,
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     while (m_layers.size() < kept.size())
         m_layers.push_back(new Kept());
-    bool below = width != m_width || height != m_height;
+    // The text record keeps what a window's latest paint drew: while it is
+    // on, every paint draws every text again.
+    bool below = width != m_width || height != m_height || CTextTrace::IsOn();
     m_width = width;
     m_height = height;
     const Kept* top = NULL;

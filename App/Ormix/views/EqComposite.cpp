@@ -19,9 +19,53 @@ bool OnZeroLine(const PointF& p, float zeroY)
 {
     return std::fabs(p.Y - zeroY) < kSame;
 }
-} // namespace
 
-float InterpolateCurve(const std::vector<PointF>& curve, float x, float zeroY, float* t, bool* degenerate)
+// Whether the interior points' x are finite and never fall.
+bool InteriorSorted(const std::vector<PointF>& curve)
+{
+    if (curve.size() < 3)
+        return false;
+    for (size_t i = 1; i + 1 < curve.size(); ++i)
+        if (!std::isfinite(curve[i].X) || (i > 1 && curve[i].X < curve[i - 1].X))
+            return false;
+    return true;
+}
+
+// The interior point nearest to x, the first of equally near ones. On sorted
+// points the distance falls up to x and rises after it, so the nearest is the
+// last point left of x (or the first of a run as near) or the first at or
+// right of x: found by bisection instead of a scan of the whole curve, which
+// the composite's merges made quadratic.
+size_t NearestInterior(const std::vector<PointF>& curve, float x, bool sorted)
+{
+    const size_t n = curve.size();
+    if (!sorted || !std::isfinite(x)) {
+        size_t j = 1;
+        float nearest = std::fabs(curve[1].X - x);
+        for (size_t i = 2; i + 1 < n; ++i) {
+            const float d = std::fabs(curve[i].X - x);
+            if (d < nearest) {
+                nearest = d;
+                j = i;
+            }
+        }
+        return j;
+    }
+    const auto first = curve.begin() + 1, end = curve.begin() + static_cast<long>(n - 1);
+    const size_t right = static_cast<size_t>(
+        std::lower_bound(first, end, x, [](const PointF& p, float v) { return p.X < v; }) - curve.begin());
+    if (right == 1)
+        return 1;
+    size_t left = right - 1;
+    const float dLeft = std::fabs(curve[left].X - x);
+    if (right < n - 1 && std::fabs(curve[right].X - x) < dLeft)
+        return right;
+    while (left > 1 && std::fabs(curve[left - 1].X - x) == dLeft)
+        --left;
+    return left;
+}
+
+float Interpolate(const std::vector<PointF>& curve, bool sorted, float x, float zeroY, float* t, bool* degenerate)
 {
     if (t != nullptr)
         *t = 0.0f;
@@ -30,15 +74,7 @@ float InterpolateCurve(const std::vector<PointF>& curve, float x, float zeroY, f
     const size_t n = curve.size();
     if (n < 3)
         return zeroY;
-    size_t j = 1;
-    float nearest = std::fabs(curve[1].X - x);
-    for (size_t i = 2; i + 1 < n; ++i) {
-        const float d = std::fabs(curve[i].X - x);
-        if (d < nearest) {
-            nearest = d;
-            j = i;
-        }
-    }
+    const size_t j = NearestInterior(curve, x, sorted);
     const PointF& a = x >= curve[j].X ? curve[j] : curve[j - 1];
     const PointF& b = x >= curve[j].X ? curve[j + 1] : curve[j];
     const float da = std::fabs(x - a.X), db = std::fabs(x - b.X);
@@ -52,6 +88,12 @@ float InterpolateCurve(const std::vector<PointF>& curve, float x, float zeroY, f
         *t = w;
     return a.Y + w * (b.Y - a.Y);
 }
+} // namespace
+
+float InterpolateCurve(const std::vector<PointF>& curve, float x, float zeroY, float* t, bool* degenerate)
+{
+    return Interpolate(curve, InteriorSorted(curve), x, zeroY, t, degenerate);
+}
 
 void MergeCompositeBand(std::vector<PointF>& composite, const std::vector<PointF>& band, const CompositeFrame& frame)
 {
@@ -62,6 +104,7 @@ void MergeCompositeBand(std::vector<PointF>& composite, const std::vector<PointF
     if (band.size() < 3)
         return;
     const std::vector<PointF> before = composite;
+    const bool beforeSorted = InteriorSorted(before), bandSorted = InteriorSorted(band);
     const float y0 = frame.zeroY;
     const bool lastOnZero = OnZeroLine(before.back(), y0);
     const float upper = (lastOnZero && before.size() >= 2) ? before[before.size() - 2].X : before.back().X;
@@ -76,7 +119,7 @@ void MergeCompositeBand(std::vector<PointF>& composite, const std::vector<PointF
         if (std::fabs(p.X - frame.plotLeft) < kSame || std::fabs(p.X - frame.plotRight) < kSame)
             continue;
         float t = 0.0f;
-        const float at = InterpolateCurve(before, p.X, y0, &t);
+        const float at = Interpolate(before, beforeSorted, p.X, y0, &t, nullptr);
         if (t != 0.0f) {
             composite.push_back(PointF(p.X, at));
             composite.push_back(p);
@@ -91,19 +134,22 @@ void MergeCompositeBand(std::vector<PointF>& composite, const std::vector<PointF
         if (x < bandLow || x > bandHigh)
             continue;
         bool degenerate = false;
-        const float at = InterpolateCurve(band, x, y0, nullptr, &degenerate);
+        const float at = Interpolate(band, bandSorted, x, y0, nullptr, &degenerate);
         composite.push_back(PointF(x, at));
     }
     std::stable_sort(composite.begin(), composite.end(), PointLessByX);
 
-    for (size_t i = 1; i + 1 < composite.size();) {
-        if (std::fabs(composite[i + 1].X - composite[i].X) < kSame) {
-            composite[i].Y = composite[i].Y + composite[i + 1].Y - y0;
-            composite.erase(composite.begin() + static_cast<long>(i) + 1);
-        } else {
-            ++i;
-        }
+    // From the second point on, a point as far right as the one kept before
+    // it is summed into that one (which the next point is then checked against).
+    size_t kept = std::min<size_t>(composite.size(), 2);
+    for (size_t i = 2; i < composite.size(); ++i) {
+        PointF& last = composite[kept - 1];
+        if (std::fabs(composite[i].X - last.X) < kSame)
+            last.Y = last.Y + composite[i].Y - y0;
+        else
+            composite[kept++] = composite[i];
     }
+    composite.resize(kept);
 }
 
 } // namespace UXK

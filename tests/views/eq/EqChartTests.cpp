@@ -167,6 +167,38 @@ TEST(EqCompositeTest, MergesOffsetsBandByBand)
     }
 }
 
+// Interpolation looks for the nearest interior point by bisection where the
+// points are in order: it must pick the point a scan of every point picks
+// (the first of equally near ones), at points, between them, on repeated x,
+// beyond both ends, and on points out of order.
+TEST(EqCompositeTest, InterpolationTakesTheNearestPointAScanTakes)
+{
+    auto scanned = [](const std::vector<PointF>& c, float x) {
+        size_t j = 1;
+        for (size_t i = 2; i + 1 < c.size(); ++i)
+            if (std::fabs(c[i].X - x) < std::fabs(c[j].X - x))
+                j = i;
+        const PointF& a = x >= c[j].X ? c[j] : c[j - 1];
+        const PointF& b = x >= c[j].X ? c[j + 1] : c[j];
+        const float da = std::fabs(x - a.X), db = std::fabs(x - b.X);
+        return da + db <= 0.0f ? a.Y : a.Y + da / (da + db) * (b.Y - a.Y);
+    };
+    const std::vector<std::vector<PointF>> curves = {
+        {{0, 100}, {10, 90}, {20, 80}, {30, 95}, {40, 100}},
+        {{0, 100}, {10, 90}, {10, 70}, {10, 60}, {20, 80}, {20, 85}, {30, 95}, {40, 100}},
+        {{0, 100}, {5, 97}, {5.0000005f, 96}, {7.5f, 91}, {10, 88}, {40, 100}},
+        {{0, 100}, {30, 90}, {10, 70}, {20, 80}, {40, 100}},
+    };
+    for (size_t c = 0; c < curves.size(); ++c) {
+        for (float x = -5.0f; x <= 45.0f; x += 0.625f) {
+            SCOPED_TRACE(testing::Message() << "curve " << c << " x " << x);
+            EXPECT_EQ(InterpolateCurve(curves[c], x, 100.0f), scanned(curves[c], x));
+        }
+        for (const PointF& p : curves[c])
+            EXPECT_EQ(InterpolateCurve(curves[c], p.X, 100.0f), scanned(curves[c], p.X)) << "curve " << c;
+    }
+}
+
 TEST_F(EqChartTest, TwoEqualBandsGiveTwiceTheOffsetAndBypassedBandsNone)
 {
     for (int b = 0; b < 17; ++b)
