@@ -5,6 +5,9 @@
 BEGIN_MESSAGE_MAP(CCalendarCell, CButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
+    ON_MESSAGE(BM_GETCHECK, OnGetCheck)
+    ON_MESSAGE(WM_GETTEXT, OnGetText)
+    ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
 END_MESSAGE_MAP()
 
 CCalendarCell::CCalendarCell()
@@ -74,6 +77,22 @@ BOOL CCalendarCell::ToggleSwitch(BOOL redraw)
     SetSwitch(!m_bSwitchOn, redraw);
     return m_bSwitchOn;
 }
+
+LRESULT CCalendarCell::OnGetCheck(WPARAM, LPARAM) { return m_bSwitchOn ? BST_CHECKED : BST_UNCHECKED; }
+
+LRESULT CCalendarCell::OnGetText(WPARAM wParam, LPARAM lParam)
+{
+    wchar_t* out = reinterpret_cast<wchar_t*>(lParam);
+    const size_t room = static_cast<size_t>(wParam);
+    if (out == NULL || room == 0)
+        return 0;
+    const size_t n = static_cast<size_t>(m_strText.GetLength()) < room - 1 ? static_cast<size_t>(m_strText.GetLength()) : room - 1;
+    wmemcpy(out, static_cast<LPCWSTR>(m_strText), n);
+    out[n] = L'\0';
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT CCalendarCell::OnGetTextLength(WPARAM, LPARAM) { return m_strText.GetLength(); }
 
 void CCalendarCell::OnLButtonDown(UINT nFlags, CPoint point)
 {

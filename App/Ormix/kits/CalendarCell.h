@@ -33,6 +33,11 @@ public:
     COLORREF m_crText;
 
 protected:
+    // A switch cell answers BM_GETCHECK with its switch, and its window text is
+    // the caption it draws (both read by accessibility aids and the tests).
+    afx_msg LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()

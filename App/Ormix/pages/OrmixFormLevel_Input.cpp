@@ -6,6 +6,7 @@
 #include "DeviceViewRouting.h"
 #include "FormsResource.h"
 #include "ModelRules.h"
+#include "ShownValue.h"
 
 namespace
 {
@@ -25,7 +26,7 @@ BEGIN_MESSAGE_MAP(COrmixFormLevel_Input, CLevelPage)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-COrmixFormLevel_Input::COrmixFormLevel_Input(CWnd* parent) : CLevelPage(TRAITS, 0, parent), m_routing(0) {}
+COrmixFormLevel_Input::COrmixFormLevel_Input(CWnd* parent) : CLevelPage(TRAITS, 0, parent), m_routing(0), m_litSource(-1) {}
 
 COrmixFormLevel_Input::~COrmixFormLevel_Input()
 {
@@ -77,8 +78,16 @@ BOOL COrmixFormLevel_Input::OnInitDialog()
     return TRUE;
 }
 
+LRESULT COrmixFormLevel_Input::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == UXK::UWM_SHOWN_VALUE)
+        return UXK::ShownPartOf(wParam) == UXK::SHOWN_ROUTING ? UXK::ShownNumber(static_cast<float>(m_litSource)) : 0;
+    return CLevelPage::WindowProc(message, wParam, lParam);
+}
+
 void COrmixFormLevel_Input::ShowInputRouting(const BYTE* routing)
 {
+    m_litSource = routing != NULL && *routing < SOURCES ? *routing : -1;
     for (int i = 0; i < SOURCES; ++i)
     {
         if (m_iconRoute[i].GetSafeHwnd() == NULL)

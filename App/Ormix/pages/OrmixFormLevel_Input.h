@@ -37,6 +37,8 @@ protected:
     BOOL OnPageCommand(UINT id) override;
     bool TakesMenuPage(int menuPage) const override { return menuPage == 15; }
     void RefreshSide(CDSPDataBase* image) override;
+    // Answers which source's icon is lit (ShownValue.h).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
@@ -47,4 +49,7 @@ private:
     // a routing above 7 leaves every icon without a picture.
     void ShowInputRouting(const BYTE* routing);
     void LayOutRouting(int height, int& offset);
+
+    // The source whose icon shows its selected picture, -1 for none.
+    int m_litSource;
 };

@@ -5,6 +5,7 @@
 #include "DeviceMessages.h"
 #include "Loggable.h"
 #include "PageCanvasFrame.h"
+#include "ShownValue.h"
 #include "ViewMessages.h"
 #include "res/ViewPictureIds.h"
 
@@ -297,6 +298,23 @@ void CUIBlockCanvas::MoveTo(const int& handle, CPoint& from, CPoint& to, int)
 BOOL CUIBlockCanvas::OnCloseMessage()
 {
     return FALSE;
+}
+
+bool CUIBlockCanvas::GetShownValue(int part, int, float& value)
+{
+    if (part != SHOWN_VALUE || m_chart == NULL)
+        return false;
+    value = m_chart->GetStoredValue();
+    return true;
+}
+
+LRESULT CUIBlockCanvas::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == UWM_SHOWN_VALUE) {
+        float value = 0.0f;
+        return GetShownValue(ShownPartOf(wParam), ShownItemOf(wParam), value) ? ShownNumber(value) : 0;
+    }
+    return CUICanvas::WindowProc(message, wParam, lParam);
 }
 
 BOOL CUIBlockCanvas::PreTranslateMessage(MSG* pMsg)

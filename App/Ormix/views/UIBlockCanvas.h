@@ -42,8 +42,12 @@ public:
     void InvalidateObject(CUIObject* object) override;
     void MoveTo(const int& handle, CPoint& from, CPoint& to, int final) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The number a part of the canvas shows now (ShownValue.h); false for a
+    // part it does not show. A one-knob canvas shows its fader's value.
+    virtual bool GetShownValue(int part, int item, float& value);
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The chart on the canvas rectangle (the picture less 32 px of height).
     virtual CUIObjectChartMeter* CreateChart(Gdiplus::RectF& rect) = 0;
     // "CUICanvasBass::OnCreate " and its like; "Level SetFocus %x" and its like.

@@ -13,6 +13,7 @@
 #include "MainWindowViews.h"
 #include "ModelRules.h"
 #include "PageCanvasFrame.h"
+#include "ShownValue.h"
 #include "UIObjectChartCrossover.h"
 #include "ViewMessages.h"
 #include "res/ViewPictureIds.h"
@@ -363,6 +364,20 @@ void CUICanvasCrossover::ApplyMenuCommand(LPARAM lParam)
     values.Bandtype = mode;
     m_xover->SetCrossover(values);
     PostMessage(UWM_VALUE_CHANGED, static_cast<WPARAM>(m_device.Instance), 0);
+}
+
+bool CUICanvasCrossover::GetShownValue(int part, int, float& value)
+{
+    if (m_xover == NULL)
+        return false;
+    CrossoverParam shown = m_values;
+    m_xover->GetCrossover(shown);
+    switch (part) {
+    case SHOWN_LOW: value = shown.FreqLow; return true;
+    case SHOWN_HIGH: value = shown.FreqHigh; return true;
+    case SHOWN_TYPE: value = shown.Bandtype; return true;
+    default: return false;
+    }
 }
 
 BOOL CUICanvasCrossover::PreTranslateMessage(MSG* pMsg)

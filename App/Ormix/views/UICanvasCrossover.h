@@ -31,6 +31,8 @@ public:
 
     void DrawCanvas(Gdiplus::Graphics* graphics, int width, int height) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The two frequencies and the mode as the chart holds them.
+    bool GetShownValue(int part, int item, float& value) override;
 
     // The mode a crossover menu button sets (1 to 4); 0 for any other button.
     static BYTE ModeOfButton(int button);

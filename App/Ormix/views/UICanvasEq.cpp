@@ -5,6 +5,7 @@
 #include "Loggable.h"
 #include "MainWindowViews.h"
 #include "PageCanvasFrame.h"
+#include "ShownValue.h"
 #include "res/ViewPictureIds.h"
 
 using namespace Gdiplus;
@@ -44,6 +45,20 @@ void CUICanvasEq::BandParam(int band, float& value, int which, BOOL set)
 {
     if (m_eqChart != nullptr)
         m_eqChart->BandParam(band, value, which, set);
+}
+
+bool CUICanvasEq::GetShownValue(int part, int item, float& value)
+{
+    if (m_eqChart == nullptr || item < 0 || static_cast<size_t>(item) >= m_eqChart->Bands().size())
+        return false;
+    const BandRecord& band = m_eqChart->Bands()[static_cast<size_t>(item)];
+    switch (part) {
+    case SHOWN_FREQ: value = band.Freq; return true;
+    case SHOWN_Q: value = band.Qfact; return true;
+    case SHOWN_BOOST: value = band.Gain; return true;
+    case SHOWN_BYPASS: value = band.Bypass; return true;
+    default: return false;
+    }
 }
 
 void CUICanvasEq::SetPendingMarkers(int page, int button)

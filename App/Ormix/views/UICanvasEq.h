@@ -50,6 +50,8 @@ public:
     void RenderPicture(Gdiplus::ARGB* pixels, int width, int height);
     const CanvasPicture& Picture() const { return m_picture; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A band's frequency, Q, boost and bypass as the chart holds them.
+    bool GetShownValue(int part, int item, float& value) override;
 
 protected:
     CUIObjectChartMeter* CreateChart(Gdiplus::RectF&) override { return nullptr; }

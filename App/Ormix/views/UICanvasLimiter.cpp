@@ -11,6 +11,7 @@
 #include "Loggable.h"
 #include "ModelRules.h"
 #include "PageCanvasFrame.h"
+#include "ShownValue.h"
 #include "UIObjectChartGaroMeter.h"
 #include "UIObjectChartLimiter.h"
 #include "ViewMessages.h"
@@ -393,6 +394,22 @@ void CUICanvasLimiter::Reload(const CDeviceInstanceEx& device)
     m_release->SetValue(static_cast<float>(record.Decay));
     // What the device now holds is what a next group change compares against.
     m_sentThreshold = std::numeric_limits<float>::quiet_NaN();
+}
+
+bool CUICanvasLimiter::GetShownValue(int part, int, float& value)
+{
+    CUIObjectChartMeter* shown = NULL;
+    switch (part) {
+    case SHOWN_THRESHOLD: shown = GetLimiterChart(); break;
+    case SHOWN_THRESHOLD_FADER: shown = m_threshold; break;
+    case SHOWN_ATTACK: shown = m_attack; break;
+    case SHOWN_RELEASE: shown = m_release; break;
+    default: break;
+    }
+    if (shown == NULL)
+        return false;
+    value = shown->GetStoredValue();
+    return true;
 }
 
 BOOL CUICanvasLimiter::PreTranslateMessage(MSG* pMsg)

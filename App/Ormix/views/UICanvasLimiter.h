@@ -31,6 +31,8 @@ public:
 
     void DrawCanvas(Gdiplus::Graphics* graphics, int width, int height) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The chart's threshold and the three faders' values.
+    bool GetShownValue(int part, int item, float& value) override;
 
     // The part of block 9 a chart's post concerns (3 threshold, 1 attack,
     // 2 release); -1 for a sender that names none.

@@ -16,6 +16,7 @@
 #include "ModelRules.h"
 #include "PageCanvasFrame.h"
 #include "RawMouseInput.h"
+#include "ShownValue.h"
 #include "UIGeometry.h"
 #include "UIObjectChartDeviceListEx.h"
 #include "ViewMessages.h"
@@ -425,6 +426,16 @@ void CUICanvasMain::AddSelectionToGroup(size_t group)
         agent->AddGroup(Narrow(alias), Narrow(name), tiles);
         SelectGroupUdpAddress();
     }
+}
+
+LRESULT CUICanvasMain::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == UWM_SHOWN_VALUE) {
+        CUIObjectButtonDevice* tile =
+            ShownPartOf(wParam) == SHOWN_TILE_TEXT && m_chart != NULL ? m_chart->HitPlacedTile(ShownPointOf(wParam)) : NULL;
+        return tile != NULL ? ShownText(tile->GetText(), ShownOffsetOf(wParam)) : 0;
+    }
+    return CUICanvas::WindowProc(message, wParam, lParam);
 }
 
 BOOL CUICanvasMain::PreTranslateMessage(MSG* pMsg)

@@ -54,6 +54,8 @@ public:
     static void ShowGroupingError(const CString& offenders, int kind);
 
 protected:
+    // Answers what a placed channel tile shows (ShownValue.h).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void MakeGroup();
     void AddSelectionToGroup(size_t group);
     void DeleteGroupMembers();

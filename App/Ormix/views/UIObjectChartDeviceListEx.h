@@ -87,6 +87,8 @@ public:
     int GetChannelCount(const CDeviceInstanceEx& device) const;
     // The placed tile of that device and channel, NULL when there is none.
     CUIObjectButtonDevice* FindPlacedTile(int instance, int channel) const;
+    // The placed tile a user would hit at that point, NULL for none.
+    CUIObjectButtonDevice* HitPlacedTile(const CPoint& point) const;
 
     // How the context menu is shown; the chosen command reaches the owner as
     // WM_COMMAND. The default tracks the menu at the cursor.
@@ -134,7 +136,6 @@ protected:
     void DrawAddTiles(Gdiplus::Graphics* graphics);
 
     BOOL IsEligible(CUIObjectButtonDevice* tile) const;
-    CUIObjectButtonDevice* HitPlacedTile(const CPoint& point) const;
     CUIObjectButtonDevice* HitTrayTile(const CPoint& point) const;
     void AddToSelection(CUIObjectButtonDevice* tile);
     void RemoveFromSelection(CUIObjectButtonDevice* tile);

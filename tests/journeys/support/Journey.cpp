@@ -528,6 +528,11 @@ bool CJourney::PressMenuButton(int button, const char* label) const
     RECT rc;
     ::GetClientRect(taskbar, &rc);
     ClickClient(taskbar, (rc.right * (2 * button + 1)) / 20, rc.bottom - 12);
+    return MenuPressLogged(from, button, label);
+}
+
+bool CJourney::MenuPressLogged(size_t from, int button, const char* label) const
+{
     const std::string index = "Index(" + std::to_string(button) + ") ";
     const std::string text = "(" + std::string(label) + ")";
     return WaitUntil(
@@ -543,6 +548,55 @@ bool CJourney::PressMenuButton(int button, const char* label) const
             return false;
         },
         10000);
+}
+
+namespace
+{
+void PostClick(HWND wnd, int x, int y, bool twice = false)
+{
+    const LPARAM at = MAKELPARAM(x, y);
+    ::PostMessageW(wnd, WM_MOUSEMOVE, 0, at);
+    ::PostMessageW(wnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageW(wnd, WM_LBUTTONUP, 0, at);
+    if (twice)
+    {
+        ::PostMessageW(wnd, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        ::PostMessageW(wnd, WM_LBUTTONUP, 0, at);
+    }
+}
+}  // namespace
+
+bool CJourney::PostMenuButton(int button, const char* label) const
+{
+    if (::GetDlgItem(m_main, kTaskBar) == NULL)
+        return false;
+    const size_t from = Log().size();
+    PostMenuClick(button);
+    return MenuPressLogged(from, button, label);
+}
+
+void CJourney::PostMenuClick(int button) const
+{
+    HWND taskbar = ::GetDlgItem(m_main, kTaskBar);
+    RECT rc;
+    ::GetClientRect(taskbar, &rc);
+    PostClick(taskbar, (rc.right * (2 * button + 1)) / 20, rc.bottom - 12);
+}
+
+void CJourney::PostTileDoubleClick(int row, int channel) const
+{
+    const RECT r = ChannelTileRect(row, channel);
+    PostClick(MainCanvas(), (r.left + r.right) / 2, (r.top + r.bottom) / 2, true);
+}
+
+bool CJourney::PostQuestionOk(DWORD timeoutMs) const
+{
+    HWND box = WaitForQuestion(timeoutMs);
+    HWND ok = box != NULL ? FindChild(box, L"Button", L"OK") : NULL;
+    if (ok == NULL)
+        return false;
+    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    return WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000);
 }
 
 bool CJourney::ConfirmQuestion(DWORD timeoutMs) const { return ClickDialogButton(L"OK", timeoutMs); }
@@ -991,7 +1045,7 @@ int MeasureTabs(int tenths, const std::vector<std::wstring>& captions, std::vect
 }
 }  // namespace
 
-bool CJourney::ClickClientTab(const wchar_t* caption, int groupTabs)
+bool CJourney::ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) const
 {
     std::vector<std::wstring> captions(std::begin(kFixedPages), std::end(kFixedPages));
     for (int i = 0; i < groupTabs; ++i)
@@ -1008,8 +1062,27 @@ bool CJourney::ClickClientTab(const wchar_t* caption, int groupTabs)
     int x = 2;
     for (int i = 0; i < target; ++i)
         x += widths[i];
-    ClickClient(::GetDlgItem(m_main, kClientTabs), x + widths[target] / 2, 3 + height / 2);
-    HWND page = Page(target < 9 ? caption : L"Main");
+    at = POINT{x + widths[target] / 2, 3 + height / 2};
+    return true;
+}
+
+bool CJourney::ClickClientTab(const wchar_t* caption, int groupTabs)
+{
+    POINT at = {};
+    if (!ClientTabPoint(caption, groupTabs, at))
+        return false;
+    ClickClient(::GetDlgItem(m_main, kClientTabs), at.x, at.y);
+    HWND page = Page(wcscmp(caption, L"Group") != 0 ? caption : L"Main");
+    return WaitUntil([&] { return page != NULL && ::IsWindowVisible(page); }, 5000);
+}
+
+bool CJourney::PostClientTab(const wchar_t* caption) const
+{
+    POINT at = {};
+    if (!ClientTabPoint(caption, 0, at))
+        return false;
+    PostClick(::GetDlgItem(m_main, kClientTabs), at.x, at.y);
+    HWND page = Page(caption);
     return WaitUntil([&] { return page != NULL && ::IsWindowVisible(page); }, 5000);
 }
 

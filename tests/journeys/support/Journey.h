@@ -44,6 +44,7 @@ public:
     ~CJourney();
 
     peer::CDevicePeer& Peer() { return m_peer; }
+    const peer::CDevicePeer& Peer() const { return m_peer; }
     CProgramRun& Program() { return *m_run; }
 
     // A device played by the peer on address (127.0.0.x), its pages filled from seed;
@@ -192,6 +193,21 @@ public:
     // A real click on button 0-9 of the task bar; true once the program has taken it
     // as the button of that label (its log says so).
     bool PressMenuButton(int button, const char* label) const;
+    // Input posted to the program's windows as the messages a click makes: it
+    // moves no pointer, so a journey that takes only these runs beside other
+    // tests' windows. A click on the client tab of that caption (one of the nine
+    // fixed pages); true once its page is shown.
+    bool PostClientTab(const wchar_t* caption) const;
+    // A click on button 0-9 of the task bar; true once the program has taken it
+    // as the button of that label (PostMenuClick does not wait: a button that
+    // opens a modal popup is logged when the popup ends).
+    bool PostMenuButton(int button, const char* label) const;
+    void PostMenuClick(int button) const;
+    // A double click on the channel tile PlaceTiles put at (row, channel).
+    void PostTileDoubleClick(int row, int channel) const;
+    // The detection question answered with "OK"; false when it does not come.
+    bool PostQuestionOk(DWORD timeoutMs) const;
+
     // The question box of the program (its "OK" button) answered with "OK"; true
     // once the box is gone.
     bool ConfirmQuestion(DWORD timeoutMs) const;
@@ -228,6 +244,10 @@ private:
     bool TakesInput() const;
     // A copy of the program's log in <build>/journey-logs/<name>.log.
     void KeepLog() const;
+    // The program's log from `from` on names a press of that button and label.
+    bool MenuPressLogged(size_t from, int button, const char* label) const;
+    // Where the client tab of that caption stands on the tab control; false for none.
+    bool ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) const;
 
     std::wstring m_name;
     peer::CDevicePeer m_peer;
