@@ -27,7 +27,6 @@ enum : BYTE
 {
     FIELD_IN_CHANNEL = 0, // offset within the channel block of byte 5
     FIELD_IN_IMAGE = 1,   // offset within the whole image
-    FIELD_FILL_ONLY = 2,  // carried by the page but never taken from a reply
 };
 
 struct PageField
@@ -287,11 +286,13 @@ CPageLayout BuildActiveSpeakerLayout()
     CPageLayout l(14);
     l.Add(1, 0, FIELD_F32, Level(0));
     l.Add(1, 4, FIELD_SLOT8, Mute(0));
-    // Sent with the page, but a reply's mode, subsonic and tone values are not taken.
-    l.Add(1, 8, FIELD_SLOT8, CB_MODE, FIELD_FILL_ONLY);
-    l.Add(1, 12, FIELD_SLOT8, CB_SUBSONIC, FIELD_FILL_ONLY);
-    l.Add(1, 16, FIELD_TONE, CB_TREBLE, FIELD_FILL_ONLY);
-    l.Add(1, 20, FIELD_TONE, CB_BASS, FIELD_FILL_ONLY);
+    // Taken from a reply like every other field: a write-all sends the image
+    // back, so an image that kept its defaults here would undo the device's
+    // tone and mode settings.
+    l.Add(1, 8, FIELD_SLOT8, CB_MODE);
+    l.Add(1, 12, FIELD_SLOT8, CB_SUBSONIC);
+    l.Add(1, 16, FIELD_TONE, CB_TREBLE);
+    l.Add(1, 20, FIELD_TONE, CB_BASS);
     l.Add(1, 24, FIELD_SLOTD, Delay(0));
     l.Add(1, 28, FIELD_SLOT8, DelayBypass(0));
     l.Add(1, 32, FIELD_SLOT8, Polarity(0));
@@ -396,8 +397,6 @@ int StorePage(const BYTE* frame, const CPageLayout& layout, int channel, int pag
     memcpy(buffer, frame + DEVICE_VALUE_OFFSET, DEVICE_PAGE_SIZE);
     for (const PageField* f = layout.Begin(page); f != layout.End(page); ++f)
     {
-        if (f->flags & FIELD_FILL_ONLY)
-            continue;
         const BYTE* src = buffer + f->pos;
         BYTE* dst = FieldAddress(base, channel, *f);
         switch (f->kind)

@@ -253,6 +253,10 @@ const Family kFamilies[] = {
                  CopyPeq(a, z, side);
              }
              z.Mute[0] = a.Mute[0];
+             z.Mode = a.Mode;
+             z.SubSonic = a.SubSonic;
+             z.Treble = a.Treble;
+             z.Bass = a.Bass;
              CopyCrossover(a, z, false);
          }
      }},
@@ -394,15 +398,15 @@ TEST_F(PagesTest, GoldenActiveSpeakerPage1)
     Put(page, 36, {0x00, 0x00, 0xA0, 0x41, 0x00, 0x00, 0x00, 0x3F}); // band 0: 20 Hz, Q 0.5
     EXPECT_EQ(page, PageBytes(p));
 
-    // A reply's mode, subsonic, treble and bass are not taken.
+    // A reply's mode, subsonic, treble and bass are taken, the tones in whole dB.
     CDSPDataBase_7699 target;
     target.ResetDefaults("ActiveSpeaker");
     BYTE frame[64];
     memcpy(frame, p.GetFrame(), 64);
     frame[8 + 8] = 2;   // mode
     frame[8 + 12] = 3;  // subsonic
-    frame[8 + 16] = 21; // treble
-    frame[8 + 20] = 1;  // bass
+    frame[8 + 16] = 16; // treble +5
+    frame[8 + 20] = 6;  // bass -5
     CDevicePacket reply;
     reply.SetFrame(frame);
     EXPECT_EQ(1, StorePage(reply, &target));
@@ -412,10 +416,10 @@ TEST_F(PagesTest, GoldenActiveSpeakerPage1)
     target.GetSubSonic(0, 0, subsonic);
     target.GetTreble(0, 0, treble);
     target.GetBass(0, 0, bass);
-    EXPECT_EQ(1, mode);
-    EXPECT_EQ(1, subsonic);
-    EXPECT_EQ(0.0f, treble);
-    EXPECT_EQ(0.0f, bass);
+    EXPECT_EQ(2, mode);
+    EXPECT_EQ(3, subsonic);
+    EXPECT_EQ(5.0f, treble);
+    EXPECT_EQ(-5.0f, bass);
 }
 
 TEST_F(PagesTest, EmptyNamesInRepliesKeepTheStoredName)
