@@ -99,6 +99,11 @@ int ToChannelBlockIndex(const std::string& family, int channel, int isBlockIndex
     return (channel >= 4 && channel <= 7) ? channel % 4 : channel;
 }
 
+int GetLevelImageSide(const std::string& family, int side)
+{
+    return IsDigitalAmp(family) ? 0 : side;
+}
+
 void SplitChannel(const std::string& family, int& channel, int& side)
 {
     if (IsSpeakerFamily(family))

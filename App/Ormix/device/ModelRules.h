@@ -64,6 +64,11 @@ BOOL IsOutputSideChannel(const std::string& family, int channel);
 int ToOutputIndex(const std::string& family, int channel);
 int ToChannelBlockIndex(const std::string& family, int channel, int isBlockIndex);
 void SplitChannel(const std::string& family, int& channel, int& side);
+// The side of the image on which a channel side keeps its level, mute, delay
+// and the rest of what the level pages show: the amplifier's pages carry its
+// channels' level, mute, delay and polarity on side 0 (its equaliser alone
+// lives on side 1); every other family keeps them on the side itself.
+int GetLevelImageSide(const std::string& family, int side);
 int GetChannelPageKind(const std::string& family, int channel);
 int GetChannelMenuPage(const std::string& family, int channel);
 

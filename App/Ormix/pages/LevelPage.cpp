@@ -27,7 +27,7 @@ bool IsNoInstance(WPARAM wParam) { return static_cast<DWORD>(wParam) == 0xFFFFFF
 
 CLevelPage::CLevelPage(const PageTraits& traits, int side, CWnd* parent)
     : CBlockPage(traits, parent), m_mute{0, 0}, m_meter{}, m_bMuteToggle(FALSE), m_bAllMuteToggle(FALSE),
-      m_nFirstDelay(0), m_nDelayCount(0), m_delay{}, m_side(side), m_muteId(1106 + side)
+      m_nDelayCount(0), m_delay{}, m_side(side), m_muteId(1106 + side)
 {
 }
 
@@ -37,9 +37,8 @@ CLevelPage::~CLevelPage()
     for (CWnd* w : {static_cast<CWnd*>(&m_canvasLevel), static_cast<CWnd*>(&m_canvasMeter)})
         if (w->GetSafeHwnd() != NULL)
             w->DestroyWindow();
-    for (UXK::CUICanvasDelay& canvas : m_canvasDelay)
-        if (canvas.GetSafeHwnd() != NULL)
-            canvas.DestroyWindow();
+    if (m_canvasDelay.GetSafeHwnd() != NULL)
+        m_canvasDelay.DestroyWindow();
 }
 
 CDSPDataBase* CLevelPage::ImageOf(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device)
@@ -63,18 +62,7 @@ int CLevelPage::ElementCount(const std::string& family, const char* side, const 
     return n < 0 ? 0 : n;
 }
 
-bool CLevelPage::HasDelayColumn(int i) const
-{
-    return i >= m_nFirstDelay && i < EndDelayColumn() && m_canvasDelay[i].GetSafeHwnd() != NULL;
-}
-
-int CLevelPage::EndDelayColumn() const
-{
-    // The image keeps one delay entry per side of a channel: indexes beyond
-    // them are neither shown nor sent.
-    int end = m_nDelayCount < MAX_DELAYS ? m_nDelayCount : MAX_DELAYS;
-    return end < DSP_SIDE_COUNT ? end : DSP_SIDE_COUNT;
-}
+int CLevelPage::LevelSide() const { return GetLevelImageSide(m_device.DeviceName, m_side); }
 
 bool CLevelPage::ShowsMeterOf(int instance, int channel) const
 {
@@ -113,19 +101,18 @@ CWnd* CLevelPage::MakeCanvas(LPCTSTR windowClass, const CRect&)
 
 void CLevelPage::CreateDelayCanvases()
 {
-    // The delays of the family selected when the page is made; the page keeps them.
+    // The delays of the family selected when the page is made; the page keeps
+    // them. However many the family counts, the image keeps one delay a side
+    // of a channel: one column shows it.
     CDSPDeviceAgent* agent = GetDeviceAgent();
     if (agent == NULL)
         return;
     const CDeviceInstanceEx selected = agent->FindDeviceInstance(agent->m_nSelectedInstance);
-    const int inputs = ElementCount(selected.DeviceName, "Input", "Delay");
-    m_nFirstDelay = m_side == 0 ? 0 : inputs;
-    m_nDelayCount = m_side == 0 ? inputs : inputs + ElementCount(selected.DeviceName, "Output", "Delay");
-    for (int i = m_nFirstDelay; i < EndDelayColumn(); ++i)
-    {
-        m_canvasDelay[i].Create(m_canvasClass, L"Delay(ms)", WS_CHILD | WS_VISIBLE, FIRST_PLACE, this, ID_DELAY + i);
-        m_cellDelay[i].Create(L"", CELL_STYLE, FIRST_PLACE, this, ID_DELAY_CELL + i);
-    }
+    m_nDelayCount = ElementCount(selected.DeviceName, m_side == 0 ? "Input" : "Output", "Delay");
+    if (m_nDelayCount <= 0)
+        return;
+    m_canvasDelay.Create(m_canvasClass, L"Delay(ms)", WS_CHILD | WS_VISIBLE, FIRST_PLACE, this, ID_DELAY);
+    m_cellDelay.Create(L"", CELL_STYLE, FIRST_PLACE, this, ID_DELAY_CELL);
 }
 
 void CLevelPage::StyleCell(CCalendarCell& cell, LPCWSTR caption, BOOL on, int state)
@@ -160,8 +147,7 @@ BOOL CLevelPage::OnInitDialog()
         StyleCell(m_cellMute, L"Mute", FALSE, 2);
         m_cellMute.ShowWindow(SW_SHOW);
     }
-    for (int i = m_nFirstDelay; i < EndDelayColumn(); ++i)
-        StyleCell(m_cellDelay[i], L"Off", FALSE, 2);
+    StyleCell(m_cellDelay, L"Off", FALSE, 2);
     return TRUE;
 }
 
@@ -180,35 +166,35 @@ void CLevelPage::SetGroupMembers(const DeviceTileList& members)
 
 void CLevelPage::SetMuteCaption(int side, BYTE muted)
 {
-    // Only the page's own side has a cell.
-    if (side != m_side || m_cellMute.GetSafeHwnd() == NULL)
+    // One side has a cell: the one the page shows.
+    if (side != LevelSide() || m_cellMute.GetSafeHwnd() == NULL)
         return;
     m_mute[side] = muted ? 1 : 0;
     m_cellMute.SetSwitch(muted ? TRUE : FALSE, FALSE);
     m_cellMute.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CLevelPage::SetDelayBypassCaption(int index, BOOL bypass)
+void CLevelPage::SetDelayBypassCaption(BOOL bypass)
 {
-    if (!HasDelayColumn(index) || m_cellDelay[index].GetSafeHwnd() == NULL)
+    if (!HasDelayColumn() || m_cellDelay.GetSafeHwnd() == NULL)
         return;
-    CCalendarCell& cell = m_cellDelay[index];
+    CCalendarCell& cell = m_cellDelay;
     const BOOL on = bypass ? TRUE : FALSE;
     const BOOL changed = on != cell.GetSwitch();
     cell.SetText(on ? L"Bypass" : L"", DT_CENTER | DT_VCENTER, FALSE);
     cell.SetSwitch(on, changed);
 }
 
-DelayParam CLevelPage::DelayFromColumn(int i) const
+DelayParam CLevelPage::DelayFromColumn() const
 {
-    DelayParam delay = m_delay[i];
-    const UXK::CUIObjectChartMeter* chart = m_canvasDelay[i].GetChart();
+    DelayParam delay = m_delay;
+    const UXK::CUIObjectChartMeter* chart = m_canvasDelay.GetChart();
     const double shown = chart != NULL ? chart->GetStoredValue() : delay.Delay - 1.0;
     // The image keeps the delay shown plus one, in 16 bits.
     double value = std::isfinite(shown) ? std::trunc(shown + 1.0) : 1.0;
     value = value < -32768.0 ? -32768.0 : value > 32767.0 ? 32767.0 : value;
     delay.Delay = static_cast<short>(value);
-    delay.ByPass = m_cellDelay[i].GetSafeHwnd() != NULL && m_cellDelay[i].GetSwitch() ? 1 : 0;
+    delay.ByPass = m_cellDelay.GetSafeHwnd() != NULL && m_cellDelay.GetSwitch() ? 1 : 0;
     return delay;
 }
 
@@ -218,10 +204,10 @@ void CLevelPage::MoveChild(CWnd& child, int x, int y, int w, int h, UINT flags)
         child.SetWindowPos(NULL, x, y, w, h, flags);
 }
 
-void CLevelPage::PlaceDelayColumn(int i, int x, UINT cellFlags)
+void CLevelPage::PlaceDelayColumn(int x, UINT cellFlags)
 {
-    MoveChild(m_canvasDelay[i], x, 0, 80, CANVAS_HEIGHT, SWP_NOZORDER);
-    MoveChild(m_cellDelay[i], x, CELL_Y, 80, CELL_HEIGHT, cellFlags);
+    MoveChild(m_canvasDelay, x, 0, 80, CANVAS_HEIGHT, SWP_NOZORDER);
+    MoveChild(m_cellDelay, x, CELL_Y, 80, CELL_HEIGHT, cellFlags);
 }
 
 void CLevelPage::PlaceMeter(int x)
@@ -267,26 +253,27 @@ void CLevelPage::OnRefresh(WPARAM wParam, LPARAM lParam)
     if (TakeRefreshDevice(agent, wParam, lParam))
     {
         const WPARAM instance = static_cast<WPARAM>(m_device.Instance);
-        PostToCanvas(UWM_UPDATE_UI_REFRESH, instance, MAKELPARAM(LOWORD(m_nChannel), m_side));
+        PostToCanvas(UWM_UPDATE_UI_REFRESH, instance, MAKELPARAM(LOWORD(m_nChannel), LevelSide()));
         if (CDSPDataBase* image = ImageOf(agent, m_device))
         {
-            BYTE mute = m_mute[m_side];
-            image->GetMute(static_cast<UINT>(m_nChannel), static_cast<UINT>(m_side), mute);
-            SetMuteCaption(m_side, mute);
+            const int side = LevelSide();
+            BYTE mute = m_mute[side];
+            image->GetMute(static_cast<UINT>(m_nChannel), static_cast<UINT>(side), mute);
+            SetMuteCaption(side, mute);
             RefreshSide(image);
         }
         Invalidate(TRUE);
-        // The delays: only the columns this page has, of the device as it is now.
+        // The delay of the device as it is now, on the side the page shows.
         if (TakeRefreshDevice(agent, wParam, lParam))
         {
             CDSPDataBase* image = ImageOf(agent, m_device);
-            for (int i = m_nFirstDelay; i < EndDelayColumn() && image != NULL; ++i)
+            if (HasDelayColumn() && image != NULL)
             {
-                image->GetDelay(static_cast<UINT>(m_nChannel), static_cast<UINT>(i), m_delay[i]);
-                SetDelayBypassCaption(i, m_delay[i].ByPass != 0);
-                if (m_canvasDelay[i].GetSafeHwnd() != NULL)
-                    m_canvasDelay[i].PostMessage(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(m_device.Instance),
-                                                 MAKELPARAM(LOWORD(m_nChannel), i));
+                const int side = LevelSide();
+                image->GetDelay(static_cast<UINT>(m_nChannel), static_cast<UINT>(side), m_delay);
+                SetDelayBypassCaption(m_delay.ByPass != 0);
+                m_canvasDelay.PostMessage(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(m_device.Instance),
+                                          MAKELPARAM(LOWORD(m_nChannel), side));
             }
             if (m_device.Instance != -1)
                 RefreshAfterDelays(image);

@@ -1,5 +1,5 @@
 // What the input and output level pages share: the level fader and level
-// meter of one channel side, the delay columns with their bypass switches, the
+// meter of one channel side, the delay column with its bypass switch, the
 // mute switch, the two-step edit (write at once, store after the settling
 // pump) for one device or every member of the selected group, the "Mute" and
 // "All Mute" commands, the meter switched on while the page shows and fed
@@ -30,7 +30,6 @@ public:
         ID_METER = 5300,
         ID_DELAY = 8000,
         ID_DELAY_CELL = 8100,
-        MAX_DELAYS = 8,
     };
 
     ~CLevelPage() override;
@@ -42,12 +41,13 @@ public:
     int Side() const { return m_side; }
     // A meter reading of that instance and channel is the one this page shows.
     bool ShowsMeterOf(int instance, int channel) const;
-    // Delay index i has a column on this page: within the family's delays of
-    // this side, created, and an entry the parameter image holds.
-    bool HasDelayColumn(int i) const;
-    // The first delay index and one past the last that have columns.
-    int FirstDelayColumn() const { return m_nFirstDelay; }
-    int EndDelayColumn() const;
+    // The side of the image the page shows and edits for the device shown:
+    // its own side, or where the family keeps that side's values.
+    int LevelSide() const;
+    // The page has its delay column: the family selected when the page was
+    // made has delays on the page's side. The image keeps one delay a side of
+    // a channel, so the column shows and edits the delay of LevelSide().
+    bool HasDelayColumn() const { return m_canvasDelay.GetSafeHwnd() != NULL; }
 
     UXK::CUICanvasLevel m_canvasLevel;
     UXK::CUICanvasLevelMeter m_canvasMeter;
@@ -58,11 +58,11 @@ public:
     BOOL m_bMuteToggle;
     BOOL m_bAllMuteToggle;
     CFont m_fontCell;
-    int m_nFirstDelay;
+    // The family's delays on the page's side when the page was made.
     int m_nDelayCount;
-    UXK::CUICanvasDelay m_canvasDelay[MAX_DELAYS];
-    CCalendarCell m_cellDelay[MAX_DELAYS];
-    DelayParam m_delay[MAX_DELAYS];
+    UXK::CUICanvasDelay m_canvasDelay;
+    CCalendarCell m_cellDelay;
+    DelayParam m_delay;
 
 protected:
     // side: the channel side the page edits (its mute cell is 1106 + side).
@@ -74,7 +74,7 @@ protected:
     {
         CDeviceInstanceEx device;
         int channel;
-        int index;  // the side, or the delay index
+        int index;  // the side of the image (or the switch's index)
         bool group;
         std::vector<UXK::GroupMember> members;
         DelayParam delay;
@@ -104,15 +104,15 @@ protected:
     // Sends the two steps of a switch to the page itself: write at once, then store.
     void RunSwitchEdit(UINT id, int index);
     void SetMuteCaption(int side, BYTE muted);
-    void SetDelayBypassCaption(int index, BOOL bypass);
+    void SetDelayBypassCaption(BOOL bypass);
     void StyleCell(CCalendarCell& cell, LPCWSTR caption, BOOL on, int state);
-    // The delay shown on canvas i with the bypass of its cell, as the image keeps it.
-    DelayParam DelayFromColumn(int i) const;
+    // The delay shown on the canvas with the bypass of its cell, as the image keeps it.
+    DelayParam DelayFromColumn() const;
     // The refreshed device with its channel and side: the page's own, or the
     // selected group's last member in group mode; FALSE without one.
     BOOL TakeRefreshDevice(CDSPDeviceAgent* agent, WPARAM wParam, LPARAM lParam);
-    // Places delay column i at x: the canvas and its cell under it.
-    void PlaceDelayColumn(int i, int x, UINT cellFlags);
+    // Places the delay column at x: the canvas and its cell under it.
+    void PlaceDelayColumn(int x, UINT cellFlags);
     // Places the meter at x, hidden in group mode.
     void PlaceMeter(int x);
     void MoveChild(CWnd& child, int x, int y, int w, int h, UINT flags);
@@ -145,17 +145,20 @@ private:
     void OnMeterData(WPARAM wParam, LPARAM lParam);
     void SwitchMeter(BYTE on);
     EditTarget Capture(int channel, int index) const;
-    // The control's edit record key: delay canvas and cell i share one.
+    // The control's edit record key: the delay canvas and its cell share one.
     static UINT EditKey(UINT id);
-    bool IsDelayControl(UINT id, int& i) const;
+    static bool IsDelayControl(UINT id) { return id == ID_DELAY || id == ID_DELAY_CELL; }
+    // What a member of the group is written at for a block of this page: the
+    // mute and the delay on the side its family keeps the page's side on.
+    int MemberIndex(const UXK::GroupMember& member, UINT block, int index) const;
     void ToggleChannelMute(int channel);
     void ToggleAllMute();
-    // Writes every member's image (write gets the image and the member's
-    // channel block) and sends the write, paced by device; false when the page
-    // went away meanwhile.
+    // Writes every member's image (write gets the image, the member's channel
+    // block and its MemberIndex) and sends the write, paced by device; false
+    // when the page went away meanwhile.
     bool WriteMembers(CDSPDeviceAgent* agent, const std::vector<UXK::GroupMember>& members, UINT block, int index,
-                      const std::function<void(CDSPDataBase*, int)>& write);
-    std::function<void(CDSPDataBase*, int)> WriteDelay(int d) const;
+                      const std::function<void(CDSPDataBase*, int, int)>& write);
+    std::function<void(CDSPDataBase*, int, int)> WriteDelay() const;
     // Mute of both sides of a channel in the image, and both sides' write and store.
     void MuteBothSides(CDSPDeviceAgent* agent, CDSPDataBase* image, int channel, BYTE flag);
 

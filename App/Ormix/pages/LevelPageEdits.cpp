@@ -12,8 +12,13 @@
 // The level pages' edits: the two steps of a switch or delay edit, for one
 // device or the members of the selected group, and the mute commands.
 
+int CLevelPage::MemberIndex(const UXK::GroupMember& member, UINT block, int index) const
+{
+    return block == BLOCK_MUTE || block == BLOCK_DELAY ? GetLevelImageSide(member.device.DeviceName, m_side) : index;
+}
+
 bool CLevelPage::WriteMembers(CDSPDeviceAgent* agent, const std::vector<UXK::GroupMember>& members, UINT block,
-                              int index, const std::function<void(CDSPDataBase*, int)>& write)
+                              int index, const std::function<void(CDSPDataBase*, int, int)>& write)
 {
     int last = -1;
     for (const UXK::GroupMember& m : members)
@@ -21,8 +26,9 @@ bool CLevelPage::WriteMembers(CDSPDeviceAgent* agent, const std::vector<UXK::Gro
         CDSPDataBase* image = ImageOf(agent, m.device);
         if (image == NULL)
             continue;
-        write(image, m.channel);
-        agent->SendValueTo(m.device, image, block, m.channel, index, 0, 6, last);
+        const int at = MemberIndex(m, block, index);
+        write(image, m.channel, at);
+        agent->SendValueTo(m.device, image, block, m.channel, at, 0, 6, last);
         // A pump ran between members: the page may be gone.
         if (!Alive())
             return false;
@@ -30,29 +36,15 @@ bool CLevelPage::WriteMembers(CDSPDeviceAgent* agent, const std::vector<UXK::Gro
     return true;
 }
 
-std::function<void(CDSPDataBase*, int)> CLevelPage::WriteDelay(int d) const
+std::function<void(CDSPDataBase*, int, int)> CLevelPage::WriteDelay() const
 {
-    const DelayParam delay = m_delay[d];
-    return [delay, d](CDSPDataBase* image, int channel) {
-        image->SetDelay(static_cast<UINT>(channel), static_cast<UINT>(d), delay);
+    const DelayParam delay = m_delay;
+    return [delay](CDSPDataBase* image, int channel, int side) {
+        image->SetDelay(static_cast<UINT>(channel), static_cast<UINT>(side), delay);
     };
 }
 
-bool CLevelPage::IsDelayControl(UINT id, int& i) const
-{
-    if (id >= ID_DELAY && id < ID_DELAY + MAX_DELAYS)
-        i = static_cast<int>(id - ID_DELAY);
-    else if (id >= ID_DELAY_CELL && id < ID_DELAY_CELL + MAX_DELAYS)
-        i = static_cast<int>(id - ID_DELAY_CELL);
-    else
-        return false;
-    return true;
-}
-
-UINT CLevelPage::EditKey(UINT id)
-{
-    return id >= ID_DELAY_CELL && id < ID_DELAY_CELL + MAX_DELAYS ? id - (ID_DELAY_CELL - ID_DELAY) : id;
-}
+UINT CLevelPage::EditKey(UINT id) { return id == ID_DELAY_CELL ? ID_DELAY : id; }
 
 void CLevelPage::RunSwitchEdit(UINT id, int index)
 {
@@ -64,16 +56,15 @@ void CLevelPage::RunSwitchEdit(UINT id, int index)
 
 void CLevelPage::OnCommand(UINT id)
 {
-    int i = 0;
     if (id == m_muteId && m_cellMute.GetSafeHwnd() != NULL)
     {
-        SetMuteCaption(m_side, m_cellMute.GetSwitch() ? 0 : 1);
-        RunSwitchEdit(id, m_side);
+        SetMuteCaption(LevelSide(), m_cellMute.GetSwitch() ? 0 : 1);
+        RunSwitchEdit(id, LevelSide());
     }
-    else if (IsDelayControl(id, i) && id >= ID_DELAY_CELL && HasDelayColumn(i))
+    else if (id == ID_DELAY_CELL && HasDelayColumn())
     {
-        SetDelayBypassCaption(i, !m_cellDelay[i].GetSwitch());
-        PostMessage(UWM_VALUE_CHANGED, id, MAKELPARAM(LOWORD(m_nChannel), i));
+        SetDelayBypassCaption(!m_cellDelay.GetSwitch());
+        PostMessage(UWM_VALUE_CHANGED, id, MAKELPARAM(LOWORD(m_nChannel), LevelSide()));
     }
     else
     {
@@ -88,8 +79,9 @@ UINT CLevelPage::SwitchBlock(UINT id) const
 
 void CLevelPage::WriteSwitch(CDSPDataBase* image, UINT id, int channel, int index)
 {
+    // The value the cell shows, at the side the device (or member) keeps it on.
     if (id == m_muteId && index >= 0 && index < 2)
-        image->SetMute(static_cast<UINT>(channel), static_cast<UINT>(index), m_mute[index]);
+        image->SetMute(static_cast<UINT>(channel), static_cast<UINT>(index), m_mute[LevelSide()]);
 }
 
 CLevelPage::EditTarget CLevelPage::Capture(int channel, int index) const
@@ -101,7 +93,7 @@ CLevelPage::EditTarget CLevelPage::Capture(int channel, int index) const
     t.group = IsGroupSelected() != FALSE;
     if (t.group)
         t.members = Members();
-    t.delay = index >= 0 && index < MAX_DELAYS ? m_delay[index] : DelayParam{};
+    t.delay = m_delay;
     return t;
 }
 
@@ -115,24 +107,26 @@ void CLevelPage::OnValueChanging(UINT id, LPARAM lParam)
     CDSPDeviceAgent* agent = GetDeviceAgent();
     if (agent == NULL)
         return;
-    int d = 0;
-    if (IsDelayControl(id, d))
+    if (IsDelayControl(id))
     {
-        if (d != index || !HasDelayColumn(d))
+        // The canvas names the side it was refreshed with: a report from before
+        // the page showed another family's side is stale.
+        const int d = index;
+        if (d != LevelSide() || !HasDelayColumn())
             return;
-        m_delay[d] = DelayFromColumn(d);
+        m_delay = DelayFromColumn();
         EditTarget t = Capture(m_nChannel, d);
         if (!t.group)
         {
             if (t.device.Instance == -1)
                 return;
             if (CDSPDataBase* image = ImageOf(agent, t.device))
-                image->SetDelay(static_cast<UINT>(t.channel), static_cast<UINT>(d), m_delay[d]);
+                image->SetDelay(static_cast<UINT>(t.channel), static_cast<UINT>(d), m_delay);
             agent->SendValue(t.device.Instance, BLOCK_DELAY, t.channel, d, 0, 3);
         }
         else
         {
-            if (!WriteMembers(agent, t.members, BLOCK_DELAY, d, WriteDelay(d)))
+            if (!WriteMembers(agent, t.members, BLOCK_DELAY, d, WriteDelay()))
                 return;
         }
         m_edits[EditKey(id)] = t;
@@ -151,7 +145,7 @@ void CLevelPage::OnValueChanging(UINT id, LPARAM lParam)
     else
     {
         if (!WriteMembers(agent, t.members, block, index,
-                          [&](CDSPDataBase* image, int channel) { WriteSwitch(image, id, channel, index); }))
+                          [&](CDSPDataBase* image, int channel, int at) { WriteSwitch(image, id, channel, at); }))
             return;
     }
     m_edits[EditKey(id)] = t;
@@ -159,10 +153,9 @@ void CLevelPage::OnValueChanging(UINT id, LPARAM lParam)
 
 void CLevelPage::OnValueChanged(UINT id, LPARAM lParam)
 {
-    int d = 0;
-    const bool delay = IsDelayControl(id, d);
+    const bool delay = IsDelayControl(id);
     const UINT block = delay ? BLOCK_DELAY : SwitchBlock(id);
-    if (block == 0 || (delay && (d != HIWORD(lParam) || !HasDelayColumn(d))))
+    if (block == 0 || (delay && (HIWORD(lParam) != LevelSide() || !HasDelayColumn())))
         return;
     m_nChannel = LOWORD(lParam);
     // The commit goes where the edit's write went; a commit without a write
@@ -198,7 +191,7 @@ void CLevelPage::OnValueChanged(UINT id, LPARAM lParam)
     int last = -1;
     for (const UXK::GroupMember& m : t.members)
     {
-        agent->SendStoreTo(m.device, block, m.channel, t.index, 0, 6, last);
+        agent->SendStoreTo(m.device, block, m.channel, MemberIndex(m, block, t.index), 0, 6, last);
         if (!Alive())
             return;
     }
@@ -210,13 +203,13 @@ void CLevelPage::CommitDelay(const EditTarget& t)
     const int d = t.index;
     // The columns show the edited device unless a refresh showed another one meanwhile.
     const bool same = m_device.Instance == t.device.Instance && m_nChannel == t.channel;
-    m_delay[d] = same ? DelayFromColumn(d) : t.delay;
+    m_delay = same ? DelayFromColumn() : t.delay;
     if (!t.group)
     {
         CDSPDataBase* image = ImageOf(agent, t.device);
         if (image == NULL)
             return;
-        image->SetDelay(static_cast<UINT>(t.channel), static_cast<UINT>(d), m_delay[d]);
+        image->SetDelay(static_cast<UINT>(t.channel), static_cast<UINT>(d), m_delay);
         CDevicePacket write;
         write.FillPacketHeader(t.device.DeviceName, PACKET_WRITE, BLOCK_DELAY, d, static_cast<BYTE>(t.channel), 0);
         write.FillPacketValue(PACKET_WRITE, BLOCK_DELAY, d, t.channel, 0, image);
@@ -232,7 +225,7 @@ void CLevelPage::CommitDelay(const EditTarget& t)
     }
     else
     {
-        if (!WriteMembers(agent, t.members, BLOCK_DELAY, d, WriteDelay(d)))
+        if (!WriteMembers(agent, t.members, BLOCK_DELAY, d, WriteDelay()))
             return;
         ::SwitchToThread();
         WaitOrPump(4, FALSE, 80);
@@ -241,14 +234,14 @@ void CLevelPage::CommitDelay(const EditTarget& t)
         int last = -1;
         for (const UXK::GroupMember& m : t.members)
         {
-            agent->SendStoreTo(m.device, BLOCK_DELAY, m.channel, d, 0, 6, last);
+            agent->SendStoreTo(m.device, BLOCK_DELAY, m.channel, MemberIndex(m, BLOCK_DELAY, d), 0, 6, last);
             if (!Alive())
                 return;
         }
     }
-    if (m_canvasDelay[d].GetSafeHwnd() != NULL)
-        m_canvasDelay[d].PostMessage(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(m_device.Instance),
-                                     MAKELPARAM(LOWORD(m_nChannel), d));
+    if (m_canvasDelay.GetSafeHwnd() != NULL)
+        m_canvasDelay.PostMessage(UWM_UPDATE_UI_REFRESH, static_cast<WPARAM>(m_device.Instance),
+                                  MAKELPARAM(LOWORD(m_nChannel), LevelSide()));
 }
 
 // ---------------------------------------------------------------------------
@@ -324,7 +317,7 @@ void CLevelPage::ToggleAllMute()
             if (ch == m_nChannel)
             {
                 m_mute[0] = m_mute[1] = flag;
-                SetMuteCaption(m_side, flag);
+                SetMuteCaption(LevelSide(), flag);
             }
             MuteBothSides(agent, image, ch, flag);
             if (!Alive())
@@ -344,7 +337,7 @@ void CLevelPage::ToggleAllMute()
         if (m.device.Instance == m_device.Instance && m.channel == m_nChannel)
         {
             m_mute[0] = m_mute[1] = flag;
-            SetMuteCaption(m_side, flag);
+            SetMuteCaption(LevelSide(), flag);
         }
     }
     int last = -1;

@@ -200,8 +200,11 @@ void COrmixFormLevel_Input::OnSize(UINT type, int cx, int cy)
     MoveChild(m_canvasLevel, x + 2, 0, 80, 540, SWP_NOZORDER);
     MoveChild(m_cellMute, x + 4, 544, 74, 24, SHOW);
     int column = x + 96;
-    for (int i = FirstDelayColumn(); i < EndDelayColumn(); ++i, column += 86)
-        PlaceDelayColumn(i, column, SWP_NOZORDER | SWP_NOREDRAW);
+    if (HasDelayColumn())
+    {
+        PlaceDelayColumn(column, SWP_NOZORDER | SWP_NOREDRAW);
+        column += 86;
+    }
     PlaceMeter(column + 10);
 }
 

@@ -235,6 +235,7 @@ void COrmixFormLevel_Output::SetMixerCaption(int i, BOOL on)
 void COrmixFormLevel_Output::RefreshSide(CDSPDataBase* image)
 {
     const UINT channel = static_cast<UINT>(m_nChannel);
+    // Both sides are read; the cell shows the one the family keeps the output's on.
     for (int side = 0; side < 2; ++side)
     {
         image->GetMute(channel, static_cast<UINT>(side), m_mute[side]);
@@ -293,8 +294,11 @@ void COrmixFormLevel_Output::OnSize(UINT type, int cx, int cy)
     MoveChild(m_cellMute, right - 80 + o + 2, 544, 76, 24, SWP_SHOWWINDOW | SWP_NOZORDER);
     MoveChild(m_cellPolarity, right - 80 + o + 2, 574, 76, 24, SWP_SHOWWINDOW | SWP_NOZORDER);
     int column = right + o + 14;
-    for (int i = FirstDelayColumn(); i < EndDelayColumn(); ++i, column += 86)
-        PlaceDelayColumn(i, column, SWP_SHOWWINDOW | SWP_NOREDRAW | SWP_NOZORDER);
+    if (HasDelayColumn())
+    {
+        PlaceDelayColumn(column, SWP_SHOWWINDOW | SWP_NOREDRAW | SWP_NOZORDER);
+        column += 86;
+    }
     PlaceMeter(column + 10);
 }
 

@@ -47,6 +47,11 @@ void CUICanvasLevel::Reload(const CDeviceInstanceEx& device)
     CUIValueCanvas::Reload(device);
 }
 
+int CUICanvasLevel::MemberSide(const GroupMember& member) const
+{
+    return GetLevelImageSide(member.device.DeviceName, member.side);
+}
+
 BOOL CUICanvasLevel::OnMenuCommand(MSG* pMsg)
 {
     const UINT page = LOWORD(pMsg->lParam);
@@ -63,10 +68,11 @@ BOOL CUICanvasLevel::OnMenuCommand(MSG* pMsg)
             if (image == NULL)
                 continue;
             BYTE mute = 0;
-            image->GetMute(static_cast<UINT>(m.channel), static_cast<UINT>(m.side), mute);
+            const int side = MemberSide(m);
+            image->GetMute(static_cast<UINT>(m.channel), static_cast<UINT>(side), mute);
             const BYTE toggled = mute == 0 ? 1 : 0;
-            image->SetMute(static_cast<UINT>(m.channel), static_cast<UINT>(m.side), toggled);
-            agent->SendValueTo(m.device, image, kMuteBlock, m.channel, m.side, 0, 6, lastInstance);
+            image->SetMute(static_cast<UINT>(m.channel), static_cast<UINT>(side), toggled);
+            agent->SendValueTo(m.device, image, kMuteBlock, m.channel, side, 0, 6, lastInstance);
             if (!Alive())
                 return TRUE;
         }

@@ -18,6 +18,8 @@ protected:
     const wchar_t* FocusLogText() const override { return L"Level SetFocus %x"; }
     bool IsLevelStyle() const override { return true; }
     void Reload(const CDeviceInstanceEx& device) override;
+    // A member keeps its level and mute on the side its family keeps them on.
+    int MemberSide(const GroupMember& member) const override;
     // The mute button of the level menu toggles the channel's mute.
     BOOL OnMenuCommand(MSG* pMsg) override;
 };

@@ -79,14 +79,15 @@ bool CUIValueCanvas::WriteMembers(CDSPDeviceAgent* agent, const std::vector<Grou
                                   int& lastInstance)
 {
     for (const GroupMember& m : members) {
-        if (SkipsSide(m.side))
+        const int side = MemberSide(m);
+        if (SkipsSide(side))
             continue;
         CDSPDataBase* image = ImageOf(agent, m.device);
         if (image == NULL)
             continue;
-        (image->*m_block.set)(static_cast<UINT>(m.channel), static_cast<UINT>(m_block.inputAddressed ? k : m.side),
+        (image->*m_block.set)(static_cast<UINT>(m.channel), static_cast<UINT>(m_block.inputAddressed ? k : side),
                               m_value);
-        agent->SendValueTo(m.device, image, m_block.block, m.channel, m_block.inputAddressed ? 0 : m.side,
+        agent->SendValueTo(m.device, image, m_block.block, m.channel, m_block.inputAddressed ? 0 : side,
                            IndexFor(k), kSendClassGroup, lastInstance);
         // A pump ran between members: the canvas may be gone.
         if (!Alive())
@@ -150,9 +151,10 @@ void CUIValueCanvas::OnValueChanged(int k)
             lastInstance = -1;
         // Every member is stored, also one without a data manager.
         for (const GroupMember& m : members) {
-            if (SkipsSide(m.side))
+            const int side = MemberSide(m);
+            if (SkipsSide(side))
                 continue;
-            agent->SendStoreTo(m.device, m_block.block, m.channel, m_block.inputAddressed ? 0 : m.side,
+            agent->SendStoreTo(m.device, m_block.block, m.channel, m_block.inputAddressed ? 0 : side,
                                IndexFor(k), kSendClassGroup, lastInstance);
             if (!Alive())
                 return;

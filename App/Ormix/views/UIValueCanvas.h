@@ -59,6 +59,8 @@ protected:
     // manager's; NULL otherwise.
     static CDSPDataBase* ImageOf(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device);
     bool SkipsSide(int side) const { return m_block.sideZeroOnly && side != 0; }
+    // The side of a member's image the canvas writes: the member's own side.
+    virtual int MemberSide(const GroupMember& member) const { return member.side; }
     int DbIndexFor(int k) const { return m_block.inputAddressed ? 0 : k; }
     int IndexFor(int k) const { return m_block.inputAddressed ? k : 0; }
     // Still able to go on after a pump: the window and its chart live.

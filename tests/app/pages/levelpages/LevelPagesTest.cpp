@@ -250,13 +250,13 @@ TEST_F(LevelPages, ADelayCommitWritesThenStores100msLater)
     auto page = MakePage<COrmixFormLevel_Input>(host);
     page->SetDevice(rig.Instance(A), 2, 0);
     rig.Settle();
-    ASSERT_TRUE(page->HasDelayColumn(0));
-    auto* chart = static_cast<UXK::CUIObjectChartSeroMeter*>(page->m_canvasDelay[0].GetChart());
+    ASSERT_TRUE(page->HasDelayColumn());
+    auto* chart = static_cast<UXK::CUIObjectChartSeroMeter*>(page->m_canvasDelay.GetChart());
     ASSERT_NE(chart, nullptr);
     rig.Clear(A);
     chart->SetValue(40);
-    page->m_canvasDelay[0].PostMessage(UWM_VALUE_CHANGING, 0, 0);
-    page->m_canvasDelay[0].PostMessage(UWM_VALUE_CHANGED, 0, 0);
+    page->m_canvasDelay.PostMessage(UWM_VALUE_CHANGING, 0, 0);
+    page->m_canvasDelay.PostMessage(UWM_VALUE_CHANGED, 0, 0);
     ASSERT_TRUE(rig.WaitFrames(A, 0x04, 3));
     auto frames = rig.Frames(A, 0x04);
     ASSERT_EQ("WWS", Letters(frames)) << Describe(frames);
@@ -279,7 +279,7 @@ TEST_F(LevelPages, ADelayCommitWritesThenStores100msLater)
     frames = rig.Frames(A, 0x04);
     ASSERT_EQ("WS", Letters(frames));
     EXPECT_EQ(1, frames[0].bytes[10]);
-    EXPECT_STREQ(L"Bypass", page->m_cellDelay[0].GetText());
+    EXPECT_STREQ(L"Bypass", page->m_cellDelay.GetText());
 }
 
 TEST_F(LevelPages, SwitchesWriteAtOnceAndStoreAfterTheSettlingPumpToTheDeviceTheWriteWentTo)
@@ -479,42 +479,63 @@ TEST_F(LevelPages, AMixerSwitchRestoresTheLevelReadOrWritesMinus80AndSendsBoth)
     }
 }
 
-TEST_F(LevelPages, DelayColumnsAreTheFamilysDelaysOfTheSideThatTheImageKeeps)
+TEST_F(LevelPages, TheDelayColumnShowsAndEditsTheDelayOfTheSideTheImageKeeps)
 {
+    // The image keeps one delay a side of a channel, whatever the family counts;
+    // the amplifier keeps its channels' delay on side 0, where its pages carry it.
     const struct
     {
         const char* what;
-        int selected;
+        int device;
         int side;
-        int first;
-        int end;
+        int imageSide;
     } cases[] = {
-        {"processor input", A, 0, 0, 1},
-        {"processor output", A, 1, 1, 2},
-        {"amplifier input: three delays, two kept", AMP, 0, 0, 2},
-        {"amplifier output: from index 3, none kept", AMP, 1, 3, 2},
+        {"processor input", A, 0, 0},
+        {"processor output", A, 1, 1},
+        {"amplifier output", AMP, 1, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        rig.Agent()->m_nSelectedInstance = rig.Number(c.selected);
+        rig.Agent()->m_nSelectedInstance = rig.Number(c.device);
+        DelayParam shown = {};
+        shown.Delay = 30;
+        shown.ByPass = 0;
+        DelayParam other = {};
+        other.Delay = 77;
+        other.ByPass = 1;
+        rig.Image(c.device)->SetDelay(1, c.imageSide, shown);
+        rig.Image(c.device)->SetDelay(1, 1 - c.imageSide, other);
         std::unique_ptr<CLevelPage> page;
         if (c.side == 0)
             page = MakePage<COrmixFormLevel_Input>(host);
         else
             page = MakePage<COrmixFormLevel_Output>(host);
-        EXPECT_EQ(c.first, page->FirstDelayColumn());
-        EXPECT_EQ(c.end, page->EndDelayColumn());
-        for (int i = 0; i < CLevelPage::MAX_DELAYS; ++i)
-            EXPECT_EQ(i >= c.first && i < c.end, page->m_canvasDelay[i].GetSafeHwnd() != NULL) << i;
-        // A bypass click on a delay without a column sends nothing.
-        rig.Clear(AMP);
-        page->SetDevice(rig.Instance(AMP), 0, c.side);
+        ASSERT_TRUE(page->HasDelayColumn());
+        EXPECT_NE(nullptr, page->GetDlgItem(CLevelPage::ID_DELAY));
+        EXPECT_EQ(nullptr, page->GetDlgItem(CLevelPage::ID_DELAY + 1));
+        page->SetDevice(rig.Instance(c.device), 1, 0);
         rig.Settle();
-        Click(*page, CLevelPage::ID_DELAY_CELL + 3);
-        rig.Pump([] { return false; }, 400);
-        EXPECT_TRUE(rig.Frames(AMP, 0x04).empty());
-        EXPECT_TRUE(rig.Frames(AMP, 0x44).empty());
+        EXPECT_EQ(c.imageSide, page->LevelSide());
+        EXPECT_FALSE(page->m_cellDelay.GetSwitch());
+        auto* chart = static_cast<UXK::CUIObjectChartSeroMeter*>(page->m_canvasDelay.GetChart());
+        ASSERT_NE(chart, nullptr);
+        EXPECT_NEAR(29.0, chart->GetStoredValue(), 0.01);
+
+        // A bypass click writes and stores that side's delay, and only it.
+        rig.Clear(c.device);
+        Click(*page, CLevelPage::ID_DELAY_CELL);
+        const int code = c.imageSide == 0 ? 0x04 : 0x44;
+        ASSERT_TRUE(rig.WaitFrames(c.device, code, 2));
+        EXPECT_EQ("WS", Letters(rig.Frames(c.device, code)));
+        EXPECT_TRUE(rig.Frames(c.device, c.imageSide == 0 ? 0x44 : 0x04).empty());
+        DelayParam after = {}, untouched = {};
+        rig.Image(c.device)->GetDelay(1, c.imageSide, after);
+        rig.Image(c.device)->GetDelay(1, 1 - c.imageSide, untouched);
+        EXPECT_EQ(30, after.Delay);
+        EXPECT_EQ(1, after.ByPass);
+        EXPECT_EQ(77, untouched.Delay);
+        EXPECT_EQ(1, untouched.ByPass);
         page->DestroyWindow();
     }
     rig.Agent()->m_nSelectedInstance = 0;

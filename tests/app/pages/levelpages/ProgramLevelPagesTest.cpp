@@ -121,16 +121,16 @@ TEST(ProgramLevelPages, TheChannelViewsShowTheLevelPagesThatEditTheDevice)
     const int processorNumber = *numbers.begin();
     const int amplifierNumber = *numbers.rbegin();
 
-    // The processor's input channel 1: the input level page, its routing, its delays
-    // (two of the family's four: the image keeps two), its meter switched on.
+    // The processor's input channel 1: the input level page, its routing, its delay
+    // (one of the family's four: the image keeps one a side), its meter switched on.
     ::PostMessageW(main, UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(processorNumber, 1));
     HWND input = PageWindow(client, 2);
     ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(input) != FALSE; }, 10000));
     EXPECT_TRUE(WaitUntil([&] { return Taken(devices, processor, 0x13, 1).find('W') != std::string::npos; }, 10000))
         << "the meter of the channel shown is switched on";
-    for (int id : {5200, 5300, 1106, 1447, 1433, 8000, 8100, 8001})
+    for (int id : {5200, 5300, 1106, 1447, 1433, 8000, 8100})
         EXPECT_TRUE(Visible(input, id)) << id;
-    EXPECT_EQ(nullptr, ::GetDlgItem(input, 8002));
+    EXPECT_EQ(nullptr, ::GetDlgItem(input, 8001));
 
     // Clicks on the mute cell and on the second source: each writes at once and
     // stores after the settling pump.
@@ -144,12 +144,12 @@ TEST(ProgramLevelPages, TheChannelViewsShowTheLevelPagesThatEditTheDevice)
     }
     Picture(run, main, L"app_levelpages_program_input_level_page");
 
-    // The amplifier's output channel 1: the output level page with its mixers.
+    // The amplifier's output channel 1: the output level page with its mixers and delay.
     ::PostMessageW(main, UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(amplifierNumber, 1));
     HWND output = PageWindow(client, 3);
     ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(output) != FALSE; }, 10000));
     EXPECT_TRUE(WaitUntil([&] { return Visible(output, 7000) && Visible(output, 1107); }, 10000));
-    for (int id : {5200, 1107, 1108, 7000, 7100, 7003})
+    for (int id : {5200, 1107, 1108, 7000, 7100, 7003, 8000, 8100})
         EXPECT_TRUE(Visible(output, id)) << id;
     Picture(run, main, L"app_levelpages_program_output_level_page");
 
