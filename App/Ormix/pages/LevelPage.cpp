@@ -189,7 +189,7 @@ DelayParam CLevelPage::DelayFromColumn() const
 {
     DelayParam delay = m_delay;
     const UXK::CUIObjectChartMeter* chart = m_canvasDelay.GetChart();
-    const double shown = chart != NULL ? chart->GetStoredValue() : delay.Delay - 1.0;
+    const double shown = chart != NULL ? chart->GetShownValue() : delay.Delay - 1.0;
     // The image keeps the delay shown plus one, in 16 bits.
     double value = std::isfinite(shown) ? std::trunc(shown + 1.0) : 1.0;
     value = value < -32768.0 ? -32768.0 : value > 32767.0 ? 32767.0 : value;

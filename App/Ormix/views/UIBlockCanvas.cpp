@@ -304,7 +304,7 @@ bool CUIBlockCanvas::GetShownValue(int part, int, float& value)
 {
     if (part != SHOWN_VALUE || m_chart == NULL)
         return false;
-    value = m_chart->GetStoredValue();
+    value = m_chart->GetShownValue();
     return true;
 }
 

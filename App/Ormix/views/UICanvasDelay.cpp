@@ -44,7 +44,7 @@ void CUICanvasDelay::Reload(bool invalidate)
     if (manager == NULL || manager != m_device.DataManager)
         return;
     manager->GetDSPDataBase()->GetDelay(static_cast<UINT>(m_channel), static_cast<UINT>(m_side), m_delay);
-    static_cast<CUIObjectChartDelayMeter*>(m_chart)->SetValue(static_cast<float>(m_delay.Delay - 1));
+    static_cast<CUIObjectChartDelayMeter*>(m_chart)->ShowHeldValue(static_cast<float>(m_delay.Delay - 1));
     if (invalidate)
         Invalidate(TRUE);
 }

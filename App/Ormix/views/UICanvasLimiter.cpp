@@ -390,8 +390,9 @@ void CUICanvasLimiter::Reload(const CDeviceInstanceEx& device)
     m_param = record;
     GetLimiterChart()->SetValue(record.Threshold);
     m_threshold->SetValue(record.Threshold);
-    m_attack->SetValue(static_cast<float>(static_cast<short>(record.Attack)));
-    m_release->SetValue(static_cast<float>(record.Decay));
+    // What the device holds is shown, also beyond the faders' scales.
+    m_attack->ShowHeldValue(static_cast<float>(static_cast<short>(record.Attack)));
+    m_release->ShowHeldValue(static_cast<float>(record.Decay));
     // What the device now holds is what a next group change compares against.
     m_sentThreshold = std::numeric_limits<float>::quiet_NaN();
 }
@@ -408,7 +409,7 @@ bool CUICanvasLimiter::GetShownValue(int part, int, float& value)
     }
     if (shown == NULL)
         return false;
-    value = shown->GetStoredValue();
+    value = shown->GetShownValue();
     return true;
 }
 

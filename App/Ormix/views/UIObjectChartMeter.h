@@ -49,6 +49,8 @@ public:
     float GetMinimum() const { return m_minimum; }
     float GetMaximum() const { return m_maximum; }
     float GetStoredValue() const { return m_value; }
+    // The value the chart shows (a fader may show one beyond its scale).
+    virtual float GetShownValue() const { return m_value; }
     int GetIndex() const { return m_index; }
     void SetIndex(int index) { m_index = index; }
     int GetFormat() const { return m_format; }

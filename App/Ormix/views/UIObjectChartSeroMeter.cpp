@@ -3,6 +3,7 @@
 #include <afxwin.h>
 
 #include <cmath>
+#include <limits>
 
 #include "AppServices.h"
 #include "Loggable.h"
@@ -15,7 +16,8 @@ namespace UXK {
 
 CUIObjectChartSeroMeter::CUIObjectChartSeroMeter(RectF& rect, DrawShape shape, int index, float value,
                                                  float minimum, float maximum, int format, CWnd* owner)
-    : CUIObjectChartMeter(rect, shape, index, value, minimum, maximum, format, owner), m_knob(NULL)
+    : CUIObjectChartMeter(rect, shape, index, value, minimum, maximum, format, owner), m_knob(NULL),
+      m_beyond(std::numeric_limits<float>::quiet_NaN())
 {
 }
 
@@ -92,7 +94,7 @@ void CUIObjectChartSeroMeter::PlaceKnob()
     if (m_knob == NULL)
         return;
     m_knob->SetPosition(KnobRect(ValueToPoint(m_value)));
-    const CString text = KnobText(m_value);
+    const CString text = KnobText(GetShownValue());
     m_knob->SetText(text);
     SetText(text);
     Invalidate();
@@ -100,12 +102,30 @@ void CUIObjectChartSeroMeter::PlaceKnob()
 
 void CUIObjectChartSeroMeter::SetValue(float value)
 {
+    m_beyond = std::numeric_limits<float>::quiet_NaN();
     m_value = Clamp(value);
     PlaceKnob();
 }
 
+void CUIObjectChartSeroMeter::ShowHeldValue(float value)
+{
+    SetValue(value);
+    if (std::isfinite(value) && value != m_value) {
+        m_beyond = value;
+        PlaceKnob();
+    }
+}
+
+float CUIObjectChartSeroMeter::GetShownValue() const
+{
+    return std::isnan(m_beyond) ? m_value : m_beyond;
+}
+
 float CUIObjectChartSeroMeter::GetValue()
 {
+    // A held value stays what the chart stands for until an edit replaces it.
+    if (!std::isnan(m_beyond))
+        return m_format == 4 ? m_beyond : std::floor(m_beyond + 0.5f);
     if (m_knob != NULL && HasLadder()) {
         const RectF r = m_knob->GetPosition();
         m_value = Clamp(PointToValue(r.X + r.Width / 2, r.Y + r.Height / 2));
@@ -140,8 +160,9 @@ void CUIObjectChartSeroMeter::OnLButtonDown(CWnd* window, UINT message, UINT fla
     if (window != NULL && window->GetSafeHwnd() != NULL)
         ::ScreenToClient(window->GetSafeHwnd(), &client);
     m_knob->SetButtonState(SelectsOnPress(CPoint(client)) ? 1 : 0);
-    // Snaps the knob and its text to the value it stands for; never moves it to the cursor.
-    if (HasLadder()) {
+    // Snaps the knob and its text to the value it stands for; never moves it to
+    // the cursor. A held value beyond the scale stays until it is edited.
+    if (HasLadder() && std::isnan(m_beyond)) {
         const RectF r = m_knob->GetPosition();
         SetValue(PointToValue(r.X + r.Width / 2, r.Y + r.Height / 2));
     }

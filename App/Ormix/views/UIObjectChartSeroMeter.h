@@ -21,6 +21,11 @@ public:
 
     virtual void SetValue(float value);
     virtual float GetValue();
+    // A value the device holds: shown as it is, also beyond the scale (the
+    // knob then stands at the scale's end), until the user sets another.
+    void ShowHeldValue(float value);
+    // What the chart shows: the held value beyond the scale, else its value.
+    float GetShownValue() const override;
     void CreateKnob();
     // The knob's rectangle when it stands at p.
     virtual Gdiplus::RectF KnobRect(const Gdiplus::PointF& p) const;
@@ -61,6 +66,8 @@ protected:
     virtual bool SelectsOnPress(const CPoint& client) const;
 
     CUIObjectButtonMeterKnob* m_knob;
+    // A held value beyond the scale; NaN while the value shown is on it.
+    float m_beyond;
 };
 
 } // namespace UXK

@@ -226,7 +226,8 @@ void CUIValueCanvas::Reload(const CDeviceInstanceEx& device)
         return;
     float value = ValueChart()->GetStoredValue();
     (image->*m_block.get)(static_cast<UINT>(m_channel), static_cast<UINT>(m_side), value);
-    ValueChart()->SetValue(value);
+    // What the device holds, also beyond the fader's scale.
+    ValueChart()->ShowHeldValue(value);
     // What the device now holds is what a next change compares against.
     m_lastSent = std::numeric_limits<float>::quiet_NaN();
 }

@@ -80,11 +80,12 @@ protected:
 
 TEST_F(LimiterCanvasTest, ARefreshShowsTheImagesRecordOnEitherSide)
 {
-    // The image defaults: attack 12800 shows clamped at 10000.
+    // The image defaults: attack 12800 is shown as it is, beyond the fader's scale.
     Show(0, 1, 0);
     EXPECT_FLOAT_EQ(Chart()->GetStoredValue(), 0);
     EXPECT_FLOAT_EQ(m_canvas->GetThresholdFader()->GetValue(), 0);
-    EXPECT_FLOAT_EQ(m_canvas->GetAttackFader()->GetValue(), 10000);
+    EXPECT_FLOAT_EQ(m_canvas->GetAttackFader()->GetValue(), 12800);
+    EXPECT_FLOAT_EQ(m_canvas->GetAttackFader()->GetShownValue(), 12800);
     EXPECT_FLOAT_EQ(m_canvas->GetReleaseFader()->GetValue(), 12);
     // The image keeps one record per channel: a page on the output side shows it too.
     LimiterParam record = {20, 0, 300, -7.0f};
@@ -94,6 +95,13 @@ TEST_F(LimiterCanvasTest, ARefreshShowsTheImagesRecordOnEitherSide)
     EXPECT_FLOAT_EQ(m_canvas->GetThresholdFader()->GetValue(), -7);
     EXPECT_FLOAT_EQ(m_canvas->GetAttackFader()->GetValue(), 300);
     EXPECT_FLOAT_EQ(m_canvas->GetReleaseFader()->GetValue(), 20);
+    // A release beyond the scale (5-23) too; set on the fader, a value comes onto the scale.
+    record.Decay = 25;
+    m_rig->Image(0)->SetLimiter(2, 0, record);
+    Show(0, 2, 0);
+    EXPECT_FLOAT_EQ(m_canvas->GetReleaseFader()->GetValue(), 25);
+    m_canvas->GetReleaseFader()->SetValue(30);
+    EXPECT_FLOAT_EQ(m_canvas->GetReleaseFader()->GetValue(), 23);
 }
 
 TEST_F(LimiterCanvasTest, AChartDragMovesTheFaderSendsIndex3PerMoveAndTheDropWritesThenStores)

@@ -520,7 +520,7 @@ TEST_F(LevelPages, TheDelayColumnShowsAndEditsTheDelayOfTheSideTheImageKeeps)
         EXPECT_FALSE(page->m_cellDelay.GetSwitch());
         auto* chart = static_cast<UXK::CUIObjectChartSeroMeter*>(page->m_canvasDelay.GetChart());
         ASSERT_NE(chart, nullptr);
-        EXPECT_NEAR(29.0, chart->GetStoredValue(), 0.01);
+        EXPECT_NEAR(29.0, chart->GetShownValue(), 0.01);
 
         // A bypass click writes and stores that side's delay, and only it.
         rig.Clear(c.device);
