@@ -235,6 +235,22 @@ BYTE GetDefaultCrossoverBandType(const std::string& family)
     return IsSpeakerFamily(family) ? 2 : 4;
 }
 
+std::string GetUnnamedChannelName(const std::string& family, int channel)
+{
+    int block = channel;
+    int side = 0;
+    SplitChannel(family, block, side);
+    std::string inputName, outputName;
+    GetDefaultChannelNames(family, block, inputName, outputName);
+    const std::string& name = side == 0 ? inputName : outputName;
+    if (!name.empty())
+        return name;
+    // The ActiveSpeaker and the ZYR-QV number their outputs from 1 at channel 1.
+    const WORD id = ClassifyModel(family);
+    const bool fromOne = side == 1 && (id == FAMILY_ACTIVE_SPEAKER || id == FAMILY_ZYR_QV);
+    return FormatNumbered(side == 0 ? "InputName_%d" : "OutputName_%d", fromOne ? block : block + 1);
+}
+
 BYTE GetDefaultMode(const std::string& family)
 {
     return IsDigitalAmp(family) ? 3 : 1;

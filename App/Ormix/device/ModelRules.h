@@ -84,6 +84,10 @@ BYTE GetDefaultCrossoverBandType(const std::string& family);
 BYTE GetDefaultMode(const std::string& family);
 void GetDefaultChannelNames(const std::string& family, int channel, std::string& inputName,
                             std::string& outputName);
+// The name a flat channel shows while the image holds none for it: its default
+// name, and for a channel the defaults leave unnamed (the amplifier's third and
+// fourth) a name of the same form, numbered as its family numbers that side.
+std::string GetUnnamedChannelName(const std::string& family, int channel);
 void GetLevelMeterRange(const std::string& family, float& maximum, float& minimum);
 float GetLevelMaximum(const std::string& family);
 void GetRoutingRowLayout(const std::string& family, const std::string& modelCode,

@@ -183,6 +183,10 @@ void CUIObjectChartDeviceListEx::StyleChannelTile(CDeviceListTile* tile, const C
     tile->SetShapeName(GetMainWindowViews()->FormatChannelTileText(device, channel));
     CString name;
     GetChannelName(name, device, channel);
+    // A channel the image holds no name for shows its family's name for it,
+    // never what the tile was made with.
+    if (name.IsEmpty())
+        name = CString(GetUnnamedChannelName(device.DeviceName, channel).c_str());
     tile->SetText(name);
     tile->SetButtonState(ConnectionLook(device));
 }

@@ -203,6 +203,22 @@ TEST(ModelRules, DefaultChannelNames)
     }
 }
 
+TEST(ModelRules, UnnamedChannelsShowTheirFamilysNameForThem)
+{
+    // Flat channels: the default name of the channel's side, and the same form
+    // where the defaults leave a channel unnamed.
+    struct Case { std::string family; int channel; const char* name; };
+    const Case cases[] = {
+        {k9x9, 2, "InputName_3"}, {k9x9, 6, "OutputName_3"}, {k7x9, 2, "OutputName_1"},
+        {kAmp, 1, "OutputName_2"}, {kAmp, 2, "OutputName_3"}, {kAmp, 3, "OutputName_4"},
+        {kQT, 3, "InputName_1"}, {kQT, 0, "OutputName_1"},
+        {kAS, 0, "InputName_1"}, {kAS, 2, "OutputName_2"}, {kAS, 3, "OutputName_3"},
+        {kQV, 1, "OutputName_1"}, {kQV, 3, "OutputName_3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.name, GetUnnamedChannelName(c.family, c.channel)) << c.family << " " << c.channel;
+}
+
 TEST(ModelRules, RoutingRowLayout)
 {
     struct Case { std::string family; std::string code; int a, b, c; };
