@@ -1,6 +1,7 @@
 #include "PeerDemoImage.h"
 
 #include "DevicePeer.h"
+#include "PeerPageFields.h"
 
 #include <windows.h>
 
@@ -40,265 +41,6 @@ std::string ToDevice(const std::string& utf8, std::size_t field)
         out.append(bytes, static_cast<std::size_t>(k));
     }
     return out;
-}
-
-// Little writer of one 56-byte page.
-class CPageWriter {
-public:
-    explicit CPageWriter(Value& v) : m_v(v) { m_v.fill(0); }
-    void F(std::size_t at, float f) { std::memcpy(&m_v[at], &f, 4); }
-    void B(std::size_t at, std::uint8_t b) { m_v[at] = b; }
-    void U16(std::size_t at, std::uint16_t w) { std::memcpy(&m_v[at], &w, 2); }
-    void I16(std::size_t at, std::int16_t w) { std::memcpy(&m_v[at], &w, 2); }
-    void I32(std::size_t at, std::int32_t w) { std::memcpy(&m_v[at], &w, 4); }
-    // A 4-byte slot: a byte zero-extended.
-    void Slot(std::size_t at, std::uint8_t b) { I32(at, b); }
-    // A delay in its slot, sign-extended.
-    void DelaySlot(std::size_t at, std::int16_t d) { I32(at, d); }
-    void Text(std::size_t at, const std::string& s, std::size_t field)
-    {
-        std::memcpy(&m_v[at], s.data(), s.size() < field ? s.size() : field);
-    }
-
-private:
-    Value& m_v;
-};
-
-// Band fields laid out one after another: what of bands first..last, from offset at.
-enum class What { Freq, Q, Gain, BypassByte, BypassSlot };
-std::size_t Bands(CPageWriter& w, std::size_t at, const CPeerDemoImage::Band* bands, int first, int last, What what)
-{
-    for (int b = first; b <= last; ++b) {
-        const CPeerDemoImage::Band& band = bands[b];
-        switch (what) {
-        case What::Freq: w.F(at, band.freq); at += 4; break;
-        case What::Q: w.F(at, band.q); at += 4; break;
-        case What::Gain: w.F(at, band.gain); at += 4; break;
-        case What::BypassByte: w.B(at, band.bypass); at += 1; break;
-        case What::BypassSlot: w.Slot(at, band.bypass); at += 4; break;
-        }
-    }
-    return at;
-}
-
-// Frequency, Q and gain of one band as three floats, then its bypass slot.
-void EdgeBand(CPageWriter& w, std::size_t at, const CPeerDemoImage::Band& b, bool withBypass = true)
-{
-    w.F(at, b.freq);
-    w.F(at + 4, b.q);
-    w.F(at + 8, b.gain);
-    if (withBypass)
-        w.Slot(at + 12, b.bypass);
-}
-
-Value DefaultPage(const CPeerDemoImage::Device& d, int ch, int page)
-{
-    Value v;
-    CPageWriter w(v);
-    const CPeerDemoImage::Block& k = d.blocks[ch];
-    const auto limiterPage = [&] {
-        w.U16(0, k.attack);
-        w.B(2, k.decay);
-        w.F(3, k.threshold);
-        auto slot0 = d.presets.find(0);
-        if (slot0 != d.presets.end())
-            w.Text(7, slot0->second, 32);
-        w.Text(39, k.outName, 16);
-    };
-    if (page >= 3 && page <= 10) {
-        const CPeerDemoImage::Band* bands = k.peq[page <= 6 ? 0 : 1];
-        switch ((page - 3) % 4) {
-        case 0: Bands(w, 0, bands, 0, 13, What::Freq); break;
-        case 1: Bands(w, Bands(w, 0, bands, 14, 16, What::Freq), bands, 0, 10, What::Q); break;
-        case 2: Bands(w, Bands(w, 0, bands, 11, 16, What::Q), bands, 0, 7, What::Gain); break;
-        case 3: Bands(w, Bands(w, 0, bands, 8, 16, What::Gain), bands, 0, 16, What::BypassByte); break;
-        }
-        return v;
-    }
-    switch (page) {
-    case 1:
-        w.F(0, k.level[0]);
-        w.F(4, k.level[1]);
-        for (int i = 0; i < 4; ++i)
-            w.F(8 + 4 * i, k.mixer[i]);
-        w.B(24, k.mute[0]);
-        w.B(25, k.mute[1]);
-        w.F(26, k.xoLow);
-        w.F(30, k.xoHigh);
-        w.F(34, k.xoGain);
-        w.B(38, k.xoType);
-        w.I16(39, k.delay[0]);
-        w.B(41, k.delayBypass[0]);
-        w.I16(42, k.delay[1]);
-        w.B(44, k.delayBypass[1]);
-        w.B(45, k.polarity[0]);
-        w.B(46, k.routing);
-        break;
-    case 2:
-        limiterPage();
-        break;
-    case 11:
-        for (int b = 0; b < 14; ++b)
-            w.F(4 * b, k.geq[b]);
-        break;
-    case 12:
-        w.F(0, k.geq[14]);
-        for (int b = 0; b < 15; ++b)
-            w.B(4 + b, k.geqBypass[b]);
-        w.Text(19, k.inName, 16);
-        break;
-    }
-    return v;
-}
-
-Value ZyrPage(const CPeerDemoImage::Device& d, int ch, int page)
-{
-    Value v;
-    CPageWriter w(v);
-    const CPeerDemoImage::Block& k = d.blocks[ch];
-    const int side = page <= 6 ? 0 : 1;
-    const CPeerDemoImage::Band* bands = k.peq[side];
-    switch (page) {
-    case 1:
-    case 7:
-        w.F(0, k.level[side]);
-        w.Slot(4, side == 0 ? k.mute[0] : k.polarity[1]);
-        Bands(w, 8, bands, 1, 11, What::Freq);
-        break;
-    case 2:
-    case 8:
-        Bands(w, Bands(w, 0, bands, 12, 15, What::Freq), bands, 1, 9, What::Q);
-        break;
-    case 3:
-    case 9:
-        Bands(w, Bands(w, 0, bands, 10, 15, What::Q), bands, 1, 7, What::Gain);
-        break;
-    case 4:
-    case 10:
-        Bands(w, Bands(w, 0, bands, 8, 15, What::Gain), bands, 1, 5, What::BypassSlot);
-        break;
-    case 5:
-        Bands(w, 0, bands, 6, 15, What::BypassSlot);
-        w.Slot(40, k.polarity[0]);
-        w.DelaySlot(44, k.delay[0]);
-        w.Slot(48, k.delayBypass[0]);
-        break;
-    case 6:
-        EdgeBand(w, 0, bands[0]);
-        EdgeBand(w, 16, bands[16]);
-        w.Text(37, k.inName, 16);
-        break;
-    case 11:
-        Bands(w, 0, bands, 6, 15, What::BypassSlot);
-        w.DelaySlot(40, k.delay[1]);
-        w.Slot(44, k.delayBypass[1]);
-        break;
-    case 12:
-        w.F(0, k.xoLow);
-        w.F(4, k.xoHigh);
-        EdgeBand(w, 8, bands[0]);
-        EdgeBand(w, 24, bands[16]);
-        break;
-    }
-    return v;
-}
-
-Value AmpPage(const CPeerDemoImage::Device& d, int ch, int page)
-{
-    Value v;
-    CPageWriter w(v);
-    const CPeerDemoImage::Block& k = d.blocks[ch];
-    const CPeerDemoImage::Band* bands = k.peq[1];
-    switch (page) {
-    case 1:
-        w.F(0, k.level[0]);
-        w.Slot(4, k.mute[0]);
-        for (int i = 0; i < 4; ++i)
-            w.F(8 + 4 * i, k.mixer[i]);
-        w.DelaySlot(24, k.delay[0]);
-        w.Slot(28, k.delayBypass[0]);
-        w.Slot(32, k.polarity[0]);
-        w.F(36, k.xoLow);
-        w.F(40, k.xoHigh);
-        w.F(44, k.xoGain);
-        w.B(48, k.xoType);
-        break;
-    case 2:
-        EdgeBand(w, 0, bands[0]);
-        EdgeBand(w, 16, bands[16]);
-        w.B(32, k.mode);
-        break;
-    case 3: {
-        w.U16(0, k.attack);
-        w.B(2, k.decay);
-        w.F(3, k.threshold);
-        auto slot0 = d.presets.find(0);
-        if (slot0 != d.presets.end())
-            w.Text(7, slot0->second, 32);
-        w.Text(39, k.outName, 16);
-        break;
-    }
-    case 4: Bands(w, 0, bands, 1, 12, What::Freq); break;
-    case 5: Bands(w, Bands(w, 0, bands, 13, 15, What::Freq), bands, 1, 9, What::Q); break;
-    case 6: Bands(w, Bands(w, 0, bands, 10, 15, What::Q), bands, 1, 6, What::Gain); break;
-    case 7: Bands(w, Bands(w, 0, bands, 7, 15, What::Gain), bands, 1, 3, What::BypassSlot); break;
-    case 8: Bands(w, 0, bands, 4, 15, What::BypassSlot); break;
-    }
-    return v;
-}
-
-Value SpeakerPage(const CPeerDemoImage::Device& d, int ch, int page)
-{
-    Value v;
-    CPageWriter w(v);
-    const CPeerDemoImage::Block& k = d.blocks[ch];
-    const int side = page <= 7 ? 0 : 1;
-    const CPeerDemoImage::Band* bands = k.peq[side];
-    const int band = side == 0 ? page : page - 7;   // pages 3-7 and 10-14 carry bands 1-15
-    switch (band) {
-    case 3: Bands(w, 0, bands, 1, 12, What::Freq); return v;
-    case 4: Bands(w, Bands(w, 0, bands, 13, 15, What::Freq), bands, 1, 9, What::Q); return v;
-    case 5: Bands(w, Bands(w, 0, bands, 10, 15, What::Q), bands, 1, 6, What::Gain); return v;
-    case 6: Bands(w, Bands(w, 0, bands, 7, 15, What::Gain), bands, 1, 3, What::BypassSlot); return v;
-    case 7: Bands(w, 0, bands, 4, 15, What::BypassSlot); return v;
-    default: break;
-    }
-    switch (page) {
-    case 1:
-        w.F(0, k.level[0]);
-        w.Slot(4, k.mute[0]);
-        w.Slot(8, k.mode);
-        w.Slot(12, k.subsonic);
-        w.I32(16, static_cast<std::int32_t>(std::trunc(k.treble)) + 11);
-        w.I32(20, static_cast<std::int32_t>(std::trunc(k.bass)) + 11);
-        w.DelaySlot(24, k.delay[0]);
-        w.Slot(28, k.delayBypass[0]);
-        w.Slot(32, k.polarity[0]);
-        EdgeBand(w, 36, bands[0], false);
-        break;
-    case 2:
-        w.Slot(0, bands[0].bypass);
-        EdgeBand(w, 4, bands[16]);
-        w.Text(28, k.inName, 16);
-        break;
-    case 8:
-        w.F(0, k.level[1]);
-        w.F(4, k.xoLow);
-        w.F(8, k.xoHigh);
-        w.DelaySlot(12, k.delay[1]);
-        w.Slot(16, k.delayBypass[1]);
-        w.Slot(20, k.polarity[1]);
-        EdgeBand(w, 24, bands[0]);
-        w.F(40, bands[16].freq);
-        w.F(44, bands[16].q);
-        break;
-    case 9:
-        w.F(0, bands[16].gain);
-        w.Slot(4, bands[16].bypass);
-        w.Text(8, k.outName, 16);
-        break;
-    }
-    return v;
 }
 
 // Tokens of a line: words, and texts in double quotes (which may hold blanks).
@@ -506,15 +248,63 @@ const CPeerDemoImage::Device& CPeerDemoImage::Of(Family family) const
     return found != m_devices.end() ? found->second : none;
 }
 
+namespace {
+
+// The number a block of the description gives a page field.
+double FieldValue(const CPeerDemoImage::Block& k, const PageField& f)
+{
+    const int s = f.side;
+    const int i = f.item;
+    switch (f.field) {
+    case Field::Level: return k.level[s];
+    case Field::Mute: return k.mute[s];
+    case Field::Mixer: return k.mixer[i];
+    case Field::Delay: return k.delay[s];
+    case Field::DelayBypass: return k.delayBypass[s];
+    case Field::Polarity: return k.polarity[s];
+    case Field::InputRouting: return k.routing;
+    case Field::Mode: return k.mode;
+    case Field::SubSonic: return k.subsonic;
+    case Field::Treble: return k.treble;
+    case Field::Bass: return k.bass;
+    case Field::PeqFreq: return k.peq[s][i].freq;
+    case Field::PeqQ: return k.peq[s][i].q;
+    case Field::PeqBoost: return k.peq[s][i].gain;
+    case Field::PeqBypass: return k.peq[s][i].bypass;
+    case Field::GeqBoost: return k.geq[i];
+    case Field::GeqBypass: return k.geqBypass[i];
+    case Field::XoverLow: return k.xoLow;
+    case Field::XoverHigh: return k.xoHigh;
+    case Field::XoverGain: return k.xoGain;
+    case Field::XoverType: return k.xoType;
+    case Field::LimiterAttack: return k.attack;
+    case Field::LimiterDecay: return k.decay;
+    case Field::LimiterThreshold: return k.threshold;
+    default: return 0;  // the device's standby and status bytes: none described
+    }
+}
+
+}  // namespace
+
 Value CPeerDemoImage::Page(Family family, const Device& device, int channel, int page)
 {
-    switch (family) {
-    case Family::ZyrQt:
-    case Family::ZyrQv: return ZyrPage(device, channel, page);
-    case Family::DigitalAmp: return AmpPage(device, channel, page);
-    case Family::ActiveSpeaker: return SpeakerPage(device, channel, page);
-    default: return DefaultPage(device, channel, page);
+    Value v{};
+    // Every field the family's pages carry on this page, at its place.
+    const Block& k = device.blocks[channel];
+    for (const PageField& f : PageFields(family)) {
+        if (f.page != page)
+            continue;
+        if (f.field == Field::InputName)
+            WriteText(v, f, k.inName);
+        else if (f.field == Field::OutputName)
+            WriteText(v, f, k.outName);
+        else if (f.field == Field::PresetName0) {
+            auto slot0 = device.presets.find(0);
+            WriteText(v, f, slot0 != device.presets.end() ? slot0->second : std::string());
+        } else
+            WriteField(v, f, FieldValue(k, f));
     }
+    return v;
 }
 
 void CPeerDemoImage::ApplyTo(CDevicePeer& peer, int id, Family family) const
