@@ -14,6 +14,14 @@ namespace
 {
 DeviceTilesRefresher gTilesRefresher = NULL;
 
+// The side of an item in a device's image: a level (with its mute) and a delay
+// sit where the family keeps the channel side's level-page values.
+int ItemSide(int pasteId, const std::string& family, int side)
+{
+    const bool onLevelSide = pasteId == COPY_ITEM_LEVEL + PASTE_ITEM_OFFSET || pasteId == COPY_ITEM_DELAY + PASTE_ITEM_OFFSET;
+    return onLevelSide ? GetLevelImageSide(family, side) : side;
+}
+
 CDSPDataBase* ImageOf(const CDeviceInstanceEx& device)
 {
     return device.Instance >= 0 && device.DataManager != NULL ? device.DataManager->GetDSPDataBase() : NULL;
@@ -89,10 +97,12 @@ CopyPasteResult CCopyPastePaster::Paste(const std::vector<UXK::CUIObjectButtonDe
             const int id = pasteIds[i];
             if (!Accepts(id))
                 continue;
-            const std::vector<CopyPasteFrame> frames = GetCopyPasteItemFrames(id, m_nSide);
+            const int targetSide = ItemSide(id, m_device.DeviceName, m_nSide);
+            const int sourceSide = ItemSide(id, source.DeviceName, m_record.Side);
+            const std::vector<CopyPasteFrame> frames = GetCopyPasteItemFrames(id, targetSide);
             for (size_t f = 0; f < frames.size(); ++f)
             {
-                CopyPasteItemEntry(id, f, *sourceImage, m_record.Channel, m_record.Side, *image, m_nChannel, m_nSide);
+                CopyPasteItemEntry(id, f, *sourceImage, m_record.Channel, sourceSide, *image, m_nChannel, targetSide);
                 m_pAgent->SendValueTo(m_device, image, frames[f].blockCode, m_nChannel, frames[f].dbIndex,
                                       frames[f].index, frames[f].sendClass, last);
             }
@@ -115,7 +125,7 @@ CopyPasteResult CCopyPastePaster::Paste(const std::vector<UXK::CUIObjectButtonDe
             const int id = pasteIds[i];
             if (!Accepts(id))
                 continue;
-            for (const CopyPasteFrame& f : GetCopyPasteItemFrames(id, m_nSide))
+            for (const CopyPasteFrame& f : GetCopyPasteItemFrames(id, ItemSide(id, m_device.DeviceName, m_nSide)))
                 m_pAgent->SendStoreTo(m_device, f.blockCode, m_nChannel, f.dbIndex, f.index, f.sendClass, last);
             if (id == PASTE_ITEM_INPUT_ROUTING && !IsGroupSelected() && GetMainDlg() != NULL && gTilesRefresher)
                 gTilesRefresher(m_device, m_nChannel);

@@ -245,6 +245,50 @@ TEST(CopyPastePeer, CrossFamilyPasteTakesOnlyWhatTheTargetAccepts)
     EXPECT_EQ(pastedMute, mute);  // LEVEL brings the mute state along
 }
 
+// An amplifier's LEVEL and DELAY pasted to another amplifier's channel: they
+// travel on side 0, where the amplifier keeps its channels' level, mute and
+// delay (its pages carry no other), not on the side its channels number as.
+TEST(CopyPastePeer, AnAmplifiersLevelAndDelayGoWhereItKeepsThem)
+{
+    CCopyPasteRig rig;
+    const int target = rig.Add(peer::Family::DigitalAmp);
+    const int source = rig.Add(peer::Family::DigitalAmp);
+    rig.Start();
+    CDSPDataBase* from = rig.Image(source);
+    ASSERT_NE(from, nullptr);
+    from->SetLevel(1, 0, -7.5f);
+    from->SetMute(1, 0, 1);
+    DelayParam delay = {};
+    delay.Delay = 321;
+    delay.ByPass = 0;
+    from->SetDelay(1, 0, delay);
+
+    std::vector<UXK::CUIObjectButtonDevice*> tiles = {rig.Tile(target, 2)};
+    CCopyPastePaster paster(rig.Agent(), rig.Record(source, 1, 1, {1002, 1004}));
+    const CopyPasteResult result = paster.Paste(tiles, {2002, 2004});
+    EXPECT_EQ(result.pairs, 2);
+
+    const std::vector<peer::ReceivedFrame> got = WaitFrames(rig.m_peer, rig.PeerId(target), 6, 10000);
+    ASSERT_EQ(got.size(), 6u);  // level, mute and delay written, then stored
+    std::string codes;
+    for (const peer::ReceivedFrame& f : got)
+    {
+        codes += static_cast<char>('0' + f.bytes[3]);
+        EXPECT_EQ(f.bytes[5], 2);
+    }
+    EXPECT_EQ(codes, "174174");  // 0x01, 0x07, 0x04: side 0 of the block
+    float level = 0;
+    BYTE mute = 0;
+    DelayParam pasted = {};
+    rig.Image(target)->GetLevel(2, 0, level);
+    rig.Image(target)->GetMute(2, 0, mute);
+    rig.Image(target)->GetDelay(2, 0, pasted);
+    EXPECT_EQ(level, -7.5f);
+    EXPECT_EQ(mute, 1);
+    EXPECT_EQ(pasted.Delay, 321);
+    EXPECT_EQ(pasted.ByPass, 0);
+}
+
 // Pastes that must send nothing: the copied device gone from the device list
 // since the copy, an empty paste list, no target.
 TEST(CopyPastePeer, RefusedPastesSendNothing)
