@@ -23,6 +23,12 @@ const int kBoxWidth = 60;
 const int kBoxHeight = 24;
 const int kBoxStep = kBoxHeight + 4;
 
+// The height of a column of count boxes.
+int ColumnHeight(int count)
+{
+    return count > 0 ? kBoxStep * (count - 1) + kBoxHeight : 0;
+}
+
 CString Wide(const std::string& text)
 {
     std::vector<wchar_t> buffer(text.size() + 1);
@@ -36,14 +42,6 @@ int InstanceOf(UXK::CUIObjectButtonDevice* tile)
     int channel = 0, dbIndex = 0;
     tile->GetDeviceInstance(device, channel, dbIndex);
     return device.Instance;
-}
-
-RECT ClientRectOf(CWnd& child, CWnd& parent)
-{
-    CRect r;
-    child.GetWindowRect(&r);
-    parent.ScreenToClient(&r);
-    return r;
 }
 }  // namespace
 
@@ -262,15 +260,18 @@ void COrmixFormCopyPaste::PlaceBoxes()
 {
     const double Wa = m_rcArea.right - m_rcArea.left;
     const double Ha = m_rcArea.bottom - m_rcArea.top;
+    // Both groups share the frame's height.
+    const CRect frame(m_rcFrame);
+    const int copyTop = ColumnTop(static_cast<int>(Ha * 0.4), ColumnHeight(m_nCopyItemCount), frame);
+    const int pasteTop = ColumnTop(static_cast<int>(Ha * 0.25), ColumnHeight(m_nPasteItemCount), frame);
     for (int i = 0; i < m_nCopyItemCount; ++i)
         if (m_btnCopyItem[i].GetSafeHwnd() != NULL)
-            m_btnCopyItem[i].SetWindowPos(NULL, static_cast<int>(Wa * 0.5 * 0.2), static_cast<int>(Ha * 0.4 + kBoxStep * i),
-                                          kBoxWidth, kBoxHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
+            m_btnCopyItem[i].SetWindowPos(NULL, static_cast<int>(Wa * 0.5 * 0.2), copyTop + kBoxStep * i, kBoxWidth,
+                                          kBoxHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
     for (int i = 0; i < m_nPasteItemCount; ++i)
         if (m_btnPasteItem[i].GetSafeHwnd() != NULL)
-            m_btnPasteItem[i].SetWindowPos(NULL, static_cast<int>(Wa * 0.5 * 0.2 + Wa * 0.5),
-                                           static_cast<int>(Ha * 0.25 + kBoxStep * i), kBoxWidth, kBoxHeight,
-                                           SWP_NOZORDER | SWP_SHOWWINDOW);
+            m_btnPasteItem[i].SetWindowPos(NULL, static_cast<int>(Wa * 0.5 * 0.2 + Wa * 0.5), pasteTop + kBoxStep * i,
+                                           kBoxWidth, kBoxHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
 }
 
 LRESULT COrmixFormCopyPaste::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -452,10 +453,20 @@ void COrmixFormCopyPaste::SourceTexts(CString& name, CString& channel, CString& 
     side.Format(L"%s", sideIndex == 0 ? L"Input" : L"Output");
 }
 
-void COrmixFormCopyPaste::PaintCaptions(Graphics& g, CxSkinButton* boxes, int count, bool sourceLines)
+void COrmixFormCopyPaste::PaintCaptions(Graphics& g, CxSkinButton* boxes, int count, bool sourceLines,
+                                        CWnd& group)
 {
-    SolidBrush accent(Accent());
+    SolidBrush accent(TextAccent());
     SolidBrush white(Color(255, 255, 255, 255));
+    // Everything of a side belongs inside its group's frame.
+    RectF frame;
+    if (group.GetSafeHwnd() != NULL)
+    {
+        const CRect r = ChildRect(group);
+        frame = RectF(static_cast<REAL>(r.left), static_cast<REAL>(r.top), static_cast<REAL>(r.Width()),
+                      static_cast<REAL>(r.Height()));
+    }
+    const RectF* owner = frame.Width > 0 ? &frame : nullptr;
     auto draw = [&](const CString& text, float x, float top, int boxHeight, int step, Brush& brush) {
         const std::unique_ptr<Font> font = MakeUiFont(L"Arial", 14, text);
         if (!font)
@@ -464,13 +475,13 @@ void COrmixFormCopyPaste::PaintCaptions(Graphics& g, CxSkinButton* boxes, int co
         g.MeasureString(text, text.GetLength(), font.get(), PointF(0, 0), &box);
         const float gap = boxHeight - box.Height;
         const float y = step == 0 ? top + gap / 2 : top - (step * gap + 12.0f * step);
-        texttrace::DrawString(g, text, text.GetLength(), font.get(), PointF(x, y), &brush);
+        texttrace::DrawString(g, text, text.GetLength(), font.get(), PointF(x, y), &brush, owner);
     };
     for (int i = 0; i < count; ++i)
     {
         if (boxes[i].GetSafeHwnd() == NULL)
             continue;
-        const RECT r = ClientRectOf(boxes[i], *this);
+        const RECT r = ChildRect(boxes[i]);
         const int h = r.bottom - r.top;
         const LPCWSTR caption = GetCopyPasteItemCaption(boxes[i].GetDlgCtrlID());
         if (caption != NULL)
@@ -503,7 +514,7 @@ void COrmixFormCopyPaste::PaintSurface(Graphics& g, int W, int H)
     g.Clear(Color(255, 0, 0, 0));
     PaintAccentRing(g, W, H);
     PaintTitle(g, W, 12, 26);
-    PaintCaptions(g, m_btnCopyItem, m_nCopyItemCount, true);
+    PaintCaptions(g, m_btnCopyItem, m_nCopyItemCount, true, m_grpCopy);
     if (!m_bCopyMode)
-        PaintCaptions(g, m_btnPasteItem, m_nPasteItemCount, false);
+        PaintCaptions(g, m_btnPasteItem, m_nPasteItemCount, false, m_grpPaste);
 }

@@ -81,5 +81,6 @@ private:
     void PlaceBoxes();
     // Where the source device, channel and side come from for the texts.
     void SourceTexts(CString& name, CString& channel, CString& side) const;
-    void PaintCaptions(Gdiplus::Graphics& g, CxSkinButton* boxes, int count, bool sourceLines);
+    // The boxes' captions and the source lines, inside group's frame.
+    void PaintCaptions(Gdiplus::Graphics& g, CxSkinButton* boxes, int count, bool sourceLines, CWnd& group);
 };

@@ -12,6 +12,8 @@ namespace
 {
 // Smaller than the popups' corners.
 const int kKeypadCorner = 16;
+// The keys' captions: as large as the smallest key (20 dialog units high) holds.
+const int kKeyFontPixels = 17;
 
 // "Arial" as asked for; a sans-serif face the system has where it has no such font.
 std::unique_ptr<Font> ArialFont(REAL pixels)
@@ -63,8 +65,32 @@ void CKeypadFrame::SetFieldFont()
     Field().SetFont(&m_font, TRUE);
 }
 
+void CKeypadFrame::FaceKeys()
+{
+    if (m_keyFont.GetSafeHandle() == NULL)
+    {
+        LOGFONTW lf = {};
+        lf.lfHeight = -kKeyFontPixels;
+        wcscpy_s(lf.lfFaceName, L"Arial");
+        m_keyFont.CreateFontIndirect(&lf);
+    }
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        wchar_t cls[16] = {};
+        ::GetClassNameW(child, cls, 15);
+        if (_wcsicmp(cls, L"Button") != 0 || CWnd::FromHandlePermanent(child) != NULL)
+            continue;
+        std::unique_ptr<CxSkinButton> key(new CxSkinButton);
+        if (!key->SubclassWindow(child))
+            continue;
+        key->SetFont(&m_keyFont, FALSE);
+        m_keys.push_back(std::move(key));
+    }
+}
+
 void CKeypadFrame::SetUpFrame(bool show)
 {
+    FaceKeys();
     CRect client;
     GetClientRect(&client);
     SetUpLayered(client.Width(), client.Height(), show, kKeypadCorner);
@@ -93,7 +119,7 @@ void CKeypadFrame::PaintSurface(Graphics& g, int W, int H)
         const std::unique_ptr<Font> font = ArialFont(26);
         RectF box;
         g.MeasureString(m_strCaption, m_strCaption.GetLength(), font.get(), PointF(0, 0), &box);
-        SolidBrush accent(Accent());
+        SolidBrush accent(TextAccent());
         texttrace::DrawString(g, m_strCaption, m_strCaption.GetLength(), font.get(), PointF(W / 2.0f - box.Width / 2, 12),
                      &accent);
     }

@@ -5,7 +5,11 @@
 // cancel end a keypad.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "LayeredPopup.h"
+#include "xSkinButton.h"
 
 class CKeypadFrame : public CLayeredPopup
 {
@@ -23,6 +27,11 @@ public:
     CFont m_font;
     CBrush m_brWhite;
     CBrush m_brBlack;
+    // The keys, drawn by the pad itself: the system face with a dark caption in
+    // a font as large as the key holds, readable where the plain push button's
+    // light caption and small dialog font were not.
+    std::vector<std::unique_ptr<CxSkinButton>> m_keys;
+    CFont m_keyFont;
 
 protected:
     // The entry field, whose top places the label.
@@ -30,8 +39,9 @@ protected:
     // The field's font ("Arial", cell height 23, light).
     void SetFieldFont();
     // Layered with the constant alpha, at the client size, the rounded
-    // region, centred over the owner. show: also shown.
+    // region, centred over the owner, the keys faced. show: also shown.
     void SetUpFrame(bool show);
+    void FaceKeys();
     // Key down, character and key up, straight to the field.
     void SendKeyToField(UINT vk, wchar_t ch);
 

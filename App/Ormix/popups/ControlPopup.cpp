@@ -58,7 +58,8 @@ void CControlPopup::PaintSurface(Graphics& g, int W, int H)
     PaintTitle(g, W, 12, 26);
 }
 
-void CControlPopup::PaintLabel(Graphics& g, LPCWSTR text, const std::function<PointF(const RectF& box)>& place)
+void CControlPopup::PaintLabel(Graphics& g, LPCWSTR text, const std::function<PointF(const RectF& box)>& place,
+                               const RectF* owner)
 {
     const CString label(text);
     const std::unique_ptr<Font> font = MakeUiFont(L"Arial", 14, label);
@@ -68,7 +69,7 @@ void CControlPopup::PaintLabel(Graphics& g, LPCWSTR text, const std::function<Po
     RectF box;
     g.MeasureString(label, label.GetLength(), font.get(), PointF(0, 0), &box);
     SolidBrush white(Color(255, 255, 255, 255));
-    texttrace::DrawString(g, label, label.GetLength(), font.get(), place(box), &white);
+    texttrace::DrawString(g, label, label.GetLength(), font.get(), place(box), &white, owner);
 }
 
 LRESULT CControlPopup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -47,7 +47,9 @@ protected:
     void SetUpCloseButton(int width, int height);
     // The close request to the owner, which deletes the popup.
     void PostCloseRequest(UINT message);
-    // A white "Arial" label of 14 pixels at the point place gives for its measured box.
+    // A white "Arial" label of 14 pixels at the point place gives for its measured
+    // box; owner: the area it belongs in (a group), when it has one.
     void PaintLabel(Gdiplus::Graphics& g, LPCWSTR text,
-                    const std::function<Gdiplus::PointF(const Gdiplus::RectF& box)>& place);
+                    const std::function<Gdiplus::PointF(const Gdiplus::RectF& box)>& place,
+                    const Gdiplus::RectF* owner = nullptr);
 };

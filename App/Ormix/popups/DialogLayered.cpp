@@ -199,7 +199,7 @@ void CDialogLayered::PaintSurface(Graphics& g, int W, int H)
     else
         g.Clear(Color(255, 16, 16, 24));
     PaintAccentRing(g, W, H);
-    SolidBrush accent(Accent());
+    SolidBrush accent(TextAccent());
     g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
     REAL top = 9;
     const std::unique_ptr<Font> title = MakeUiFont(L"Arial", 36, m_strKind);

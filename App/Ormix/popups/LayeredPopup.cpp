@@ -1,5 +1,6 @@
 #include "LayeredPopup.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ModalRun.h"
@@ -43,6 +44,11 @@ Color CLayeredPopup::Accent()
     return Color(0xD0, 0x48, 0x76, 0xFF);
 }
 
+Color CLayeredPopup::TextAccent()
+{
+    return Color(0xFF, 0x7C, 0x9C, 0xFF);
+}
+
 INT_PTR CLayeredPopup::DoModal()
 {
     return RunModalWithoutRawMouse([this] { return CDialogEx::DoModal(); });
@@ -53,7 +59,9 @@ void CLayeredPopup::SetUpLayered(int width, int height, bool show, int corner)
     ModifyStyleEx(0, WS_EX_LAYERED);
     ::SetLayeredWindowAttributes(m_hWnd, 0, m_nAlpha, LWA_ALPHA);
     SetWindowPos(&CWnd::wndNoTopMost, 0, 0, width, height, SWP_NOMOVE | (show ? SWP_SHOWWINDOW : 0));
-    ::SetWindowRgn(m_hWnd, ::CreateRoundRectRgn(0, 0, width, height, corner, corner), TRUE);
+    // A rounded region leaves out its right and bottom edge: one more on each
+    // side keeps the last column and row, where the frame's outline is drawn.
+    ::SetWindowRgn(m_hWnd, ::CreateRoundRectRgn(0, 0, width + 1, height + 1, corner, corner), TRUE);
 }
 
 HWND CLayeredPopup::OwnerWindow() const
@@ -64,6 +72,22 @@ HWND CLayeredPopup::OwnerWindow() const
     if (owner == NULL && AfxGetMainWnd() != NULL && AfxGetMainWnd() != this)
         owner = AfxGetMainWnd()->GetSafeHwnd();
     return owner;
+}
+
+CRect CLayeredPopup::ChildRect(const CWnd& child) const
+{
+    CRect r;
+    child.GetWindowRect(&r);
+    ScreenToClient(&r);
+    return r;
+}
+
+int CLayeredPopup::ColumnTop(int wanted, int columnHeight, const CRect& frame)
+{
+    const int margin = 10;
+    if (frame.IsRectEmpty())
+        return wanted;
+    return std::min(wanted, static_cast<int>(frame.bottom) - margin - columnHeight);
 }
 
 CLayeredPopup::CBusy::CBusy(CLayeredPopup& popup) : m_popup(popup)
@@ -128,7 +152,7 @@ void CLayeredPopup::PaintTitle(Graphics& g, int W, float top, float size)
     if (!font)
         return;
     g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-    SolidBrush accent(Accent());
+    SolidBrush accent(TextAccent());
     RectF box;
     g.MeasureString(m_strTitle, m_strTitle.GetLength(), font.get(), PointF(0, 0), &box);
     texttrace::DrawString(g, m_strTitle, m_strTitle.GetLength(), font.get(), PointF(W / 2.0f - box.Width / 2, top), &accent);

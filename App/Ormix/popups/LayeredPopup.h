@@ -30,6 +30,9 @@ public:
     // The accent colour of titles, outlines and highlights, and the corner size
     // of the rounded region.
     static Gdiplus::Color Accent();
+    // The accent as texts take it: the same hue, opaque and lighter, so that a
+    // title or a label reads (4.5:1 and more) on the popups' dark surfaces.
+    static Gdiplus::Color TextAccent();
     enum { CORNER = 28 };
 
     void OnDragEnter(CWnd* window, UINT flags, const CPoint& point) override;
@@ -75,6 +78,12 @@ protected:
 
     // The window that receives the delete request: the owner, else the parent.
     HWND OwnerWindow() const;
+    // Where a child window lies in this popup's client area.
+    CRect ChildRect(const CWnd& child) const;
+    // The top of a column of controls, columnHeight high, that should start at
+    // wanted: moved up as far as it must to end inside frame, a little above its
+    // bottom (an empty frame leaves it where it should start).
+    static int ColumnTop(int wanted, int columnHeight, const CRect& frame);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* dc);

@@ -145,12 +145,19 @@ void COrmixFormControl_DigitalAmp::LayOut()
     for (int k = 0; k < 3; ++k)
         if (m_btnMode[k].GetSafeHwnd() != NULL)
             m_btnMode[k].SetWindowPos(NULL, x, static_cast<int>(client.Height() * 0.22) + 32 * k, 31, 32, flags);
+    CxSkinButton* const column[] = {&m_btnStandby, &m_btnFind, &m_btnThermal, &m_btnProtect, &m_btnClip};
+    int count = 0;
+    for (CxSkinButton* b : column)
+        count += b->GetSafeHwnd() != NULL ? 1 : 0;
+    // The column never runs past the bottom of the "Control" frame it stands in.
+    const CRect box = m_boxControl.GetSafeHwnd() != NULL ? ChildRect(m_boxControl) : CRect();
+    const int top = ColumnTop(static_cast<int>(client.Height() * 0.62), count > 0 ? 28 * count - 4 : 0, box);
     int n = 0;
-    for (CxSkinButton* b : {&m_btnStandby, &m_btnFind, &m_btnThermal, &m_btnProtect, &m_btnClip})
+    for (CxSkinButton* b : column)
     {
         if (b->GetSafeHwnd() == NULL)
             continue;
-        b->SetWindowPos(NULL, x, static_cast<int>(client.Height() * 0.62) + 28 * n, 60, 24, flags);
+        b->SetWindowPos(NULL, x, top + 28 * n, 60, 24, flags);
         ++n;
     }
 }
@@ -164,21 +171,26 @@ void COrmixFormControl_DigitalAmp::PaintSurface(Graphics& g, int W, int H)
     {
         CWnd* control;
         LPCWSTR text;
+        CSxGroupBox* group;
     };
-    const Label labels[] = {{&m_btnMode[0], MODE_LABELS[0]}, {&m_btnMode[1], MODE_LABELS[1]},
-                            {&m_btnMode[2], MODE_LABELS[2]}, {&m_btnStandby, L"Power"},
-                            {&m_btnThermal, L"Termal"},      {&m_btnProtect, L"Protect"},
-                            {&m_btnClip, L"Clip"}};
+    const Label labels[] = {{&m_btnMode[0], MODE_LABELS[0], &m_boxMode}, {&m_btnMode[1], MODE_LABELS[1], &m_boxMode},
+                            {&m_btnMode[2], MODE_LABELS[2], &m_boxMode}, {&m_btnStandby, L"Power", &m_boxControl},
+                            {&m_btnThermal, L"Termal", &m_boxControl},   {&m_btnProtect, L"Protect", &m_boxControl},
+                            {&m_btnClip, L"Clip", &m_boxControl}};
     for (const Label& label : labels)
     {
         if (label.control->GetSafeHwnd() == NULL)
             continue;
-        CRect at;
-        label.control->GetWindowRect(&at);
-        ScreenToClient(&at);
-        PaintLabel(g, label.text, [&](const RectF& box) {
-            return PointF(static_cast<REAL>(at.right + 4), at.top + (at.Height() - box.Height) / 2);
-        });
+        const CRect at = ChildRect(*label.control);
+        const CRect box = label.group->GetSafeHwnd() != NULL ? ChildRect(*label.group) : CRect();
+        const RectF group(static_cast<REAL>(box.left), static_cast<REAL>(box.top), static_cast<REAL>(box.Width()),
+                          static_cast<REAL>(box.Height()));
+        PaintLabel(
+            g, label.text,
+            [&](const RectF& measured) {
+                return PointF(static_cast<REAL>(at.right + 4), at.top + (at.Height() - measured.Height) / 2);
+            },
+            box.IsRectEmpty() ? nullptr : &group);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DeviceViewRouting.h"
 #include "ModelRules.h"
 #include "AppServices.h"
+#include "ControlPopupResource.h"
 #include "TextTraceGdiplus.h"
 #include "UiFont.h"
 #include "ViewMessages.h"
@@ -87,6 +88,11 @@ void COrmixFormDelay_ActiveSpeaker::InitExtraChildren()
     StyleSwitchCell(m_cellMute, L"Mute");
     if (GetDeviceAgent() == NULL)
         return;
+    // The round power faces: unlit, lit when checked (the selected one).
+    for (CxSkinButton* group : {m_btnMode, m_btnHighPass})
+        for (int i = 0; i < 4; ++i)
+            if (group[i].GetSafeHwnd() != NULL)
+                group[i].SetSkin(IDB_CONTROL_POWER_UNLIT, IDB_CONTROL_POWER_LIT, 0, 0, 0, IDB_CONTROL_POWER_MASK, 0, 0, 0);
     CRect client;
     GetClientRect(&client);
     const CRect frame(4, 40, 4 + static_cast<int>(client.Width() * 0.25), 260);
@@ -101,10 +107,15 @@ void COrmixFormDelay_ActiveSpeaker::LayOut(int)
     const int W = client.Width();
     const UINT tone = ToneShown() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     const UINT meters = MetersShown() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+    // Each column of four stays inside its group's frame.
+    const int column = 4 * 32;
+    const int modeTop = ColumnTop(135, column, m_boxMode.GetSafeHwnd() != NULL ? ChildRect(m_boxMode) : CRect());
+    const int highPassTop =
+        ColumnTop(395, column, m_boxHighPass.GetSafeHwnd() != NULL ? ChildRect(m_boxHighPass) : CRect());
     for (int i = 0; i < 4; ++i)
     {
-        MoveChild(m_btnMode[i], static_cast<int>(W * 0.05), 135 + 32 * i, 31, 32, tone);
-        MoveChild(m_btnHighPass[i], static_cast<int>(W * 0.05), 395 + 32 * i, 31, 32, tone);
+        MoveChild(m_btnMode[i], static_cast<int>(W * 0.05), modeTop + 32 * i, 31, 32, tone);
+        MoveChild(m_btnHighPass[i], static_cast<int>(W * 0.05), highPassTop + 32 * i, 31, 32, tone);
     }
     MoveChild(m_boxMode, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | tone);
     MoveChild(m_boxHighPass, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | tone);
@@ -225,14 +236,17 @@ void COrmixFormDelay_ActiveSpeaker::PaintSurface(Graphics& g, int W, int H)
         {
             CxSkinButton& button = group == 0 ? m_btnMode[i] : m_btnHighPass[i];
             const wchar_t* label = group == 0 ? MODE_LABELS[i] : HIGHPASS_LABELS[i];
+            CSxGroupBox& frame = group == 0 ? m_boxMode : m_boxHighPass;
             if (button.GetSafeHwnd() == NULL)
                 continue;
-            CRect rc;
-            button.GetWindowRect(&rc);
-            ScreenToClient(&rc);
+            const CRect rc = ChildRect(button);
+            const CRect f = frame.GetSafeHwnd() != NULL ? ChildRect(frame) : CRect();
+            const RectF owner(static_cast<REAL>(f.left), static_cast<REAL>(f.top), static_cast<REAL>(f.Width()),
+                              static_cast<REAL>(f.Height()));
             RectF box;
             g.MeasureString(label, -1, font.get(), PointF(0, 0), &box);
             texttrace::DrawString(g, label, -1, font.get(),
-                                  PointF(static_cast<REAL>(rc.right + 4), rc.top + (rc.Height() - box.Height) / 2), &white);
+                                  PointF(static_cast<REAL>(rc.right + 4), rc.top + (rc.Height() - box.Height) / 2), &white,
+                                  f.IsRectEmpty() ? nullptr : &owner);
         }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AppServices.h"
+#include "ControlPopupShared.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceDataManager.h"
 #include "DeviceMessages.h"
@@ -160,11 +161,7 @@ BOOL COrmixFormDelay_QT7658::OnInitDialog()
     wcscpy_s(lf.lfFaceName, L"Arial");
     m_fontCell.CreateFontIndirect(&lf);
 
-    m_btnClose.SetFont(&m_fontCell);
-    RECT caption = {0, 0, 48, 48};
-    // The close button has no skin pictures yet: it keeps the plain face and
-    // its default caption colour, which stays readable on it.
-    m_btnClose.Set_TextPos(caption);
+    SkinCloseButton(m_btnClose, &m_fontCell);
 
     if (m_cellBypass.GetSafeHwnd() != NULL)
     {
