@@ -23,7 +23,8 @@ COLORREF CCalendarCell::StateColor(int state)
     switch (state) {
     case 0: return RGB(255, 198, 198);
     case 1: return RGB(0, 0, 255);
-    case 2: return RGB(255, 0, 0);
+    // The red of a switch that is on, dark enough for its white caption (4.5:1).
+    case 2: return RGB(224, 0, 0);
     case 3: return RGB(128, 255, 0);
     case 4: return RGB(0, 0, 0);
     default: return RGB(192, 192, 192);

@@ -57,6 +57,7 @@ CUICanvasPreset::CUICanvasPreset()
 CUICanvasPreset::~CUICanvasPreset()
 {
     m_editFont.DeleteObject();
+    m_labelFont.DeleteObject();
     for (CUIObjectButtonPreset* tile : m_tiles)
         tile->Release();
     m_tiles.clear();
@@ -100,6 +101,12 @@ int CUICanvasPreset::OnCreate(LPCREATESTRUCT lpCreateStruct)
     wcscpy(lf.lfFaceName, L"굴림체");
     m_editFont.CreateFontIndirect(&lf);
     m_nameEdit.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_editFont.GetSafeHandle()), TRUE);
+    // The label's text whole in its place: a font small enough for it.
+    LOGFONT labelFont = {};
+    labelFont.lfHeight = -kNameLabelPixels;
+    wcscpy(labelFont.lfFaceName, L"Arial");
+    m_labelFont.CreateFontIndirect(&labelFont);
+    m_nameLabel.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_labelFont.GetSafeHandle()), TRUE);
     m_nameEdit.SendMessage(EM_LIMITTEXT, 32, 0);
     m_scrollBar.Create(SBS_VERT | WS_CHILD | WS_VISIBLE, CRect(k.right - 38, k.top + 14, k.right - 18, k.bottom - 60),
                        this, kScrollBarId);
@@ -212,7 +219,8 @@ void CUICanvasPreset::DrawPage(Graphics* g)
         Font font(&family, 32.0f, FontStyleRegular, UnitPixel);
         RectF box;
         g->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
-        SolidBrush blue{Color(0xFF3737FF)};
+        // The page's blue, light enough to read on the dark page (4.5:1).
+        SolidBrush blue{Color(0xFF7373FF)};
         g->SetTextRenderingHint(TextRenderingHintAntiAlias);
         texttrace::DrawString(*g, caption, caption.GetLength(), &font,
                               PointF((client.Width() - 2) / 2 + client.left - box.Width / 2,

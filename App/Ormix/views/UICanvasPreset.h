@@ -28,6 +28,7 @@ public:
     enum {
         kWindowId = 5700,
         kNameLabelId = 5750,
+        kNameLabelPixels = 14,
         kNameEditId = 5800,
         kScrollBarId = 5900,
         kPresetCount = 240,
@@ -103,6 +104,7 @@ protected:
     CStatic m_nameLabel;
     CEdit m_nameEdit;
     CFont m_editFont;
+    CFont m_labelFont;
     Gdiplus::PointF m_scrollOffset;
     Gdiplus::RectF m_contentRect;
     Gdiplus::RectF m_viewRect;

@@ -1,5 +1,7 @@
 #include "UIObjectButtonDevice.h"
 
+#include <algorithm>
+
 #include "AppServices.h"
 #include "ButtonPainting.h"
 #include "TileTextLayout.h"
@@ -14,6 +16,12 @@ namespace {
 const int kCornerRadius = 24;
 // Room kept between a caption line and the tile's sides, inside its frame.
 const float kTextInset = 4.0f;
+// The smallest a tile's caption is drawn before it is wrapped.
+const float kSmallestTextSize = 8.0f;
+// How far above the rectangle's bottom a channel tile's caption ends: clear of the frame.
+const float kFrameClearance = 4.0f;
+// The caption's colour on the light grey of a disconnected tray tile.
+const ARGB kTextOnGrey = 0xFF202020;
 
 RectF Inflated(const RectF& r, float by)
 {
@@ -128,30 +136,39 @@ void CUIObjectButtonDevice::BuildShape(GraphicsPath& path, bool& pictureDrawn, G
 }
 
 void CUIObjectButtonDevice::DrawTileText(Graphics* graphics, const RectF& around, bool centredVertically,
-                                         bool atBottom)
+                                         bool atBottom, ARGB colour)
 {
     const CString text = GetText();
     if (text.IsEmpty())
         return;
     FontFamily family(GetTextFontName());
-    Font font(&family, GetTextFontSize(), GetTextFontStyle(), static_cast<Unit>(GetTextUnit()));
-    SolidBrush brush{Color(GetTextColor())};
+    SolidBrush brush{Color(colour != 0 ? colour : GetTextColor())};
     StringFormat format;
     graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(GetTextRenderHint()));
     // Line by line: a line break is never handed to the text drawing, which
-    // may show it as a box, and a line too wide for the tile is cut with "..."
-    // rather than running past the tile's sides.
-    auto width = [&](const CString& line) {
+    // may show it as a box. A caption too wide for the tile is drawn smaller,
+    // then wrapped, and only as a last resort cut with "...", rather than
+    // running past the tile's sides.
+    const Unit unit = static_cast<Unit>(GetTextUnit());
+    auto measure = [&](const CString& line, float size) {
+        Font sized(&family, size, GetTextFontStyle(), unit);
         RectF box;
-        graphics->MeasureString(line, line.GetLength(), &font, PointF(0, 0), &format, &box);
+        graphics->MeasureString(line, line.GetLength(), &sized, PointF(0, 0), &format, &box);
         return box.Width;
     };
-    const std::vector<CString> lines = FitTileLines(text, around.Width - 2 * kTextInset, width);
+    const float size = GetTextFontSize();
+    const TileText fitted =
+        FitTileText(text, around.Width - 2 * kTextInset, size, std::min(size, kSmallestTextSize), measure);
+    const std::vector<CString>& lines = fitted.lines;
+    Font font(&family, fitted.size, GetTextFontStyle(), unit);
+    auto width = [&](const CString& line) { return measure(line, fitted.size); };
     const float lineHeight = font.GetHeight(graphics);
     const float height = lineHeight * static_cast<float>(lines.size());
     float y = around.Y + around.Height / 2 - height / 2;
+    // At the bottom, the caption ends above the tile's frame (drawn 2 inside
+    // its rectangle), so that the frame's line never runs through it.
     if (!centredVertically && atBottom)
-        y = around.Y - 2 + around.Height - height;
+        y = around.Y + around.Height - kFrameClearance - height;
     const GraphicsState state = graphics->Save();
     graphics->SetClip(around, CombineModeIntersect);
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);
@@ -189,7 +206,8 @@ void CUIObjectButtonDevice::DrawDisabled(Graphics* graphics)
     BuildShape(path, pictureDrawn, graphics);
     if (!pictureDrawn && path.GetPointCount() > 0)
         FillGradientPath(graphics, path, 0xFFF5F5F5, 0xFFA9A9A9);
-    DrawTileText(graphics, GetPosition(), m_channel == -1, true);
+    // The tray tile's caption lies on the light grey: dark, to read on it.
+    DrawTileText(graphics, GetPosition(), m_channel == -1, true, m_channel == -1 ? kTextOnGrey : 0);
 }
 
 void CUIObjectButtonDevice::DrawDown(Graphics* graphics)

@@ -45,11 +45,12 @@ protected:
     // The tile's shape inside P: rectangle I (P narrowed by 12, 2 up), and
     // whether the picture fills it instead of a path.
     void BuildShape(Gdiplus::GraphicsPath& path, bool& pictureDrawn, Gdiplus::Graphics* graphics);
-    // The text's lines, each centred horizontally in the rectangle and cut
-    // with "..." where wider than it, nothing drawn outside it; the block
-    // centred vertically, or (atBottom) ending at the rectangle's bottom.
+    // The text's lines, each centred horizontally in the rectangle and fitted to
+    // its width (FitTileText), nothing drawn outside it; the block centred
+    // vertically, or (atBottom) ending at the rectangle's bottom. colour: the
+    // caption's colour where it is not the text record's (0: the record's).
     void DrawTileText(Gdiplus::Graphics* graphics, const Gdiplus::RectF& around, bool centredVertically,
-                      bool atBottom);
+                      bool atBottom, Gdiplus::ARGB colour = 0);
 
     CDeviceInstanceEx m_device;
     int m_channel;

@@ -98,9 +98,9 @@ const wchar_t* CUIObjectChartDelayMeter::EntryLogName() const
     return L"CUIObjectChartDelayMeter::OnLButtonDblClk %s(%f)";
 }
 
-const wchar_t* CUIObjectChartDelayMeter::EntryCaption() const
+CString CUIObjectChartDelayMeter::EntryCaption() const
 {
-    return m_owner != NULL ? L"" : L"Delay";
+    return BlockName(L"Delay");
 }
 
 } // namespace UXK

@@ -29,7 +29,7 @@ protected:
     CString EntryMask() const override;
     float EntryToValue(float typed) const override;
     const wchar_t* EntryLogName() const override;
-    const wchar_t* EntryCaption() const override;
+    CString EntryCaption() const override;
 };
 
 } // namespace UXK

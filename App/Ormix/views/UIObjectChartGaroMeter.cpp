@@ -123,7 +123,7 @@ const wchar_t* CUIObjectChartGaroMeter::EntryLogName() const
     return L"CUIObjectChartGaroMeter::OnLButtonDblClk %s(%f)";
 }
 
-const wchar_t* CUIObjectChartGaroMeter::EntryCaption() const
+CString CUIObjectChartGaroMeter::EntryCaption() const
 {
     return L"Limiter";
 }

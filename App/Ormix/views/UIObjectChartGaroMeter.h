@@ -32,7 +32,7 @@ protected:
     CString BoxText(float value) const override;
     CString EntryMask() const override;
     const wchar_t* EntryLogName() const override;
-    const wchar_t* EntryCaption() const override;
+    CString EntryCaption() const override;
     // Vertical centre of the chart's row.
     float CentreY() const { return m_frame.Y + m_scale.Height / 2; }
 };

@@ -257,9 +257,19 @@ const wchar_t* CUIObjectChartSeroMeter::EntryLogName() const
     return L"CUIObjectChartSeroMeter::OnLButtonDblClk %s(%f)";
 }
 
-const wchar_t* CUIObjectChartSeroMeter::EntryCaption() const
+CString CUIObjectChartSeroMeter::BlockName(const wchar_t* fallback) const
 {
-    return m_owner != NULL ? L"" : L"Level";
+    CString name = m_strName;
+    const int unit = name.Find(L'(');
+    if (unit >= 0)
+        name = name.Left(unit);
+    name.Trim();
+    return name.IsEmpty() ? CString(fallback) : name;
+}
+
+CString CUIObjectChartSeroMeter::EntryCaption() const
+{
+    return BlockName(L"Level");
 }
 
 void CUIObjectChartSeroMeter::OnLButtonDblClk(CWnd*, UINT, UINT, LPARAM lParam)

@@ -56,7 +56,11 @@ protected:
     virtual CString EntryMask() const;
     virtual float EntryToValue(float typed) const;
     virtual const wchar_t* EntryLogName() const;
-    virtual const wchar_t* EntryCaption() const;
+    // The keypad's caption: the block the chart sets, from its name ("Level(dB)"
+    // gives "Level"), as the other charts' keypads name theirs.
+    virtual CString EntryCaption() const;
+    // The chart's name without its unit; fallback when that leaves nothing.
+    CString BlockName(const wchar_t* fallback) const;
     // Places the knob at the value and updates the texts.
     void PlaceKnob();
     // A new knob standing at p, and its text pattern (taking the index).

@@ -47,7 +47,8 @@ void DrawCell(CCalendarCell& cell, Surface& s, int w, int h, UINT state = 0)
 TEST(CalendarCell, StatesPickTheirColours)
 {
     const struct { int state; COLORREF colour; } table[] = {
-        {0, RGB(255, 198, 198)}, {1, RGB(0, 0, 255)}, {2, RGB(255, 0, 0)}, {3, RGB(128, 255, 0)},
+        // State 2's red is dark enough for the white caption of a switch that is on.
+        {0, RGB(255, 198, 198)}, {1, RGB(0, 0, 255)}, {2, RGB(224, 0, 0)}, {3, RGB(128, 255, 0)},
         {4, RGB(0, 0, 0)},       {5, RGB(192, 192, 192)}, {-1, RGB(192, 192, 192)}, {1000, RGB(192, 192, 192)},
     };
     for (const auto& t : table) {
@@ -94,7 +95,7 @@ TEST(CalendarCell, SwitchCellsDrawOnAndOffTheSameWay)
     Surface off(60, 24, RGB(0, 0, 0));
     DrawCell(cell, off, 60, 24);
     // Same layout, other fill: a corner pixel of the fill and the caption's place agree but for colour.
-    EXPECT_EQ(RGB(255, 0, 0), on.At(2, 2));
+    EXPECT_EQ(RGB(224, 0, 0), on.At(2, 2));
     EXPECT_EQ(RGB(0, 0, 255), off.At(2, 2));
     int inkOn = 0, inkOff = 0;
     for (int x = 1; x < 59; ++x)

@@ -266,13 +266,14 @@ TEST_F(CanvasWindowTest, TheKeypadShowsTheValueInTheChartsUnitAndCommitsWhatWasT
         float start, typed;
         INT_PTR result;
         const wchar_t* mask;
+        const wchar_t* caption;   // the block the chart sets, from its name
         float shown, stored;
         LPARAM posted;   // -1: nothing posted
     } cases[] = {
-        {bass.get(), 2, 15, IDOK, L"&##", 2, 10, 15},            // clamped, the post carries what was typed
-        {bass.get(), 2, 7, IDCANCEL, L"&##", 2, 2, -1},
-        {delay.get(), 10, 99.84f, IDOK, L"###.##", 0.2f, 4800, 4800},
-        {delay.get(), 10, 0.01f, IDOK, L"###.##", 0.2f, 1, 1},
+        {bass.get(), 2, 15, IDOK, L"&##", L"Bass", 2, 10, 15},            // clamped, the post carries what was typed
+        {bass.get(), 2, 7, IDCANCEL, L"&##", L"Bass", 2, 2, -1},
+        {delay.get(), 10, 99.84f, IDOK, L"###.##", L"Delay", 0.2f, 4800, 4800},
+        {delay.get(), 10, 0.01f, IDOK, L"###.##", L"Delay", 0.2f, 1, 1},
     };
     for (const Case& c : cases) {
         auto* chart = static_cast<CUIObjectChartSeroMeter*>(c.canvas->GetChart());
@@ -284,7 +285,7 @@ TEST_F(CanvasWindowTest, TheKeypadShowsTheValueInTheChartsUnitAndCommitsWhatWasT
         chart->OnLButtonDblClk(c.canvas, WM_LBUTTONDBLCLK, 0,
                                MAKELPARAM(static_cast<int>(box.X) + 2, static_cast<int>(box.Y) + 2));
         EXPECT_STREQ(FakeKeypad::s_mask, c.mask);
-        EXPECT_STREQ(FakeKeypad::s_caption, L"");
+        EXPECT_STREQ(FakeKeypad::s_caption, c.caption);
         EXPECT_NEAR(FakeKeypad::s_shown, c.shown, 1e-4) << c.typed;
         EXPECT_FLOAT_EQ(chart->GetStoredValue(), c.stored) << c.typed;
         MSG msg;

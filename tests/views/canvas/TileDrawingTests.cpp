@@ -133,6 +133,36 @@ TEST(DeviceTileText, LinesAreSplitAndCutToTheTilesWidth)
     EXPECT_TRUE(FitTileLines(L"ABCDEF", 20.0f, measure) == std::vector<CString>{L""});  // not even "..." fits
 }
 
+TEST(DeviceTileText, ACaptionIsDrawnSmallerThenWrappedBeforeItIsCut)
+{
+    // A character is as wide as the font is large: a width of 60 holds six of size 10.
+    auto measure = [](const CString& line, float size) { return size * static_cast<float>(line.GetLength()); };
+    struct Row {
+        const wchar_t* text;
+        float smallest;              // the smallest size allowed
+        float size;                  // drawn at
+        std::vector<CString> lines;  // as drawn
+    } rows[] = {
+        {L"QT7658", 4.0f, 10.0f, {L"QT7658"}},                          // fits as it is
+        {L"InputName_1", 4.0f, 5.0f, {L"InputName_1"}},                 // 11 at 5.5 do not fit, 11 at 5 do
+        {L"QT Mid\r\nN/A", 4.0f, 10.0f, {L"QT Mid", L"N/A"}},
+        {L"Pulpit Mic Stand", 4.0f, 4.0f, {L"Pulpit Mic", L"Stand"}},    // wrapped at blanks at the smallest size
+        {L"ABCDEFGHIJKLMNOPQRST", 4.0f, 4.0f, {L"ABCDEFGHIJKLMNO", L"PQRST"}},  // no blank: between characters
+        {L"\xD55C\xAE00\xC774\xB984 \xC785\xB2C8\xB2E4", 10.0f, 10.0f, {L"\xD55C\xAE00\xC774\xB984", L"\xC785\xB2C8\xB2E4"}},
+    };
+    for (const Row& r : rows) {
+        const TileText fitted = FitTileText(r.text, 60.0f, 10.0f, r.smallest, measure);
+        CStringA shown;
+        for (const CString& line : fitted.lines)
+            shown += "[" + CStringA(line) + "]";
+        EXPECT_FLOAT_EQ(fitted.size, r.size) << shown.GetString();
+        EXPECT_TRUE(fitted.lines == r.lines) << shown.GetString();
+    }
+    // Only what no line of its own holds is cut: one character wider than the tile.
+    const TileText tiny = FitTileText(L"AB", 5.0f, 10.0f, 8.0f, measure);
+    EXPECT_TRUE(tiny.lines == (std::vector<CString>{L"", L""})) << tiny.lines.size();
+}
+
 TEST(DeviceTileText, ALongCaptionStaysInsideItsTile)
 {
     const wchar_t* caption = L"QT7658TK-LONG-MODEL - 4 CH\r\nA very long channel name\r\nN/A";
