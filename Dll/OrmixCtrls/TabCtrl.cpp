@@ -198,6 +198,17 @@ void TabCtrl::SetSel(HTAB handle)
     Update(true);
 }
 
+void TabCtrl::MarkSel(HTAB handle)
+{
+    Tab* tab = handle != NULL ? Find(handle) : nullptr;
+    if (handle != NULL && (tab == nullptr || tab->disabled))
+        return;
+    m_sel = tab;
+    if (tab != nullptr)
+        EnsureVisible(handle);
+    Update(true);
+}
+
 HTAB TabCtrl::GetHover() const { return reinterpret_cast<HTAB>(m_hover); }
 
 void TabCtrl::Disable(HTAB handle, bool disable)

@@ -64,6 +64,9 @@ public:
     // tells the owner nothing.
     HTAB GetSel() const;
     void SetSel(HTAB tab);
+    // Marks the tab (NULL: none) as the selected one without showing its window
+    // or moving the focus: for tabs that share one window, as a menu's do.
+    void MarkSel(HTAB tab);
     HTAB GetHover() const;  // the tab under the mouse, NULL when none
     void Disable(HTAB tab, bool disable);
     bool IsDisable(HTAB tab) const;

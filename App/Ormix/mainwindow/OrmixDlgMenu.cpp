@@ -49,6 +49,10 @@ void COrmixDlg::LoadMenuPage(int page)
             ::ShowWindow(wnd, SW_SHOW);
         }
     }
+    // The highlight shows the page's function, not the place last pressed: on
+    // a new page nothing is pressed yet, and the home page's function is "Home".
+    if (page != m_nMenuPage)
+        m_tabTaskbar.MarkSel(page == 0 ? m_tabTaskbar.GetTab(0) : NULL);
     m_nMenuPage = page;
     m_tabTaskbar.Update(true);
 }

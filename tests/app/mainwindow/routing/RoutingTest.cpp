@@ -371,6 +371,44 @@ TEST_F(MainRouting, CommandButtonsReachOnlyTheSelectedPage)
     EXPECT_EQ(dlg.m_tabTaskbar.GetTab(3), dlg.m_tabTaskbar.GetSel());
 }
 
+// The task bar's highlight stands for the page's function, not for the place
+// last pressed: a new page shows nothing pressed, the home page "Home", and a
+// command button stays highlighted on its own page.
+TEST_F(MainRouting, TheMenuHighlightFollowsThePagesFunction)
+{
+    Select(PROCESSOR, 1, 0);
+    auto highlighted = [&] { return dlg.m_tabTaskbar.GetIndex(dlg.m_tabTaskbar.GetSel()); };
+    const struct
+    {
+        int button;      // pressed on the page the step before left
+        int page;        // the page then shown
+        int highlight;   // the highlighted button, -1 for none
+    } steps[] = {
+        {5, 5, -1},   // "Group"
+        {8, 0, 0},    // "Group Exit": "Home", not "I/O Config" in its place
+        {1, 1, -1},   // "Import/Export": not "Import/Export Exit" in its place
+        {1, 0, 0},    // "Import/Export Exit"
+        {2, 2, -1},   // "Save/Recall"
+        {8, 10, -1},  // "Preset"
+        {8, 2, -1},   // "Preset Exit"
+    };
+    dlg.LoadMenuPage(0);
+    for (const auto& step : steps)
+    {
+        Press(step.button);
+        ExpectMenuPage(step.page);
+        EXPECT_EQ(step.highlight, highlighted()) << "after button " << step.button << " to page " << step.page;
+    }
+    // A command button of the page stays highlighted where it was pressed.
+    dlg.ShowChannelPages(0, rig.Instance(PROCESSOR), 1, 0);
+    dlg.m_tabbarList.SelectByAlias(L"Input Peq", &dlg.m_tabClient);
+    dlg.LoadMenuPage(11);
+    EXPECT_EQ(-1, highlighted());
+    Press(4);  // "Band Bypass"
+    EXPECT_EQ(11, dlg.m_nMenuPage);
+    EXPECT_EQ(4, highlighted());
+}
+
 TEST_F(MainRouting, GroupTabsAreMadeRenamedAndClosed)
 {
     ASSERT_EQ(9, dlg.m_tabClient.GetCount());
