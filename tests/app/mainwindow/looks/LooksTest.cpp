@@ -34,7 +34,7 @@
 #include "UIObjectChartDeviceListEx.h"
 #include "ViewMessages.h"
 #include "Wait.h"
-#include "resource.h"
+#include "MainWindowResource.h"
 
 extern CSplashWnd* gSplashWnd;
 
@@ -502,9 +502,32 @@ std::vector<Row> Rows()
                            }});
     }
 
-    // The menu pages a user reaches.
+    // The menu pages a user reaches, and the highlight after presses that change the page.
     for (int page : {0, 1, 2, 5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25})
         rows.push_back(MenuRow(page));
+    const struct
+    {
+        const char* name;
+        std::vector<int> buttons;
+    } presses[] = {{"menu-bar.after-group-exit", {5, 8}}, {"menu-bar.after-import-export", {1}}};
+    for (const auto& p : presses)
+    {
+        const std::string name = p.name;
+        const std::vector<int> buttons = p.buttons;
+        rows.push_back(Row{name, true, [=](LooksRun& run) {
+                               run.ShowPage(XE9, 0, MAIN);
+                               for (int b : buttons)
+                               {
+                                   // As the tab control reports a press.
+                                   HTAB tab = run.dlg.m_tabTaskbar.GetTab(b);
+                                   run.dlg.m_tabTaskbar.SetSel(tab);
+                                   run.dlg.OnTabSelected(&run.dlg.m_tabTaskbar, tab);
+                                   LooksRun::Drain();
+                               }
+                               run.Check(name, run.dlg.m_tabTaskbar.GetSafeHwnd());
+                               run.dlg.LoadMenuPage(0);
+                           }});
+    }
     return rows;
 }
 
