@@ -1,5 +1,9 @@
 #include "BandObjectPainting.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "TextTraceGdiplus.h"
 #include "UIGeometry.h"
 
@@ -46,15 +50,29 @@ BOOL DrawTextCentred(Graphics* graphics, const CString& text, CUIObject& object,
         return FALSE;
     const CString name = object.GetTextFontName();
     FontFamily family(name.GetString());
-    Font font(&family, size, object.GetTextFontStyle(), static_cast<Unit>(object.GetTextUnit()));
-    if (font.GetLastStatus() != Ok)
+    const Unit unit = static_cast<Unit>(object.GetTextUnit());
+    std::unique_ptr<Font> font(new Font(&family, size, object.GetTextFontStyle(), unit));
+    if (font->GetLastStatus() != Ok)
         return FALSE;
     SolidBrush brush((Color(color)));
     graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(object.GetTextRenderHint()));
     RectF bounds;
     const int length = text.GetLength();
-    if (graphics->MeasureString(text.GetString(), length, &font, PointF(0.0f, 0.0f), &bounds) != Ok)
+    if (graphics->MeasureString(text.GetString(), length, font.get(), PointF(0.0f, 0.0f), &bounds) != Ok)
         return FALSE;
+    if (fit == TextFit::Shrink && (bounds.Width > box.Width || bounds.Height > box.Height) && bounds.Width > 0 &&
+        bounds.Height > 0) {
+        // From the size the box's share gives, down by half pixels until it fits.
+        const float share = std::min(box.Width / bounds.Width, box.Height / bounds.Height);
+        for (float smaller = std::floor(size * share * 2.0f) / 2.0f; smaller >= 6.0f; smaller -= 0.5f) {
+            font.reset(new Font(&family, smaller, object.GetTextFontStyle(), unit));
+            if (font->GetLastStatus() != Ok ||
+                graphics->MeasureString(text.GetString(), length, font.get(), PointF(0.0f, 0.0f), &bounds) != Ok)
+                return FALSE;
+            if (bounds.Width <= box.Width && bounds.Height <= box.Height)
+                break;
+        }
+    }
     const PointF origin(box.X + box.Width / 2.0f - bounds.Width / 2.0f,
                         box.Y + box.Height / 2.0f - bounds.Height / 2.0f);
     if (fit == TextFit::WithinWidth) {
@@ -64,7 +82,7 @@ BOOL DrawTextCentred(Graphics* graphics, const CString& text, CUIObject& object,
         graphics->SetCompositingQuality(CompositingQualityDefault);
         graphics->SetInterpolationMode(InterpolationModeDefault);
     }
-    return texttrace::DrawString(*graphics, text.GetString(), length, &font, origin, &brush, &box) == Ok;
+    return texttrace::DrawString(*graphics, text.GetString(), length, font.get(), origin, &brush, &box) == Ok;
 }
 
 } // namespace UXK

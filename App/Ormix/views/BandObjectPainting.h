@@ -25,13 +25,15 @@ BOOL RoundRectHitTest(Gdiplus::RectF& probe, const Gdiplus::RectF& shape, float 
 enum class TextFit {
     Always,          // drawn whatever its width
     WithinWidth,     // left out when wider than the box; drawn anti-aliased
+    Shrink,          // at a smaller size where the given one would not fit the box
 };
 
 // Draws the text centred in the box with the Text record's font name, style,
 // unit and rendering hint at the given size, in a solid brush of the colour;
 // measured without a layout box and drawn without a string format. FALSE
 // when nothing was drawn (an empty text, a font that cannot be made, or a
-// text too wide for the fit).
+// text too wide for the fit). Shrink draws at the largest size, in steps of
+// half a pixel down to 6, whose measured box fits the box.
 BOOL DrawTextCentred(Gdiplus::Graphics* graphics, const CString& text, CUIObject& object, float size,
                      Gdiplus::ARGB color, const Gdiplus::RectF& box, TextFit fit = TextFit::Always);
 

@@ -1,5 +1,6 @@
 #include "UICanvasCrossover.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,7 @@
 #include "MainWindowViews.h"
 #include "ModelRules.h"
 #include "PageCanvasFrame.h"
+#include "ReadableColour.h"
 #include "ShownValue.h"
 #include "UIObjectChartCrossover.h"
 #include "ViewMessages.h"
@@ -78,8 +80,15 @@ int CUICanvasCrossover::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!CreateFrame(lpCreateStruct, IDR_JPG_CANVAS_BACKGROUND))
         return -1;
     const CRect r = ShapeOverPageParent(this);
+    // The window settles 80 px shorter than its page (OnSize): the chart is
+    // laid out in what the window shows, or its frequency scale would lie
+    // under the device texts along the bottom edge.
+    CRect page = r;
+    if (GetParent() != NULL)
+        GetParent()->GetClientRect(&page);
+    const int shown = m_backgroundImage != NULL ? std::min(r.Height(), page.Height() - 80) : r.Height();
     RectF chartRect(static_cast<REAL>(r.left), static_cast<REAL>(r.top), static_cast<REAL>(r.Width() - 12),
-                    static_cast<REAL>(r.Height()));
+                    static_cast<REAL>(shown));
     m_xover = new CUIObjectChartCrossover(chartRect, DrawShape::Symbol, m_bandCount, this);
     m_xover->Create(DrawShape::Symbol, chartRect, PointF(0, 0), PointF(40, 80), 6, 5);
     m_xover->SetShapeName(L"Crossover");
@@ -123,8 +132,8 @@ void CUICanvasCrossover::DrawCanvas(Graphics* graphics, int, int)
     DrawFocusRing(graphics, r, CRect(r.left + 1, r.top + 2, r.right - 1, r.bottom - 1), ::GetFocus() == m_hWnd);
     CString caption;
     GetWindowText(caption);
-    DrawCaption(graphics, caption, 32.0f, 0xFF3737FF, static_cast<float>(r.left + r.Width() / 2),
-                static_cast<float>(r.top + 90));
+    DrawCaption(graphics, caption, 32.0f, ReadableColour(0xFF3737FF, 0xFF000000, kTitleContrast),
+                static_cast<float>(r.left + r.Width() / 2), static_cast<float>(r.top + 90));
     IMainWindowViews* views = GetMainWindowViews();
     DrawDeviceTexts(graphics, views->FormatPageCaption(m_device, BLOCK_XOVER, m_channel, m_side),
                     views->FormatPageDeviceId(m_device, m_channel, m_side), r);

@@ -5,6 +5,7 @@
 #include "Loggable.h"
 #include "MainWindowViews.h"
 #include "PageCanvasFrame.h"
+#include "ReadableColour.h"
 #include "ShownValue.h"
 #include "res/ViewPictureIds.h"
 
@@ -210,7 +211,8 @@ void CUICanvasEq::DrawCanvasBase(Graphics* graphics, int width, int height, bool
         GetWindowText(caption);
     // The caption is measured with the hint it is drawn with.
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-    DrawCaption(graphics, caption, 36.0f, 0xFF3737FF, static_cast<REAL>((width - 2) / 2), 90.0f);
+    DrawCaption(graphics, caption, 36.0f, ReadableColour(0xFF3737FF, kCanvasBackground, kTitleContrast),
+                static_cast<REAL>((width - 2) / 2), 90.0f);
     IMainWindowViews* views = GetMainWindowViews();
     DrawDeviceTexts(graphics, views->FormatPageCaption(m_device, m_kind.captionBlock, m_channel, m_side),
                     views->FormatPageDeviceId(m_device, m_channel, m_side), CRect(0, 0, width, height));

@@ -11,6 +11,7 @@
 #include "Loggable.h"
 #include "ModelRules.h"
 #include "PageCanvasFrame.h"
+#include "ReadableColour.h"
 #include "ShownValue.h"
 #include "UIObjectChartGaroMeter.h"
 #include "UIObjectChartLimiter.h"
@@ -175,7 +176,13 @@ void CUICanvasLimiter::DrawCanvas(Graphics* graphics, int, int)
     DrawFocusRing(graphics, CRect(0, 2, w, h), CRect(1, 3, w - 2, h - 2), ::GetFocus() == m_hWnd);
     CString caption;
     GetWindowText(caption);
-    DrawCaption(graphics, caption, 36.0f, 0xD03737FF, w / 2.0f, 40.0f);
+    // The title's blue made light enough to read on the picture behind it.
+    if (m_titleColour == 0 || m_titleBehind != m_backgroundImage) {
+        m_titleBehind = m_backgroundImage;
+        const ARGB behind = MeanColour(m_backgroundImage, Rect(w / 2 - 80, 40 - client.top, 160, 44));
+        m_titleColour = ReadableColour(0xD03737FF, behind, kTitleContrast);
+    }
+    DrawCaption(graphics, caption, 36.0f, m_titleColour, w / 2.0f, 40.0f);
     for (CUIObjectChartMeter* chart : Charts())
         chart->Draw(graphics);
     graphics->Restore(state);

@@ -83,6 +83,9 @@ private:
     short m_sentAttack;
     BYTE m_sentDecay;
     CChangeRunner m_runner;
+    // The title's colour and the picture it was made readable on.
+    Gdiplus::ARGB m_titleColour = 0;
+    Gdiplus::Bitmap* m_titleBehind = nullptr;
 };
 
 } // namespace UXK

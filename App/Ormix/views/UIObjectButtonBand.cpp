@@ -1,6 +1,7 @@
 #include "UIObjectButtonBand.h"
 
 #include "BandObjectPainting.h"
+#include "ReadableColour.h"
 #include "UIGeometry.h"
 
 using namespace Gdiplus;
@@ -117,8 +118,10 @@ void CUIObjectButtonBand::DrawFocus(Graphics* graphics)
 
 void CUIObjectButtonBand::DrawNumber(Graphics* graphics)
 {
-    DrawTextCentred(graphics, GetText(), *this, GetTextFontSize(), GetTextColor(), GetPosition(),
-                    TextFit::WithinWidth);
+    // The text record's colour (half-transparent white unless a chart sets
+    // one) is made readable on the disc's opaque colour.
+    const ARGB colour = ReadableColour(GetTextColor(), GetFillColor() | 0xFF000000);
+    DrawTextCentred(graphics, GetText(), *this, GetTextFontSize(), colour, GetPosition(), TextFit::WithinWidth);
 }
 
 } // namespace UXK

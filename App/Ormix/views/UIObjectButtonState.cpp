@@ -4,6 +4,7 @@
 
 #include "AppServices.h"
 #include "BandObjectPainting.h"
+#include "ReadableColour.h"
 
 using namespace Gdiplus;
 
@@ -96,8 +97,12 @@ void CUIObjectButtonState::DrawPanel(Graphics* graphics, BOOL down)
     const float size = down ? 14.0f : 12.0f;
     SetTextColor(0xFFFFFFFF);
     SetTextFontSize(size);
-    DrawTextCentred(graphics, FormatValueText(down), *this, size, 0xFFFFFFFF, upper);
-    DrawTextCentred(graphics, FormatStateText(), *this, size, 0xFFFFFFFF, lower);
+    // White, or as light as reads on the box's colour over the chart's black;
+    // a value too wide for the box ("20000") in a smaller font.
+    const ARGB behind = SeenOver(down ? (GetFillColor() | 0xFF000000) : GetFillColor(), 0xFF000000);
+    const ARGB text = ReadableColour(0xFFFFFFFF, behind);
+    DrawTextCentred(graphics, FormatValueText(down), *this, size, text, upper, TextFit::Shrink);
+    DrawTextCentred(graphics, FormatStateText(), *this, size, text, lower, TextFit::Shrink);
 }
 
 void CUIObjectButtonState::DrawNormal(Graphics* graphics)

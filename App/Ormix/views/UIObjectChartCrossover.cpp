@@ -8,6 +8,7 @@
 #include "BandTables.h"
 #include "DSPFilters.h"
 #include "FilterChartCrossover.h"
+#include "LabelRow.h"
 #include "Loggable.h"
 #include "TextTraceGdiplus.h"
 #include "UIObjectButtonBand.h"
@@ -23,6 +24,7 @@ namespace {
 const int kMaxLevelLines = 4096;
 const float kKnobHalf = 15.0f;
 const float kEpsilon = 1.1920929e-7f;
+const wchar_t* const kFrequencyTitle = L"Freq (Hz)";
 
 enum { ModeLowPass = 1, ModeBandPass = 2, ModeHighPass = 3, ModeAllPass = 4 };
 
@@ -58,7 +60,7 @@ CUIObjectChartCrossover::CUIObjectChartCrossover(RectF& rect, DrawShape shape, i
       m_textColor(0xFF000000),
       m_labelColor(0xFF949494),
       m_gridColor(0xDE323334),
-      m_fontSize(12.0f)
+      m_fontSize(12.0f), m_titleRight(-1)
 {
     for (int i = 0; i < kFrequencySegments; ++i)
         m_axis[i] = FrequencyAxisTable[i];
@@ -148,6 +150,7 @@ void CUIObjectChartCrossover::Create(DrawShape, const RectF& rect, const PointF&
     m_labelColor = 0xFF949494;
     m_gridColor = 0xDE323334;
     m_fontSize = 12.0f;
+    m_titleRight = -1;
     m_plotWidth = (std::isfinite(m_plot.Width) && m_plot.Width > 0 && m_plot.Width < 1e6f)
                       ? static_cast<int32_t>(m_plot.Width)
                       : 0;
@@ -268,6 +271,7 @@ void CUIObjectChartCrossover::CreateClient()
                               static_cast<int>(m_bands.size()));
         chart->BuildResponse();
     }
+    LayOutLabels();
 }
 
 CFilterChartCrossover* CUIObjectChartCrossover::BandChart(size_t band) const
@@ -307,6 +311,36 @@ void CUIObjectChartCrossover::CentreLabelOn(size_t band)
     RectF l = b.Label->GetPosition();
     l.X = k.X + k.Width / 2 - l.Width / 2;
     b.Label->SetPosition(l);
+    LayOutLabels();
+}
+
+void CUIObjectChartCrossover::LayOutLabels()
+{
+    // The labels the mode shows stand side by side over their knobs, right of
+    // the "Freq (Hz)" title and inside the frame, whose clip would cut them.
+    std::vector<CUIObjectButtonState*> labels;
+    std::vector<float> wanted;
+    float width = 0;
+    for (size_t b = 0; b < m_bands.size() && b < 2; ++b) {
+        const bool shown = m_bandtype == ModeBandPass || (m_bandtype == ModeLowPass && b == 0) ||
+                           (m_bandtype == ModeHighPass && b == 1);
+        if (!shown || m_bands[b].Knob == NULL || m_bands[b].Label == NULL)
+            continue;
+        const RectF k = m_bands[b].Knob->GetPosition();
+        width = m_bands[b].Label->GetPosition().Width;
+        labels.push_back(m_bands[b].Label);
+        wanted.push_back(k.X + k.Width / 2 - width / 2);
+    }
+    if (m_titleRight < 0)
+        m_titleRight = m_plot.X + ArialTextWidth(kFrequencyTitle, m_fontSize);
+    const float gap = 2;
+    const LabelRow row = PlaceLabelRow(wanted, width, gap, m_titleRight + gap, m_frame.X + m_frame.Width - gap);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        RectF l = labels[i]->GetPosition();
+        l.X = row.left[i];
+        l.Width = row.width;
+        labels[i]->SetPosition(l);
+    }
 }
 
 void CUIObjectChartCrossover::PlaceKnob(size_t band, float x, float y)
@@ -337,6 +371,8 @@ void CUIObjectChartCrossover::SetCrossover(const CrossoverParam& in)
     zeroGain = zeroQ = 0;
     CentreLabelOn(1);
     m_bands[1].Label->ExchangeValues(m_freqLow, zeroGain, zeroQ, TRUE);
+    // The mode decides which labels stand in the row.
+    LayOutLabels();
     BandChart(0)->BuildResponse();
     BandChart(1)->BuildResponse();
 }
@@ -459,25 +495,33 @@ void CUIObjectChartCrossover::DrawGrid(Graphics* g)
 
     FontFamily family(L"Arial");
     Font font(&family, m_fontSize, FontStyleRegular, UnitPixel);
-    StringFormat format;
-    format.SetAlignment(StringAlignmentFar);
-    format.SetLineAlignment(StringAlignmentFar);
     SolidBrush brush{Color(m_labelColor)};
     g->SetTextRenderingHint(TextRenderingHintAntiAlias);
-    auto draw = [&](const CString& text, float x, float y) {
-        if (!text.IsEmpty())
-            texttrace::DrawString(*g, text, text.GetLength(), &font, RectF(x, y, 0, 0), &format, &brush);
+    // Each text at a point, aligned to it as asked (near: left or top, far:
+    // right or bottom, centre).
+    auto draw = [&](const CString& text, float x, float y, StringAlignment across, StringAlignment down) {
+        if (text.IsEmpty())
+            return;
+        StringFormat format;
+        format.SetAlignment(across);
+        format.SetLineAlignment(down);
+        texttrace::DrawString(*g, text, text.GetLength(), &font, RectF(x, y, 0, 0), &format, &brush);
     };
     const float l = m_plot.X, t = m_plot.Y, h = m_plot.Height;
     const int n = LevelLineCount();
     const int every = static_cast<int>(m_levelDivisions);
     const float s = h / (m_levelStep * m_levelDivisions);
+    // Level labels on their lines, ending clear of a knob on the plot's left
+    // edge (a label far aligned 25 px out stood half a step above its line
+    // and ran off the window's edge); frequency labels centred under their lines.
     for (int i = 0; i <= n && every > 0; ++i)
         if (i % every == 0)
-            draw(LevelLabel(i, n, m_levelDivisions), l - 25, t + i * s - s / 2);
+            draw(LevelLabel(i, n, m_levelDivisions), l - kKnobHalf - 1, t + i * s, StringAlignmentFar,
+                 StringAlignmentCenter);
     for (const GridLine& line : m_gridLines)
-        draw(FrequencyLabel(line), line.x1 - 10, t + h + 5);
-    draw(L"Freq (Hz)", l, 13);
+        draw(FrequencyLabel(line), line.x1, t + h + 5, StringAlignmentCenter, StringAlignmentNear);
+    // The title above the plot's left end, whole inside the window.
+    draw(kFrequencyTitle, l, 4, StringAlignmentNear, StringAlignmentNear);
 }
 
 std::deque<size_t> CUIObjectChartCrossover::ActiveBands() const

@@ -86,7 +86,10 @@ private:
     static POINT ClientCursor(CWnd* window);
     void InvalidateOwner();
     void PostOwner(UINT message, int band);
+    // The band's label centred over its knob, then the row laid out.
     void CentreLabelOn(size_t band);
+    // The labels the mode shows side by side, each as near its knob as the other allows.
+    void LayOutLabels();
     void PlaceKnob(size_t band, float x, float y);
 
     std::deque<BandRecord> m_bands;
@@ -107,6 +110,7 @@ private:
     Gdiplus::ARGB m_labelColor;
     Gdiplus::ARGB m_gridColor;
     float m_fontSize;
+    float m_titleRight;   // right edge of "Freq (Hz)"; below 0 until measured
     Gdiplus::GraphicsPath m_rowPath;
     Gdiplus::GraphicsPath m_columnPath;
     Gdiplus::GraphicsPath m_borderPath;

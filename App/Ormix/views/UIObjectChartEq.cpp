@@ -20,6 +20,8 @@ const float kQStrip = 72.0f;
 const ARGB kGridColor = 0xFF4B4B4B;
 const ARGB kLineColor = 0xFFEBEBEB;
 const ARGB kSelectedCurve = 0xFF5A5AFF;
+// Half a knob and a pixel.
+const float kKnobClearance = 16.0f;
 } // namespace
 
 CUIObjectChartEq::CUIObjectChartEq(const EqChartKind& kind, const RectF& rect, DrawShape shape, unsigned bandCount,
@@ -30,7 +32,7 @@ CUIObjectChartEq::CUIObjectChartEq(const EqChartKind& kind, const RectF& rect, D
       m_fLevelDivisions(5.0f), m_fShiftX(0.0f), m_textColor(0xFF949494), m_fFontSize(12.0f),
       m_pLevelPath(new GraphicsPath(FillModeAlternate)), m_pFrequencyPath(new GraphicsPath(FillModeAlternate)),
       m_pBorderPath(new GraphicsPath(FillModeAlternate)), m_pRegistry(new FilterChartRegistry()),
-      m_commandRunning(false), m_abandoned(false), m_nGridGeneration(0)
+      m_commandRunning(false), m_abandoned(false), m_nGridGeneration(0), m_nHeldLabel(-1), m_fLegendRight(-1.0f)
 {
     m_strName = kind.objectName;
     // A table holds 17 rows: a chart never shows more bands than that.
@@ -68,6 +70,8 @@ void CUIObjectChartEq::Create(DrawShape, const RectF& rect, const PointF& offset
     m_fShiftX = 0.0f;
     m_textColor = 0xFF949494;
     m_fFontSize = 12.0f;
+    m_fLegendRight = -1.0f;
+    m_nHeldLabel = -1;
     m_nAllBypass = 0;
     m_nAllFlat = 0;
     std::fill(m_savedGains.begin(), m_savedGains.end(), 0.0f);
@@ -197,6 +201,7 @@ void CUIObjectChartEq::CreateClient()
         m_bands.front().Knob->SetButtonState(1);
         m_nCurrentBand = 0;
     }
+    LayOutLabels();
 }
 
 void CUIObjectChartEq::ClearBands()
@@ -433,13 +438,19 @@ void CUIObjectChartEq::DrawGrid(Graphics* graphics)
     for (int i = 0; i <= count && divisions > 0; ++i) {
         if (i % divisions != 0)
             continue;
-        const int value = static_cast<int>(static_cast<float>(count) / 2.0f - 5.0f * static_cast<float>(i) / m_fLevelDivisions);
+        const int value =
+            static_cast<int>(static_cast<float>(count) / 2.0f - 5.0f * static_cast<float>(i) / m_fLevelDivisions);
         CString s;
         if (value == 0)
             s.Format(L"%ddB", value);
         else
             s.Format(L"%+0d", value);
-        text(s, m_rcPlot.X - 25, m_rcPlot.Y + static_cast<float>(i) * step - step / 2.0f);
+        // Ending clear of a knob on the plot's left edge (a band at 10 Hz),
+        // which covered the scale where it started 25 px left of the plot.
+        StringFormat rightAligned;
+        rightAligned.SetAlignment(StringAlignmentFar);
+        const RectF at(m_rcPlot.X - kKnobClearance, m_rcPlot.Y + static_cast<float>(i) * step - step / 2.0f, 0, 0);
+        texttrace::DrawString(*graphics, s, s.GetLength(), &font, at, &rightAligned, &brush);
     }
 
     for (const EqGridLine& line : m_gridLines) {

@@ -164,6 +164,14 @@ protected:
     // Knob and label on their rectangles for the band's point.
     void PlaceKnobAndLabel(BandRecord& rec, const Gdiplus::PointF& pt);
     Gdiplus::RectF LabelRect(const Gdiplus::PointF& pt) const;
+    // The labels in their row (LabelRow), or only a held label over its knob.
+    void LayOutLabels();
+    // The right edge of the label rows' legend ("Freq (Hz)", "Gain (dB)", "Qfact").
+    float LegendRight();
+    // A drag holds its band's label over the knob and the others in place; the
+    // release lays the row out again (and repaints the window when there is one).
+    void HoldLabel(int band);
+    void ReleaseLabel(CWnd* window);
     void PostBand(CWnd* window, UINT message, int part, int band) const;
     // Commits an edit: in group mode through the canvas's markers.
     void CommitEdit(CWnd* window, int part, int band);
@@ -196,6 +204,10 @@ protected:
     bool m_commandRunning;
     bool m_abandoned;
     unsigned m_nGridGeneration;
+    int m_nHeldLabel;
+    float m_fLegendRight;   // below 0: not measured yet
+    static constexpr float kLabelWidth = 50.0f;
+    static constexpr float kLabelGap = 2.0f;
 };
 
 } // namespace UXK

@@ -2,6 +2,7 @@
 // bypass flag, and the all-band commands that write the image and send it.
 #include "UIObjectChartEq.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "AppServices.h"
@@ -11,6 +12,7 @@
 #include "DevicePacket.h"
 #include "EqChartHost.h"
 #include "EqGroupMembers.h"
+#include "LabelRow.h"
 #include "ModelRules.h"
 #include "UIObjectButtonBand.h"
 #include "UIObjectButtonDevice.h"
@@ -54,6 +56,71 @@ void CUIObjectChartEq::PlaceKnobAndLabel(BandRecord& rec, const PointF& pt)
     }
     if (rec.Label != nullptr)
         rec.Label->SetPosition(LabelRect(pt));
+    LayOutLabels();
+}
+
+float CUIObjectChartEq::LegendRight()
+{
+    if (m_fLegendRight < 0.0f) {
+        // The widest of the three legend rows, in the font DrawGrid draws them with.
+        float widest = 0.0f;
+        for (const wchar_t* title : {L"Freq (Hz)", L"Gain (dB)", L"Qfact"})
+            widest = std::max(widest, ArialTextWidth(title, m_fFontSize));
+        m_fLegendRight = m_rcPlot.X + widest;
+    }
+    return m_fLegendRight;
+}
+
+void CUIObjectChartEq::LayOutLabels()
+{
+    // The labels stand in one row right of the legend and inside the frame
+    // (whose clip would cut them), side by side in the order of their knobs
+    // and as near above them as that allows. While a knob is dragged only its
+    // own label follows it, over the others, which keep their places until
+    // the drop.
+    const float low = LegendRight() + kLabelGap, high = m_rcFrame.X + m_rcFrame.Width - kLabelGap;
+    auto knobX = [](const BandRecord& rec) {
+        const RectF k = rec.Knob->GetPosition();
+        return k.X + k.Width / 2.0f;
+    };
+    if (BandRecord* held = FindBand(m_nHeldLabel)) {
+        if (held->Label != nullptr && held->Knob != nullptr) {
+            RectF l = held->Label->GetPosition();
+            l.X = std::max(low, std::min(knobX(*held) - l.Width / 2.0f, high - l.Width));
+            held->Label->SetPosition(l);
+        }
+        return;
+    }
+    std::vector<CUIObjectButtonState*> labels;
+    std::vector<float> wanted;
+    for (const BandRecord& rec : m_bands) {
+        if (rec.Label == nullptr || rec.Knob == nullptr)
+            continue;
+        labels.push_back(rec.Label);
+        wanted.push_back(knobX(rec) - kLabelWidth / 2.0f);
+    }
+    const LabelRow row = PlaceLabelRow(wanted, kLabelWidth, kLabelGap, low, high);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        RectF l = labels[i]->GetPosition();
+        l.X = row.left[i];
+        l.Width = row.width;
+        labels[i]->SetPosition(l);
+    }
+}
+
+void CUIObjectChartEq::HoldLabel(int band)
+{
+    m_nHeldLabel = band;
+}
+
+void CUIObjectChartEq::ReleaseLabel(CWnd* window)
+{
+    if (m_nHeldLabel < 0)
+        return;
+    m_nHeldLabel = -1;
+    LayOutLabels();
+    if (window != nullptr && window->GetSafeHwnd() != nullptr)
+        window->Invalidate(FALSE);
 }
 
 void CUIObjectChartEq::BandParam(int band, float& value, int which, BOOL set)
@@ -371,6 +438,7 @@ void CUIObjectChartEq::MoveTo(const int& handle, const PointF& offset)
         l.X = cx - 25;
         l.Width = 50;
         e->Label->SetPosition(l);
+        LayOutLabels();
     }
     if (e->QBar != nullptr)
         e->QBar->m_ptCentre.X = cx;

@@ -66,6 +66,7 @@ void CUIObjectChartEq::CommitEdit(CWnd* window, int part, int band)
 void CUIObjectChartEq::OnLButtonDown(CWnd* window, UINT message, UINT flags, LPARAM lParam)
 {
     CUINotifyHandler::OnLButtonDown(window, message, flags, lParam);
+    ReleaseLabel(window);   // a drag whose release never came
     if (m_commandRunning)
         return;
     const int previous = m_nCurrentBand;
@@ -109,6 +110,8 @@ void CUIObjectChartEq::OnLButtonUp(CWnd* window, UINT message, UINT flags, LPARA
 {
     CUINotifyHandler::OnLButtonUp(window, message, flags, lParam);
     ::ClipCursor(nullptr);
+    // A release close to the press ends a drag without a drop.
+    ReleaseLabel(window);
     if (m_commandRunning)
         return;
     const PointF pt = PointOf(lParam);
@@ -139,6 +142,7 @@ void CUIObjectChartEq::OnDragEnter(CWnd* window, UINT, const CPoint& point)
         PointF probe = pt;
         m_nReserved2 = HitTest(probe, 1);
         if (m_nReserved2 >= 0) {
+            HoldLabel(m_nReserved2);
             if (window != nullptr && window->GetSafeHwnd() != nullptr) {
                 RECT clip = {static_cast<LONG>(m_rcPlot.X), static_cast<LONG>(m_rcPlot.Y),
                              static_cast<LONG>(m_rcPlot.X + m_rcPlot.Width),
@@ -153,8 +157,10 @@ void CUIObjectChartEq::OnDragEnter(CWnd* window, UINT, const CPoint& point)
             m_nReserved1 = PartQBar;
             probe = pt;
             m_nReserved2 = rec.QBar->HitTest(probe, 1);
-            if (m_nReserved2 != -1)
+            if (m_nReserved2 != -1) {
+                HoldLabel(i);
                 return;
+            }
         }
         if (rec.Label != nullptr && Contains(rec.Label->GetPosition(), pt)) {
             m_nReserved1 = PartBypass;
@@ -222,6 +228,7 @@ void CUIObjectChartEq::OnDragLeave(CWnd* window, UINT flags, const CPoint& point
     CLoggable::AddLogLine(5, 0, L"%s::OnDragLeave Point(%d, %d) Flags(%d)", m_kind.className,
                           static_cast<int>(point.x), static_cast<int>(point.y), static_cast<int>(flags));
     ::ClipCursor(nullptr);
+    ReleaseLabel(window);
     if (m_commandRunning)
         return;
     const PointF pt = PointOf(point);

@@ -2,6 +2,7 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AppServices.h"
@@ -186,10 +187,13 @@ void CUIObjectChartLimiter::DrawScale(Graphics* graphics)
         const RectF box = Measure(graphics, text);
         DrawText(graphics, text, row.m_from.X - box.Width - 1, row.m_from.Y - box.Height / 2, m_textColor);
     }
+    // Column labels centred under their lines, but none reaching left of the
+    // plot: there the row labels stand, and the two "-60" of the corner met.
+    const float left = m_rows.empty() ? -1e30f : m_rows.front().m_from.X;
     for (const ScaleLine& column : m_columns) {
         text.Format(L"%d", column.m_label);
         const RectF box = Measure(graphics, text);
-        DrawText(graphics, text, column.m_to.X - box.Width / 2, column.m_to.Y + 2, m_textColor);
+        DrawText(graphics, text, std::max(left, column.m_to.X - box.Width / 2), column.m_to.Y + 2, m_textColor);
     }
 }
 

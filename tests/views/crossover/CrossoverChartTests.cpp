@@ -179,8 +179,21 @@ TEST_F(CrossoverChartTest, SetCrossoverHoldsFrequenciesToTheAxisAndKeepsTheirOrd
             EXPECT_TRUE(std::isfinite(CentreX(b)));
             EXPECT_GE(CentreX(b), 39.5f);
             EXPECT_LE(CentreX(b), 973.5f);
-            const RectF label = m_chart->GetBands()[b].Label->GetPosition();
-            EXPECT_NEAR(label.X + label.Width / 2, CentreX(b), 0.01f);
+        }
+        // The labels stand whole inside the chart, right of the "Freq (Hz)"
+        // title, side by side (two markers on one frequency no longer put one
+        // label over the other), and over their knobs where that leaves room.
+        const RectF l0 = m_chart->GetBands()[0].Label->GetPosition();
+        const RectF l1 = m_chart->GetBands()[1].Label->GetPosition();
+        const RectF frame = m_chart->GetFrame();
+        for (const RectF& l : {l0, l1}) {
+            EXPECT_GE(l.X, m_chart->GetPlot().X + 50.0f) << c.low << " " << c.high;
+            EXPECT_LE(l.X + l.Width, frame.X + frame.Width) << c.low << " " << c.high;
+        }
+        EXPECT_TRUE(l0.X + l0.Width <= l1.X || l1.X + l1.Width <= l0.X) << c.low << " " << c.high;
+        if (c.low == 5000) {
+            EXPECT_NEAR(l0.X + l0.Width / 2, CentreX(0), 0.01f);
+            EXPECT_NEAR(l1.X + l1.Width / 2, CentreX(1), 0.01f);
         }
     }
     m_chart->SetCrossover(Values(5000, 1000, 2));

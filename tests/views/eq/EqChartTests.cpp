@@ -371,8 +371,11 @@ TEST_F(EqChartTest, KnobDragStopsAtThePlotEdgeAndCommitsOnTheKnob)
     EXPECT_FLOAT_EQ(moved.Y, plot.Y);
     EXPECT_NEAR(Param(*m_peq, band, CUIObjectChartEq::ParamGain), 15.0f, 0.01f);
     EXPECT_NEAR(Param(*m_peq, band, CUIObjectChartEq::ParamFrequency), 20000.0f, 1.0f);
+    // The label follows the knob as far as the frame lets it stay whole.
     const RectF label = m_peq->Bands()[band].Label->GetPosition();
-    EXPECT_FLOAT_EQ(label.X, moved.X - 25);
+    const RectF frame = m_peq->FrameRect();
+    EXPECT_FLOAT_EQ(label.X + label.Width, frame.X + frame.Width - 2);
+    EXPECT_LT(label.X, moved.X);
     m_peq->OnLButtonUp(Window(), WM_LBUTTONUP, 0, At(moved.X, moved.Y));
     const std::vector<Posted> posted = TakePosted();
     ASSERT_GE(posted.size(), 2u);

@@ -77,23 +77,37 @@ void SetBand(CUIObjectChartEq& chart, int band, int which, float value)
     chart.BandParam(band, value, which, TRUE);
 }
 
-void DragCurrentKnob(CUIObjectChartEq& chart, PointF step)
-{
-    chart.MoveTo(chart.m_nCurrentBand, step);
-}
+// The mouse as the canvas hands it to the chart: a press on a knob, moves
+// with the button held (the first one starts the drag), the release.
+struct Mouse {
+    PointF at;
+    void Press(CUIObjectChartEq& chart, int band)
+    {
+        at = chart.GetHandlePoint(band);
+        chart.OnLButtonDown(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, At(at.X, at.Y));
+        Move(chart, 1, 0);
+    }
+    void Move(CUIObjectChartEq& chart, float dx, float dy)
+    {
+        at = PointF(at.X + dx, at.Y + dy);
+        chart.OnMouseMove(nullptr, WM_MOUSEMOVE, MK_LBUTTON, At(at.X, at.Y));
+    }
+    void Release(CUIObjectChartEq& chart) { chart.OnLButtonUp(nullptr, WM_LBUTTONUP, 0, At(at.X, at.Y)); }
+};
+Mouse g_mouse;
 
 // Each step starts where the one before left the chart.
 const Step kSteps[] = {
     {"first paint", [](CUIObjectChartEq&) {}, All, All},
     {"a paint with nothing changed", [](CUIObjectChartEq&) {}, None, None},
-    {"select band 9 (as a press on its knob does)", [](CUIObjectChartEq& c) { c.SelectBand(8, c.m_nCurrentBand); },
-     Bands, Bands},
-    {"drag the selected knob up and right", [](CUIObjectChartEq& c) { DragCurrentKnob(c, PointF(7, -23)); }, None,
-     None},
-    {"drag it on, down past the zero line", [](CUIObjectChartEq& c) { DragCurrentKnob(c, PointF(-30, 60)); }, None,
-     None},
-    {"wheel the selected band's Q", [](CUIObjectChartEq& c) { SetBand(c, 8, CUIObjectChartEq::ParamQ, 3.5f); },
+    {"a press on band 9's knob selects it", [](CUIObjectChartEq& c) { g_mouse.Press(c, 8); }, Bands, Bands},
+    {"drag it up and left over its neighbour's label", [](CUIObjectChartEq& c) { g_mouse.Move(c, -60, -23); },
      None, None},
+    {"drag it on, down past the zero line", [](CUIObjectChartEq& c) { g_mouse.Move(c, -4, 60); }, None, None},
+    {"the device changes the dragged band's Q",
+     [](CUIObjectChartEq& c) { SetBand(c, 8, CUIObjectChartEq::ParamQ, 3.5f); }, None, None},
+    // The row makes room for the dropped label; the graphic knob moved up and down only.
+    {"drop it", [](CUIObjectChartEq& c) { g_mouse.Release(c); }, Bands, None},
     {"the device changes band 3's gain",
      [](CUIObjectChartEq& c) { SetBand(c, 2, CUIObjectChartEq::ParamGain, 4.5f); }, Bands, Bands},
     {"band 5's frequency", [](CUIObjectChartEq& c) { SetBand(c, 4, CUIObjectChartEq::ParamFrequency, 180.0f); },
@@ -127,12 +141,10 @@ const Step kSteps[] = {
          c.Create(DrawShape::ChartPEQ, rect, PointF(0, 0), PointF(40, 80), 6, 5);
      },
      All, All},
-    {"select band 15 and drag it", [](CUIObjectChartEq& c) {
-         c.SelectBand(14, c.m_nCurrentBand);
-         DragCurrentKnob(c, PointF(-200, -40));
-     },
-     Bands, Bands},
-    {"drag it again", [](CUIObjectChartEq& c) { DragCurrentKnob(c, PointF(-15, 5)); }, None, None},
+    {"a press on band 15's knob", [](CUIObjectChartEq& c) { g_mouse.Press(c, 14); }, Bands, Bands},
+    {"drag it far left and up", [](CUIObjectChartEq& c) { g_mouse.Move(c, -200, -40); }, None, None},
+    {"drag it again", [](CUIObjectChartEq& c) { g_mouse.Move(c, -15, 5); }, None, None},
+    {"drop it", [](CUIObjectChartEq& c) { g_mouse.Release(c); }, Bands, None},
     {"no bands left", [](CUIObjectChartEq& c) { c.ClearBands(); }, All, Bands},
 };
 
