@@ -116,8 +116,21 @@ void CUIObjectButtonBand::DrawFocus(Graphics* graphics)
     DrawGradient(graphics);
 }
 
+bool CUIObjectButtonBand::IsNumberCoveredBy(CUIObjectButtonBand& later)
+{
+    // The number's box around the centre (two digits of the 16 px font), and
+    // the other knob's disc as its pressed state draws it.
+    const RectF r = GetPosition();
+    const RectF number(r.X + r.Width / 2 - 9, r.Y + r.Height / 2 - 9, 18, 18);
+    RectF disc = later.GetPosition();
+    disc.Inflate(3, 3);
+    return number.IntersectsWith(disc) != FALSE;
+}
+
 void CUIObjectButtonBand::DrawNumber(Graphics* graphics)
 {
+    if (!m_bNumberShown)
+        return;
     // The text record's colour (half-transparent white unless a chart sets
     // one) is made readable on the disc's opaque colour.
     const ARGB colour = ReadableColour(GetTextColor(), GetFillColor() | 0xFF000000);

@@ -31,12 +31,18 @@ public:
     void DrawFocus(Gdiplus::Graphics* graphics) override;
 
     int GetIndex() const { return m_nIndex; }
+    // Whether a knob drawn after this one reaches over its number: the chart
+    // then draws this one without it, as a number half hidden under another
+    // knob reads as a wrong one ("16" under "17" showed "1").
+    bool IsNumberCoveredBy(CUIObjectButtonBand& later);
+    void ShowNumber(bool shown) { m_bNumberShown = shown; }
 
     int m_nIndex;
     Gdiplus::PointF m_ptPosition;
     Gdiplus::SizeF m_szSize;
 
 private:
+    bool m_bNumberShown = true;
     // The knob's disc on the rectangle, outlined and filled with the opaque fill colour.
     void DrawDisc(Gdiplus::Graphics* graphics, const Gdiplus::RectF& disc, Gdiplus::ARGB outline, float width);
     // The gradient disc of states 2 to 4.

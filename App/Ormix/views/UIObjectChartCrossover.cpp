@@ -408,11 +408,16 @@ void CUIObjectChartCrossover::Draw(Graphics* g)
         break;
     }
     case ModeBandPass:
-        for (const BandRecord& band : m_bands) {
+        for (size_t b = 0; b < m_bands.size(); ++b) {
+            const BandRecord& band = m_bands[b];
             g->SetClip(m_plot);
             Region curve(band.Chart->GetPath());
             region.Intersect(&curve);
+            // Markers that meet: the letter under the other knob is left out.
+            const bool covered = b + 1 < m_bands.size() && band.Knob->IsNumberCoveredBy(*m_bands[b + 1].Knob);
+            band.Knob->ShowNumber(!covered);
             band.Knob->Draw(g);
+            band.Knob->ShowNumber(true);
             g->ResetClip();
             g->SetClip(m_frame);
             band.Label->Draw(g);

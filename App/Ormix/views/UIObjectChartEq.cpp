@@ -604,9 +604,17 @@ void CUIObjectChartEq::DrawFront(Graphics* graphics)
         graphics->ResetClip();
     }
     graphics->SetClip(clip);
-    for (size_t i : order)
-        if (m_bands[i].Knob != nullptr)
-            m_bands[i].Knob->Draw(graphics);
+    for (size_t k = 0; k < order.size(); ++k) {
+        CUIObjectButtonBand* knob = m_bands[order[k]].Knob;
+        if (knob == nullptr)
+            continue;
+        bool covered = false;
+        for (size_t later = k + 1; later < order.size() && !covered; ++later)
+            covered = m_bands[order[later]].Knob != nullptr && knob->IsNumberCoveredBy(*m_bands[order[later]].Knob);
+        knob->ShowNumber(!covered);
+        knob->Draw(graphics);
+        knob->ShowNumber(true);
+    }
     graphics->ResetClip();
 }
 

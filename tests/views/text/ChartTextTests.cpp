@@ -1,9 +1,9 @@
 // Every text a chart draws, as the text record notes it: whole inside the
 // canvas the chart is drawn on and inside the box it belongs in, and clear of
 // every other text. A table of charts in the states that crowded their texts:
-// the parametric bands 16 and 17 a few pixels apart, a band's label at
-// 20000 Hz, the crossover's markers on one frequency or at the axis' ends,
-// the limiter's "-60" corner.
+// the parametric bands 16 and 17 a few pixels apart or two on one point, a
+// band's label at 20000 Hz, the crossover's markers on one frequency or at the
+// axis' ends, the limiter's "-60" corner.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -152,9 +152,20 @@ const Row kRows[] = {
     {"parametric band 1 at 10 Hz, its knob on the plot's left edge beside the level scale",
      [] { return Parametric([](CUIObjectChartEq& c) { Set(c, 0, CUIObjectChartEq::ParamFrequency, 10); }); }, 1040,
      600},
+    {"parametric bands 1 and 3 on one frequency and gain (one knob over the other)",
+     [] {
+         return Parametric([](CUIObjectChartEq& c) {
+             for (int b : {0, 2}) {
+                 Set(c, b, CUIObjectChartEq::ParamFrequency, 40);
+                 Set(c, b, CUIObjectChartEq::ParamGain, 0);
+             }
+         });
+     },
+     1040, 600},
     {"graphic EQ as its table starts it", [] { return Parametric([](CUIObjectChartEq&) {}, true); }, 1040, 640},
     {"crossover band pass, 200 Hz to 5000 Hz", [] { return Crossover(5000, 200, 2); }, 1000, 560},
     {"crossover band pass with the markers 200 Hz apart", [] { return Crossover(1200, 1000, 2); }, 1000, 560},
+    {"crossover band pass with both markers on 1000 Hz", [] { return Crossover(1000, 1000, 2); }, 1000, 560},
     {"crossover high pass at the axis' low end", [] { return Crossover(10, 10, 3); }, 1000, 560},
     {"crossover low pass at 20000 Hz", [] { return Crossover(20000, 20000, 1); }, 1000, 560},
     {"limiter at -20 dB", [] { return Limiter(-20); }, 520, 472},
