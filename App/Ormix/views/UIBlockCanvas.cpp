@@ -150,7 +150,20 @@ BOOL CUIBlockCanvas::OnEraseBkgnd(CDC*)
 
 void CUIBlockCanvas::OnPaint()
 {
-    PaintDoubleBuffered(this, [this](Graphics* graphics, int w, int h) { DrawCanvas(graphics, w, h); });
+    if (!PaintsInLayers()) {
+        PaintDoubleBuffered(this, [this](Graphics* graphics, int w, int h) { DrawCanvas(graphics, w, h); });
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    m_picture.Paint(this, kLayerBackground, KeptLayers(client.Width(), client.Height()),
+                    [this](Graphics* g) { DrawFrontLayer(g); });
+}
+
+void CUIBlockCanvas::RenderPicture(ARGB* pixels, int width, int height)
+{
+    m_picture.Render(pixels, width, height, kLayerBackground, KeptLayers(width, height),
+                     [this](Graphics* g) { DrawFrontLayer(g); });
 }
 
 void CUIBlockCanvas::DrawCanvas(Graphics* graphics, int, int)

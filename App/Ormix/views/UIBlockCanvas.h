@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "CanvasPicture.h"
 #include "DeviceInstanceEx.h"
 #include "EnBitmap.h"
 #include "RawMouseInput.h"
@@ -38,6 +39,10 @@ public:
     // Draws the canvas into a graphics of the client's size (the paint's
     // off-screen bitmap, or a picture of the canvas).
     virtual void DrawCanvas(Gdiplus::Graphics* graphics, int width, int height);
+    // What a paint of a canvas that paints in layers puts on the screen,
+    // through the kept layers of its picture.
+    void RenderPicture(Gdiplus::ARGB* pixels, int width, int height);
+    const CanvasPicture& Picture() const { return m_picture; }
 
     void InvalidateObject(CUIObject* object) override;
     void MoveTo(const int& handle, CPoint& from, CPoint& to, int final) override;
@@ -74,6 +79,13 @@ protected:
     // The frame's part of creation: the window, and the picture (type "JPG")
     // loaded with the window made layered; false when either fails.
     bool CreateFrame(LPCREATESTRUCT lpCreateStruct, UINT picture);
+    // A canvas whose chart is drawn in layers (CanvasPicture) paints its kept
+    // layers, drawn on pixels that start black, and its front; DrawCanvas must
+    // draw the same at once. The others paint DrawCanvas double-buffered.
+    virtual bool PaintsInLayers() const { return false; }
+    virtual std::vector<CanvasPicture::Layer> KeptLayers(int, int) { return {}; }
+    virtual void DrawFrontLayer(Gdiplus::Graphics*) {}
+    static const Gdiplus::ARGB kLayerBackground = 0xFF000000;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();
@@ -100,6 +112,7 @@ protected:
     int m_channel;
     int m_side;
     std::vector<CUIObjectButtonDevice*> m_members;
+    CanvasPicture m_picture;
 };
 
 } // namespace UXK

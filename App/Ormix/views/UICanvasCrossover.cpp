@@ -119,16 +119,25 @@ void CUICanvasCrossover::OnSize(UINT nType, int cx, int cy)
     m_sizing = false;
 }
 
-void CUICanvasCrossover::DrawCanvas(Graphics* graphics, int, int)
+void CUICanvasCrossover::DrawCanvas(Graphics* graphics, int width, int height)
+{
+    const GraphicsState state = graphics->Save();
+    DrawCanvasBase(graphics, width, height, true);
+    DrawFrontLayer(graphics);
+    graphics->Restore(state);
+}
+
+void CUICanvasCrossover::DrawCanvasBase(Graphics* graphics, int, int, bool fill)
 {
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetInterpolationMode(InterpolationModeDefault);
     graphics->SetSmoothingMode(SmoothingModeHighQuality);
-    const GraphicsState state = graphics->Save();
     CRect r;
     GetClientRect(&r);
-    SolidBrush black{Color(0xFF000000)};
-    graphics->FillRectangle(&black, r.left, r.top, r.Width(), r.Height());
+    if (fill) {
+        SolidBrush black{Color(kLayerBackground)};
+        graphics->FillRectangle(&black, r.left, r.top, r.Width(), r.Height());
+    }
     DrawFocusRing(graphics, r, CRect(r.left + 1, r.top + 2, r.right - 1, r.bottom - 1), ::GetFocus() == m_hWnd);
     CString caption;
     GetWindowText(caption);
@@ -138,8 +147,26 @@ void CUICanvasCrossover::DrawCanvas(Graphics* graphics, int, int)
     DrawDeviceTexts(graphics, views->FormatPageCaption(m_device, BLOCK_XOVER, m_channel, m_side),
                     views->FormatPageDeviceId(m_device, m_channel, m_side), r);
     if (m_xover != NULL)
-        m_xover->Draw(graphics);
-    graphics->Restore(state);
+        m_xover->DrawBase(graphics);
+}
+
+void CUICanvasCrossover::DrawFrontLayer(Graphics* graphics)
+{
+    if (m_xover != NULL)
+        m_xover->DrawFront(graphics);
+}
+
+std::vector<CanvasPicture::Layer> CUICanvasCrossover::KeptLayers(int width, int height)
+{
+    DrawKey key;
+    CString caption;
+    GetWindowText(caption);
+    IMainWindowViews* views = GetMainWindowViews();
+    key.Add(width).Add(height).Add(::GetFocus() == m_hWnd).Add(caption);
+    key.Add(views->FormatPageCaption(m_device, BLOCK_XOVER, m_channel, m_side));
+    key.Add(views->FormatPageDeviceId(m_device, m_channel, m_side));
+    key.Add(m_xover != NULL ? m_xover->BaseKey() : 0u);
+    return {{key.Value(), [this, width, height](Graphics* g) { DrawCanvasBase(g, width, height, false); }}};
 }
 
 void CUICanvasCrossover::OnLButtonDown(UINT, CPoint)

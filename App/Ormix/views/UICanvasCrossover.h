@@ -47,6 +47,12 @@ protected:
     bool RawInputCodeAsFlags() const override { return false; }
     // Shows the mode's menu button selected.
     void OnFocusRegistered() override;
+    // Painted in layers: the background, ring, title, device texts and the
+    // chart's grid kept; the chart's curves, knobs and labels in front.
+    bool PaintsInLayers() const override { return true; }
+    std::vector<CanvasPicture::Layer> KeptLayers(int width, int height) override;
+    void DrawFrontLayer(Gdiplus::Graphics* graphics) override;
+    void DrawCanvasBase(Gdiplus::Graphics* graphics, int width, int height, bool fill);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

@@ -26,7 +26,6 @@ BEGIN_MESSAGE_MAP(CUICanvasEq, CUIBlockCanvas)
     ON_WM_NCDESTROY()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
-    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CUICanvasEq::CUICanvasEq(const EqCanvasKind& kind)
@@ -202,7 +201,7 @@ void CUICanvasEq::DrawCanvasBase(Graphics* graphics, int width, int height, bool
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetInterpolationMode(InterpolationModeDefault);
     if (fill) {
-        SolidBrush black{Color(kCanvasBackground)};
+        SolidBrush black{Color(kLayerBackground)};
         graphics->FillRectangle(&black, 0, 0, width, height);
     }
     DrawFocusRing(graphics, CRect(0, 0, width, height), HasFocus());
@@ -211,7 +210,7 @@ void CUICanvasEq::DrawCanvasBase(Graphics* graphics, int width, int height, bool
         GetWindowText(caption);
     // The caption is measured with the hint it is drawn with.
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-    DrawCaption(graphics, caption, 36.0f, ReadableColour(0xFF3737FF, kCanvasBackground, kTitleContrast),
+    DrawCaption(graphics, caption, 36.0f, ReadableColour(0xFF3737FF, kLayerBackground, kTitleContrast),
                 static_cast<REAL>((width - 2) / 2), 90.0f);
     IMainWindowViews* views = GetMainWindowViews();
     DrawDeviceTexts(graphics, views->FormatPageCaption(m_device, m_kind.captionBlock, m_channel, m_side),
@@ -255,20 +254,6 @@ void CUICanvasEq::DrawFrontLayer(Graphics* graphics)
 {
     if (m_eqChart != nullptr)
         m_eqChart->DrawFront(graphics);
-}
-
-void CUICanvasEq::RenderPicture(ARGB* pixels, int width, int height)
-{
-    m_picture.Render(pixels, width, height, kCanvasBackground, KeptLayers(width, height),
-                     [this](Graphics* g) { DrawFrontLayer(g); });
-}
-
-void CUICanvasEq::OnPaint()
-{
-    CRect client;
-    GetClientRect(&client);
-    m_picture.Paint(this, kCanvasBackground, KeptLayers(client.Width(), client.Height()),
-                    [this](Graphics* g) { DrawFrontLayer(g); });
 }
 
 } // namespace UXK

@@ -5,7 +5,6 @@
 // image and runs the band commands of the task bar's menu.
 #pragma once
 
-#include "CanvasPicture.h"
 #include "EqChartHost.h"
 #include "UIBlockCanvas.h"
 #include "UIObjectChartEq.h"
@@ -46,9 +45,7 @@ public:
     // The whole canvas at once (a picture of it); a paint draws the same in
     // two layers through its kept picture.
     void DrawCanvas(Gdiplus::Graphics* graphics, int width, int height) override;
-    // What a paint puts on the screen, through the kept layers of the picture.
-    void RenderPicture(Gdiplus::ARGB* pixels, int width, int height);
-    const CanvasPicture& Picture() const { return m_picture; }
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // A band's frequency, Q, boost and bypass as the chart holds them.
     bool GetShownValue(int part, int item, float& value) override;
@@ -76,8 +73,9 @@ protected:
     void DrawCanvasBase(Gdiplus::Graphics* graphics, int width, int height, bool fill);
     uint64_t CanvasBaseKey(int width, int height);
     // The base and the chart's bands layer; the front layer.
-    std::vector<CanvasPicture::Layer> KeptLayers(int width, int height);
-    void DrawFrontLayer(Gdiplus::Graphics* graphics);
+    bool PaintsInLayers() const override { return true; }
+    std::vector<CanvasPicture::Layer> KeptLayers(int width, int height) override;
+    void DrawFrontLayer(Gdiplus::Graphics* graphics) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -91,10 +89,7 @@ protected:
     afx_msg void OnNcDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
-    afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
-
-    static const Gdiplus::ARGB kCanvasBackground = 0xFF000000;
 
     EqCanvasKind m_kind;
     CUIObjectChartEq* m_eqChart;
@@ -102,7 +97,6 @@ protected:
     int m_nCurrentBand;
     int m_nPendingPage;
     int m_nPendingButton;
-    CanvasPicture m_picture;
 };
 
 } // namespace UXK

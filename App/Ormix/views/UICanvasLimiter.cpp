@@ -8,6 +8,7 @@
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "DevicePacket.h"
+#include "DrawKey.h"
 #include "Loggable.h"
 #include "ModelRules.h"
 #include "PageCanvasFrame.h"
@@ -161,9 +162,16 @@ void CUICanvasLimiter::OnSize(UINT nType, int cx, int cy)
         chart->BuildGrid();
 }
 
-void CUICanvasLimiter::DrawCanvas(Graphics* graphics, int, int)
+void CUICanvasLimiter::DrawCanvas(Graphics* graphics, int width, int height)
 {
     const GraphicsState state = graphics->Save();
+    DrawCanvasBase(graphics, width, height);
+    DrawFrontLayer(graphics);
+    graphics->Restore(state);
+}
+
+void CUICanvasLimiter::DrawCanvasBase(Graphics* graphics, int, int)
+{
     CRect client;
     GetClientRect(&client);
     client.OffsetRect(0, 2);
@@ -183,9 +191,35 @@ void CUICanvasLimiter::DrawCanvas(Graphics* graphics, int, int)
         m_titleColour = ReadableColour(0xD03737FF, behind, kTitleContrast);
     }
     DrawCaption(graphics, caption, 36.0f, m_titleColour, w / 2.0f, 40.0f);
-    for (CUIObjectChartMeter* chart : Charts())
-        chart->Draw(graphics);
-    graphics->Restore(state);
+    if (CUIObjectChartLimiter* chart = LimiterChart())
+        chart->DrawScale(graphics);
+}
+
+void CUICanvasLimiter::DrawFrontLayer(Graphics* graphics)
+{
+    // The chart's fill and knob, then the three faders, as Draw orders them.
+    for (CUIObjectChartMeter* chart : Charts()) {
+        if (chart == LimiterChart())
+            LimiterChart()->DrawParts(graphics);
+        else
+            chart->Draw(graphics);
+    }
+}
+
+CUIObjectChartLimiter* CUICanvasLimiter::LimiterChart() const
+{
+    return dynamic_cast<CUIObjectChartLimiter*>(m_chart);
+}
+
+std::vector<CanvasPicture::Layer> CUICanvasLimiter::KeptLayers(int width, int height)
+{
+    DrawKey key;
+    CString caption;
+    GetWindowText(caption);
+    key.Add(width).Add(height).Add(::GetFocus() == m_hWnd).Add(caption);
+    key.Add(reinterpret_cast<uint64_t>(m_backgroundImage));
+    key.Add(LimiterChart() != NULL ? LimiterChart()->ScaleKey() : 0u);
+    return {{key.Value(), [this, width, height](Graphics* g) { DrawCanvasBase(g, width, height); }}};
 }
 
 void CUICanvasLimiter::OnLButtonDown(UINT, CPoint)

@@ -56,7 +56,15 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
+    // Painted in layers: the picture, ring, title and the chart's scale kept;
+    // the chart's fill and knob and the three faders in front.
+    bool PaintsInLayers() const override { return true; }
+    std::vector<CanvasPicture::Layer> KeptLayers(int width, int height) override;
+    void DrawFrontLayer(Gdiplus::Graphics* graphics) override;
+    void DrawCanvasBase(Gdiplus::Graphics* graphics, int width, int height);
+
 private:
+    CUIObjectChartLimiter* LimiterChart() const;
     // The chart and the three faders, in the order input reaches them.
     std::vector<CUIObjectChartMeter*> Charts() const;
     // Chart and threshold fader in step, the record filled from the faders, the part set.

@@ -60,7 +60,7 @@ CUIObjectChartCrossover::CUIObjectChartCrossover(RectF& rect, DrawShape shape, i
       m_textColor(0xFF000000),
       m_labelColor(0xFF949494),
       m_gridColor(0xDE323334),
-      m_fontSize(12.0f), m_titleRight(-1)
+      m_fontSize(12.0f), m_titleRight(-1), m_gridGeneration(0)
 {
     for (int i = 0; i < kFrequencySegments; ++i)
         m_axis[i] = FrequencyAxisTable[i];
@@ -170,6 +170,7 @@ int CUIObjectChartCrossover::LevelLineCount() const
 
 void CUIObjectChartCrossover::BuildGrid()
 {
+    ++m_gridGeneration;
     m_gridLines.clear();
     m_rowPath.Reset();
     m_columnPath.Reset();
@@ -379,7 +380,27 @@ void CUIObjectChartCrossover::SetCrossover(const CrossoverParam& in)
 
 void CUIObjectChartCrossover::Draw(Graphics* g)
 {
+    DrawBase(g);
+    DrawFront(g);
+}
+
+void CUIObjectChartCrossover::DrawBase(Graphics* g)
+{
     DrawGrid(g);
+}
+
+uint64_t CUIObjectChartCrossover::BaseKey() const
+{
+    DrawKey key;
+    key.Add(m_frame).Add(m_plot).Add(m_levelStep).Add(m_levelDivisions).Add(m_labelColor).Add(m_gridColor);
+    key.Add(m_fontSize).Add(m_gridGeneration);
+    for (int s = 0; s < kFrequencySegments; ++s)
+        key.Add(FrequencyAxisTable[s].high);
+    return key.Value();
+}
+
+void CUIObjectChartCrossover::DrawFront(Graphics* g)
+{
     if (m_bands.empty())
         return;
     const float l = m_plot.X, t = m_plot.Y, w = m_plot.Width, h = m_plot.Height;

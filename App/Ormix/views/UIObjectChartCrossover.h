@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "BandRecord.h"
+#include "DrawKey.h"
 #include "DSPDataBase.h"
 #include "FrequencyAxisTable.h"
 #include "OrmixFilterChart.h"
@@ -35,7 +36,13 @@ public:
     BOOL HitTest(Gdiplus::RectF& rect) override;
     int HitTest(Gdiplus::PointF& point, int mode) override;
     void Serialize(CArchive& ar) override;
+    // Draw in two layers (CanvasPicture): the base (grid, scales, title),
+    // kept while BaseKey stays, and the front (curves, pass band, knobs,
+    // labels, the 0 dB line).
     void Draw(Gdiplus::Graphics* graphics) override;
+    void DrawBase(Gdiplus::Graphics* graphics);
+    void DrawFront(Gdiplus::Graphics* graphics);
+    uint64_t BaseKey() const;
     int GetHandleCount() override;
     Gdiplus::PointF GetHandlePoint(int handle) override;
     Gdiplus::RectF GetHandleRect(int handle) override;
@@ -111,6 +118,7 @@ private:
     Gdiplus::ARGB m_gridColor;
     float m_fontSize;
     float m_titleRight;   // right edge of "Freq (Hz)"; below 0 until measured
+    unsigned m_gridGeneration;
     Gdiplus::GraphicsPath m_rowPath;
     Gdiplus::GraphicsPath m_columnPath;
     Gdiplus::GraphicsPath m_borderPath;

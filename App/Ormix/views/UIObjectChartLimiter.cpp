@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "AppServices.h"
+#include "DrawKey.h"
 #include "Loggable.h"
 #include "UIObjectButtonBand.h"
 #include "ViewMessages.h"
@@ -58,6 +59,7 @@ RectF CUIObjectChartLimiter::ScaleFor(const RectF& rect, const PointF& labelOffs
 
 void CUIObjectChartLimiter::BuildGrid()
 {
+    ++m_gridGeneration;
     m_rowPath.Reset();
     m_columnPath.Reset();
     m_borderPath.Reset();
@@ -195,6 +197,13 @@ void CUIObjectChartLimiter::DrawScale(Graphics* graphics)
         const RectF box = Measure(graphics, text);
         DrawText(graphics, text, std::max(left, column.m_to.X - box.Width / 2), column.m_to.Y + 2, m_textColor);
     }
+}
+
+uint64_t CUIObjectChartLimiter::ScaleKey() const
+{
+    DrawKey key;
+    key.Add(m_frame).Add(m_scale).Add(m_textColor).Add(m_lineColor).Add(m_fontSize).Add(m_gridGeneration);
+    return key.Value();
 }
 
 void CUIObjectChartLimiter::GetFillPolygon(PointF (&points)[4]) const

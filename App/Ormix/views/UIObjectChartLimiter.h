@@ -23,7 +23,11 @@ public:
     Gdiplus::RectF ScaleFor(const Gdiplus::RectF& rect, const Gdiplus::PointF& labelOffset,
                             const Gdiplus::SizeF& labelSize) const override;
     void BuildGrid() override;
+    // Draw in two layers (CanvasPicture): the scale (grid, border, labels),
+    // kept while ScaleKey stays, and the parts (the curve's fill and the knob).
     void DrawScale(Gdiplus::Graphics* graphics) override;
+    void DrawParts(Gdiplus::Graphics* graphics) override;
+    uint64_t ScaleKey() const;
     // The point (v, v) of the diagonal.
     Gdiplus::PointF ValueToPoint(float value) override;
     // The input level under x (the columns only).
@@ -50,7 +54,6 @@ public:
 protected:
     void CreateParts() override;
     void ReleaseParts() override;
-    void DrawParts(Gdiplus::Graphics* graphics) override;
 
 private:
     // Posts to the window the handler was given, or to the owner.
@@ -63,6 +66,7 @@ private:
     Gdiplus::GraphicsPath m_borderPath;
     std::deque<ScaleLine> m_columns;   // left to right
     std::deque<ScaleLine> m_rows;      // bottom to top
+    unsigned m_gridGeneration = 0;
 };
 
 } // namespace UXK

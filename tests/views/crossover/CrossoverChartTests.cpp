@@ -2,12 +2,14 @@
 // modes and what each draws, the two markers that never pass each other,
 // the keypad, and hostile records drawn without a hang.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include "AppServices.h"
 #include "CanvasTestSupport.h"
+#include "LayeredPictureCheck.h"
 #include "FilterChartCrossover.h"
 #include "UIObjectButtonBand.h"
 #include "UIObjectButtonState.h"
@@ -298,5 +300,47 @@ TEST_F(CrossoverChartTest, PicturesOfEachModeAndOfHostileRecordsDrawnWithoutAHan
         m_chart->SetCrossover(Values(c.low, c.high, c.mode));
         Picture(c.name);
         EXPECT_EQ(m_chart->GetBandtype(), c.mode);
+    }
+}
+
+// Painted in layers, the chart gives the pixels of one drawing of it after
+// every change, and its kept grid is drawn again only when the grid changes.
+TEST_F(CrossoverChartTest, LayeredPaintEqualsOneDrawingAndKeepsTheGridWhileMarkersMove)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool redrawsGrid;
+    } steps[] = {
+        {"first paint", [] {}, true},
+        {"the markers set", [&] { m_chart->SetCrossover(Values(4000, 120, 2)); }, false},
+        {"a drag of the high-pass marker", [&] {
+             ASSERT_TRUE(StartDrag(0));
+             DragTo(CentreX(0) + 35);
+             m_chart->OnDragLeave(&m_owner, 0, CPoint(0, 0));
+         },
+         false},
+        {"low pass", [&] { m_chart->SetCrossover(Values(4000, 120, 1)); }, false},
+        {"high pass", [&] { m_chart->SetCrossover(Values(4000, 300, 3)); }, false},
+        {"all pass", [&] { m_chart->SetCrossover(Values(4000, 300, 4)); }, false},
+        {"laid out on a smaller rectangle", [&] {
+             RectF r(0, 0, 900, 500);
+             m_chart->Create(DrawShape::Symbol, r, PointF(0, 0), PointF(40, 80), 6, 5);
+             m_chart->SetCrossover(Values(4000, 300, 2));
+         },
+         true},
+    };
+    UXK::CanvasPicture picture;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const unsigned before = picture.Rebuilds(0);
+        const std::vector<Gdiplus::ARGB> layered = canvastest::DrawnInLayers(
+            picture, {{m_chart->BaseKey(), [&](Graphics* g) { m_chart->DrawBase(g); }}},
+            [&](Graphics* g) { m_chart->DrawFront(g); }, 1000, 560);
+        EXPECT_EQ(picture.Rebuilds(0) - before, step.redrawsGrid ? 1u : 0u);
+        EXPECT_EQ(canvastest::FirstDifference(
+                      canvastest::DrawnWhole([&](Graphics* g) { m_chart->Draw(g); }, 1000, 560), layered, 1000),
+                  "");
     }
 }

@@ -1,15 +1,16 @@
 // The EQ charts painted through kept pictures of their base (grid, scales)
 // and of the bands not being edited: after every edit the layered paint gives
 // the same pixels as one drawing of the whole chart, and a kept layer is
-// drawn again exactly when something it shows changed (a label's value, a band's curve, the selection, the size,
-// the bands, a style) - a kept picture that missed one would show a stale
-// number.
+// drawn again exactly when something it shows changed (a label's value, a
+// band's curve, the selection, the size, the bands, a style) - a kept
+// picture that missed one would show a stale number.
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "CanvasPicture.h"
 #include "EqChartRig.h"
+#include "LayeredPictureCheck.h"
 #include "UIObjectButtonBand.h"
 #include "UIObjectButtonQfact.h"
 #include "UIObjectButtonState.h"
@@ -23,42 +24,19 @@ using Gdiplus::RectF;
 namespace {
 
 const int kWidth = 1040, kHeight = 600;
-const ARGB kBlack = 0xFF000000;
 
 std::vector<ARGB> DrawnWhole(CUIObjectChartEq& chart)
 {
-    std::vector<ARGB> pixels(static_cast<size_t>(kWidth) * kHeight, kBlack);
-    Gdiplus::Bitmap bitmap(kWidth, kHeight, kWidth * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(pixels.data()));
-    {
-        Gdiplus::Graphics graphics(&bitmap);
-        chart.Draw(&graphics);
-    }
-    return pixels;
+    return canvastest::DrawnWhole([&](Gdiplus::Graphics* g) { chart.Draw(g); }, kWidth, kHeight);
 }
 
 std::vector<ARGB> DrawnInLayers(CanvasPicture& picture, CUIObjectChartEq& chart)
 {
-    std::vector<ARGB> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
     const std::vector<CanvasPicture::Layer> kept = {
         {chart.BaseKey(), [&](Gdiplus::Graphics* g) { chart.DrawBase(g); }},
         {chart.BandsKey(), [&](Gdiplus::Graphics* g) { chart.DrawBands(g); }}};
-    picture.Render(pixels.data(), kWidth, kHeight, kBlack, kept, [&](Gdiplus::Graphics* g) { chart.DrawFront(g); });
-    return pixels;
-}
-
-// Empty when equal, else where the first pixel differs.
-std::string FirstDifference(const std::vector<ARGB>& a, const std::vector<ARGB>& b)
-{
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            char text[96];
-            std::snprintf(text, sizeof text, "(%d, %d): %08lx whole, %08lx in layers", static_cast<int>(i % kWidth),
-                          static_cast<int>(i / kWidth), static_cast<unsigned long>(a[i]),
-                          static_cast<unsigned long>(b[i]));
-            return text;
-        }
-    }
-    return std::string();
+    return canvastest::DrawnInLayers(picture, kept, [&](Gdiplus::Graphics* g) { chart.DrawFront(g); }, kWidth,
+                                     kHeight);
 }
 
 // Which kept layers a paint draws again: none, the bands layer, or the base
@@ -165,7 +143,7 @@ TEST_P(EqPictureTest, LayeredPaintEqualsOneDrawingAndRedrawsALayerOnlyWhenItChan
         const Redraw expected = graphic ? step.graphic : step.parametric;
         EXPECT_EQ(picture.Rebuilds(0) - base, expected == All ? 1u : 0u) << "base";
         EXPECT_EQ(picture.Rebuilds(1) - bands, expected != None ? 1u : 0u) << "bands";
-        EXPECT_EQ(FirstDifference(DrawnWhole(*chart), layered), "");
+        EXPECT_EQ(canvastest::FirstDifference(DrawnWhole(*chart), layered, kWidth), "");
     }
 }
 

@@ -3,9 +3,9 @@
 // into build/screenshots.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "CanvasTestSupport.h"
+#include "LayeredPictureCheck.h"
 #include "MainWindowViews.h"
 #include "UICanvasGeq.h"
 #include "UICanvasPEQ.h"
@@ -85,23 +85,17 @@ protected:
     {
         CRect client;
         m_canvas->GetClientRect(&client);
-        const int w = client.Width(), h = client.Height();
-        std::vector<ARGB> whole(static_cast<size_t>(w) * h, 0), painted(whole.size(), 0);
-        Bitmap bitmap(w, h, w * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(whole.data()));
+        Bitmap bitmap(client.Width(), client.Height(), PixelFormat32bppPARGB);
         {
             Graphics graphics(&bitmap);
-            m_canvas->DrawCanvas(&graphics, w, h);
+            m_canvas->DrawCanvas(&graphics, client.Width(), client.Height());
         }
         EXPECT_TRUE(canvastest::SaveScreenshot(bitmap, name)) << "screenshot";
-        // The paints of the drags have drawn the kept layers; this one reuses them.
+        // The paints of the drags have drawn the kept layers; this one reuses the base.
         EXPECT_GT(m_canvas->Picture().Rebuilds(1), 0u);
         const unsigned base = m_canvas->Picture().Rebuilds(0);
-        m_canvas->RenderPicture(painted.data(), w, h);
+        EXPECT_EQ(canvastest::CanvasPaintDifference(*m_canvas), "");
         EXPECT_EQ(m_canvas->Picture().Rebuilds(0), base);
-        size_t differing = 0;
-        for (size_t i = 0; i < whole.size(); ++i)
-            differing += whole[i] != painted[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0u) << "pixels differ between the whole drawing and the layered paint";
         Color c;
         bitmap.GetPixel(static_cast<INT>(probe.X), static_cast<INT>(probe.Y), &c);
         return c.GetValue();

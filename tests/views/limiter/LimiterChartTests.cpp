@@ -2,11 +2,13 @@
 // mapping, the knob on the diagonal, its drag along the diagonal, the wheel
 // and the keypad, and what is posted to the owner.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "AppServices.h"
 #include "CanvasTestSupport.h"
+#include "LayeredPictureCheck.h"
 #include "UIObjectButtonBand.h"
 #include "UIObjectChartLimiter.h"
 #include "ViewMessages.h"
@@ -270,5 +272,46 @@ TEST_F(LimiterChartTest, ADoubleClickOnTheKnobTypesTheThresholdAndBesideItOpensN
             EXPECT_STREQ(FakeKeypad::s_mask, L"&##");
             EXPECT_FLOAT_EQ(FakeKeypad::s_shown, 3);
         }
+    }
+}
+
+// Painted in layers, the chart gives the pixels of one drawing of it after
+// every change, and its kept scale is drawn again only when the scale changes.
+TEST_F(LimiterChartTest, LayeredPaintEqualsOneDrawingAndKeepsTheScaleWhileTheKnobMoves)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool redrawsScale;
+    } steps[] = {
+        {"first paint", [] {}, true},
+        {"the threshold set", [&] { m_chart->SetValue(-7); }, false},
+        {"dragged up the diagonal", [&] {
+             m_chart->OnDragEnter(&m_owner, 0, CPoint(0, 0));
+             DragTo(KnobCentre().X + 40, KnobCentre().Y - 40);
+         },
+         false},
+        {"at the top of its range", [&] { m_chart->SetValue(20); }, false},
+        {"laid out on a smaller rectangle", [&] {
+             RectF r(0, 0, 480, 440);
+             PointF offset(0, 0);
+             SizeF labelSize(40, 20);
+             m_chart->SetLayout(DrawShape::Symbol, r, offset, labelSize, 5, 1);
+             m_chart->SetValue(3);
+         },
+         true},
+    };
+    UXK::CanvasPicture picture;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const unsigned before = picture.Rebuilds(0);
+        const std::vector<Gdiplus::ARGB> layered = canvastest::DrawnInLayers(
+            picture, {{m_chart->ScaleKey(), [&](Gdiplus::Graphics* g) { m_chart->DrawScale(g); }}},
+            [&](Gdiplus::Graphics* g) { m_chart->DrawParts(g); }, 520, 600);
+        EXPECT_EQ(picture.Rebuilds(0) - before, step.redrawsScale ? 1u : 0u);
+        EXPECT_EQ(canvastest::FirstDifference(
+                      canvastest::DrawnWhole([&](Gdiplus::Graphics* g) { m_chart->Draw(g); }, 520, 600), layered, 520),
+                  "");
     }
 }

@@ -11,6 +11,7 @@
 #include "DSPDataBase.h"
 #include "DeviceDataManager.h"
 #include "DeviceTestRig.h"
+#include "LayeredPictureCheck.h"
 #include "UIBlockCanvas.h"
 #include "UIObjectButtonDevice.h"
 
@@ -87,9 +88,11 @@ inline UXK::CUIObjectButtonDevice* MakeTile(const CDeviceInstanceEx& device, int
     return new UXK::CUIObjectButtonDevice(device, channel, 0, at, size, UXK::DrawShape::ButtonDevice);
 }
 
-// The canvas drawn as it paints itself, saved into the screenshots.
+// The canvas drawn as it paints itself, saved into the screenshots; its
+// paints through their kept layers put the same picture on the screen.
 inline void Picture(UXK::CUIBlockCanvas& canvas, const wchar_t* name)
 {
+    EXPECT_EQ(canvastest::CanvasPaintDifference(canvas), "") << "the layered paint of " << CStringA(name).GetString();
     CRect client;
     canvas.GetClientRect(&client);
     Gdiplus::Bitmap bitmap(client.Width(), client.Height(), PixelFormat32bppPARGB);
