@@ -42,19 +42,24 @@ void COrmixDlg::RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam)
             HTAB selected = m_tabClient.GetSel();
             if (selected != NULL && m_tabClient.GetIndex(selected) >= 2)
             {
+                // The report names the flat channel selected on the device list;
+                // the channel pages show a channel block and side of their own
+                // (output channel 6 of a 4-in/4-out device is block 2): each is
+                // refreshed with what it shows, the input and the output pages
+                // alike when both show the device.
                 if (instance == m_formLevelInput.m_device.Instance)
                 {
                     for (CBlockPage* page : {static_cast<CBlockPage*>(&m_formLevelInput), static_cast<CBlockPage*>(&m_formGeq),
                                              static_cast<CBlockPage*>(&m_formInputPeq)})
-                        page->SetDevice(device, channel, side);
+                        page->SetDevice(device, page->m_nChannel, page->m_nDbIndex);
                 }
-                else if (instance == m_formLevelOutput.m_device.Instance)
+                if (instance == m_formLevelOutput.m_device.Instance)
                 {
                     for (CBlockPage* page : {static_cast<CBlockPage*>(&m_formLevelOutput),
                                              static_cast<CBlockPage*>(&m_formCrossover),
                                              static_cast<CBlockPage*>(&m_formLimiter),
                                              static_cast<CBlockPage*>(&m_formOutputPeq)})
-                        page->SetDevice(device, channel, side);
+                        page->SetDevice(device, page->m_nChannel, page->m_nDbIndex);
                 }
             }
         }

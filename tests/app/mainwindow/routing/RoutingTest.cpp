@@ -226,6 +226,25 @@ TEST_F(MainRouting, DeviceReportsReachThePagesOfTheirSide)
         EXPECT_EQ(m.pages, Ids(Reached(marks, UWM_DEVICE_DATA))) << std::hex << m.lParam;
         EXPECT_FLOAT_EQ(m.movesMeter ? reading : before, meter->GetStoredValue()) << std::hex << m.lParam;
     }
+
+    // Output channel 6 of the processor open (its pages show channel block 2, output
+    // side): a read-all report names the flat channel selected on the device list, and
+    // the pages are refreshed with the block and side they show - the input pages
+    // too, which still show input channel 1 of the processor.
+    Select(PROCESSOR, 6, 0);
+    dlg.ShowChannelPages(1, rig.Instance(PROCESSOR), 2, 0);
+    Drain();
+    ASSERT_STREQ(L"Output / Level", dlg.GetSelectedTabText());
+    marks = Marks();
+    dlg.SendMessage(UWM_DEVICE_IO, DEVICE_IO_READ_ALL_SENT, MAKELPARAM(processor, 6));
+    Drain();
+    refreshed = Reached(marks, UWM_UPDATE_UI_REFRESH);
+    EXPECT_EQ((std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}), Ids(refreshed));
+    for (int page : {3, 4, 5, 8})
+        EXPECT_EQ(2, LOWORD(refreshed[page].lParam)) << page;
+    for (int page : {2, 6, 7})
+        EXPECT_EQ(1, LOWORD(refreshed[page].lParam)) << page;
+    EXPECT_EQ(2, dlg.m_formLevelOutput.m_nChannel);
 }
 
 TEST_F(MainRouting, OpeningADeviceViewShowsItsChannelPages)
