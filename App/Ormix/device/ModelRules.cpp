@@ -104,6 +104,18 @@ int GetLevelImageSide(const std::string& family, int side)
     return IsDigitalAmp(family) ? 0 : side;
 }
 
+bool IsLastReadAllPage(const std::string& family, int channelByte, int page)
+{
+    switch (ClassifyModel(family))
+    {
+    case FAMILY_ZYR_QT: return channelByte == 3 && page == 6;
+    case FAMILY_ZYR_QV: return channelByte == 0 && page == 6;
+    case FAMILY_ACTIVE_SPEAKER: return channelByte == 0 && page == 7;
+    case FAMILY_DIGITAL_AMP: return channelByte == 1 && page == 8;
+    default: return channelByte == 3 && page == 12;
+    }
+}
+
 void SplitChannel(const std::string& family, int& channel, int& side)
 {
     if (IsSpeakerFamily(family))

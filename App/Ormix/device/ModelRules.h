@@ -69,6 +69,9 @@ void SplitChannel(const std::string& family, int& channel, int& side);
 // channels' level, mute, delay and polarity on side 0 (its equaliser alone
 // lives on side 1); every other family keeps them on the side itself.
 int GetLevelImageSide(const std::string& family, int side);
+// The page a read-all of the family asks for last (channel byte, page number):
+// once its reply is in, the image holds the whole read.
+bool IsLastReadAllPage(const std::string& family, int channelByte, int page);
 int GetChannelPageKind(const std::string& family, int channel);
 int GetChannelMenuPage(const std::string& family, int channel);
 

@@ -4,6 +4,7 @@
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
 #include "Loggable.h"
+#include "ModelRules.h"
 #include "PageCanvasFrame.h"
 #include "ShownValue.h"
 #include "ViewMessages.h"
@@ -75,11 +76,14 @@ CDeviceInstanceEx CUIBlockCanvas::FindDevice(int instance)
 
 bool CUIBlockCanvas::IsPageReload(WPARAM wParam, LPARAM lParam)
 {
-    // A parameter page (0xF0) of channel byte 3 and index byte 12 only:
-    // single-parameter replies of the canvas's own block do not reload it.
+    // The last page a read-all of the device's family asks for (on the 4-in/4-out
+    // and 2-in/4-out processors channel byte 3, page 12) only: single-parameter
+    // replies of the canvas's own block do not reload it.
     const DWORD packed = static_cast<DWORD>(lParam);
-    return static_cast<int>(wParam) != -1 && (packed & 0xFF) == 0xF0 && ((packed >> 8) & 0xFF) == 3
-           && ((packed >> 24) & 0xFF) == 12;
+    if (static_cast<int>(wParam) == -1 || (packed & 0xFF) != 0xF0)
+        return false;
+    const CDeviceInstanceEx device = FindDevice(static_cast<int>(wParam));
+    return IsLastReadAllPage(device.DeviceName, static_cast<int>((packed >> 8) & 0xFF), static_cast<int>((packed >> 24) & 0xFF));
 }
 
 CUIObjectChartMeter* CUIBlockCanvas::LayOut(CUIObjectChartMeter* chart, RectF& rect)

@@ -247,6 +247,18 @@ TEST_F(ProtocolTest, DeviceDataReloadsOnlyOnThePageOfTheDeviceShown)
         canvastest::PumpPending();
         EXPECT_FLOAT_EQ(Chart()->GetStoredValue(), c.reloads ? 6.0f : 0.0f) << std::hex << c.lParam;
     }
+    // A family whose read-all ends on another page reloads on that one: the
+    // ActiveSpeaker's ends on channel byte 0, page 7.
+    Show(2, 0, 0);
+    m_rig->Image(2)->SetBass(0, 0, -4.0f);
+    const WPARAM speaker = static_cast<WPARAM>(m_rig->Number(2));
+    const Case speakerCases[] = {{speaker, 0x070000F0, true}, {speaker, 0x0C0003F0, false}, {speaker, 0x0E0002F0, false}};
+    for (const Case& c : speakerCases) {
+        Chart()->SetValue(0);
+        Post(UWM_DEVICE_DATA, c.wParam, static_cast<LPARAM>(c.lParam));
+        canvastest::PumpPending();
+        EXPECT_FLOAT_EQ(Chart()->GetStoredValue(), c.reloads ? -4.0f : 0.0f) << std::hex << c.lParam;
+    }
 }
 
 TEST_F(ProtocolTest, EscapeIsSwallowedAndOtherKeysGoOn)
