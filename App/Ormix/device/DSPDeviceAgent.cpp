@@ -87,6 +87,8 @@ CDSPDeviceAgent::CDSPDeviceAgent()
         m_hSendWait[i] = INVALID_HANDLE_VALUE;
         m_hReceiveWait[i] = INVALID_HANDLE_VALUE;
     }
+    m_hPassWaiting = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+    m_hDetectPassLock = ::CreateSemaphoreW(NULL, 1, 1, NULL);
 }
 
 CDSPDeviceAgent::~CDSPDeviceAgent()
@@ -96,6 +98,12 @@ CDSPDeviceAgent::~CDSPDeviceAgent()
     for (CDeviceDataManager* manager : m_dataManagers)
         delete manager;
     m_dataManagers.clear();
+    for (HANDLE* h : {&m_hPassWaiting, &m_hDetectPassLock})
+    {
+        if (*h != NULL)
+            ::CloseHandle(*h);
+        *h = NULL;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -185,6 +185,12 @@ public:
     HANDLE m_hPassStop = NULL;
     HANDLE m_hPassSemaphore = NULL;
     CCSWrapper m_csPasses;
+    // Read-all and write-all threads waiting for the detection semaphore, and
+    // an event set while there is one: a probe's wait gives the semaphore up
+    // for them (see DSPDeviceAgentDetect.cpp).
+    void NotePassWaiting(BOOL waiting);
+    volatile LONG m_nPassesWaiting = 0;
+    HANDLE m_hPassWaiting = NULL;
 
     // --- data, in declaration order; public for the views and the passes ---
     std::vector<CDeviceGroupEx> m_groups;
@@ -278,9 +284,11 @@ public:
     BOOL AssignUsbPort(GUID uuid, int port);
     void ReassignUsbDeviceIndexes();
 
-    // Detection. Every pass holds the detection semaphore, which read-all
-    // and write-all hold too; GetDetectSemaphore makes it on first use and
-    // it lives until the manager is uninitialised.
+    // Detection. A pass sends each probe under the detection semaphore,
+    // which read-all and write-all hold for their whole run, and keeps it
+    // through the probe's wait unless one of them is waiting for it;
+    // GetDetectSemaphore makes it on first use and it lives until the
+    // manager is uninitialised.
     void StartDetectAllDevice();
     void DetectUdpDevice(std::string family, std::string address, UINT port);
     void DetectSerialDevice(std::string family, std::string portName);
@@ -349,13 +357,22 @@ private:
     void OnVersionReply(int instance, const CDevicePacket& reply);
     CString DescribeReplyOrigin(const CDevicePacket& reply);
 
+    // A probe's frame under the detection semaphore, then its wait (see the source).
+    BOOL TakeSemaphoreForProbe();
+    void WaitForProbeReply(const std::string& address);
+    BOOL HasAnswered(const std::string& address);
+
     // Detection state: its own leaf lock, never held while waiting or sending.
     CCSWrapper m_csDetect;
+    // Held by a detection pass for its whole run: passes follow each other.
+    HANDLE m_hDetectPassLock = NULL;
     std::vector<DetectThread> m_detectThreads;
     HANDLE m_hCurrentAutoStop = NULL;
     BOOL m_bDetectionStopped = FALSE;
     // Instances a probe was sent to: only they may take part in the handshake.
     std::set<int> m_probed;
+    // Addresses and port names whose last probe had no answer.
+    std::set<std::string> m_silentAtLastProbe;
     // UDP addresses probed for a USB port that a device arrived at.
     std::map<std::string, int> m_usbProbeAddresses;
 

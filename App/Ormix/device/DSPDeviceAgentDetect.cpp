@@ -1,8 +1,10 @@
 // Device detection: identify probes to the configured instances, once on
 // request and automatically until every instance answers, and the start-up
-// enumeration of USB-attached devices. A pass, a read-all and a write-all
-// hold the named detection semaphore, so only one of them talks to the
-// devices at a time.
+// enumeration of USB-attached devices. Read-all and write-all hold the named
+// detection semaphore for their whole run, and a detection pass takes it for
+// each probe, so their frames never mix. A probe's wait for its reply keeps it
+// only while no read-all or write-all waits for it: a device that does not
+// answer costs the others nothing.
 #include "DSPDeviceAgent.h"
 
 #include <setupapi.h>
@@ -30,25 +32,48 @@ const DWORD PASS_FOUND_WAIT_MS = 2000;
 // be neither probed nor connected keeps the loop going).
 const DWORD IDLE_PASS_PAUSE_MS = 1000;
 const DWORD DETECT_STOP_WAIT_MS = 3000;
+// How long a probe keeps the semaphore from a read-all or write-all waiting
+// for it while its device has not answered: a device that answers at all
+// does so within milliseconds (its handshake then keeps the semaphore), so a
+// device probed afresh gets a little time, one that stayed silent at its last
+// probe none.
+const DWORD PROBE_GRACE_MS = 250;
 
 // The stop event of the detection thread running on this thread, if any:
 // the probes' waits end early on it.
 thread_local HANDLE t_detectStop = NULL;
+// The detection semaphore while a pass on this thread runs, and whether this
+// thread holds it now (from a probe's frame until its wait gives it up).
+thread_local HANDLE t_probeSemaphore = NULL;
+thread_local BOOL t_probeHeld = FALSE;
 
 BOOL IsSignalled(HANDLE event)
 {
     return event != NULL && ::WaitForSingleObject(event, 0) == WAIT_OBJECT_0;
 }
 
-// Dispatches this thread's messages for ms milliseconds, or until stop is
-// set; TRUE when it was.
-BOOL WaitOrStop(HANDLE stop, DWORD ms)
+enum WaitEnd
 {
-    if (stop == NULL)
+    WAIT_END_TIME,
+    WAIT_END_STOP,
+    WAIT_END_WAKE
+};
+
+// Dispatches this thread's messages for ms milliseconds, or until stop is
+// set, or until wake (when given) is set.
+WaitEnd WaitOrStopOrWake(HANDLE stop, HANDLE wake, DWORD ms)
+{
+    if (stop == NULL && wake == NULL)
     {
         PumpMessages(ms);
-        return FALSE;
+        return WAIT_END_TIME;
     }
+    HANDLE handles[2];
+    DWORD count = 0;
+    if (stop != NULL)
+        handles[count++] = stop;
+    if (wake != NULL)
+        handles[count++] = wake;
     const ULONGLONG end = ::GetTickCount64() + ms;
     for (;;)
     {
@@ -58,21 +83,28 @@ BOOL WaitOrStop(HANDLE stop, DWORD ms)
             if (msg.message == WM_QUIT)
             {
                 ::PostQuitMessage(static_cast<int>(msg.wParam));
-                return IsSignalled(stop);
+                return IsSignalled(stop) ? WAIT_END_STOP : WAIT_END_TIME;
             }
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
         const ULONGLONG now = ::GetTickCount64();
         if (now >= end)
-            return IsSignalled(stop);
+            return IsSignalled(stop) ? WAIT_END_STOP : WAIT_END_TIME;
         const DWORD result =
-            ::MsgWaitForMultipleObjects(1, &stop, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
-        if (result == WAIT_OBJECT_0)
-            return TRUE;
+            ::MsgWaitForMultipleObjects(count, handles, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+        if (result < WAIT_OBJECT_0 + count)
+            return handles[result - WAIT_OBJECT_0] == stop ? WAIT_END_STOP : WAIT_END_WAKE;
         if (result == WAIT_FAILED)
-            return IsSignalled(stop);
+            return IsSignalled(stop) ? WAIT_END_STOP : WAIT_END_TIME;
     }
+}
+
+// Dispatches this thread's messages for ms milliseconds, or until stop is
+// set; TRUE when it was.
+BOOL WaitOrStop(HANDLE stop, DWORD ms)
+{
+    return WaitOrStopOrWake(stop, NULL, ms) == WAIT_END_STOP;
 }
 
 BOOL IsDottedAddress(const std::string& text)
@@ -302,6 +334,35 @@ BOOL AcquireOrStop(HANDLE semaphore, HANDLE stop)
     HANDLE handles[2] = {stop, semaphore};
     return ::WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0 + 1;
 }
+
+// One detection pass on this thread: the pass lock for its whole run (passes
+// follow each other), the detection semaphore for its probes (taken and
+// given up by the probes themselves), and both let go on every way out.
+class CDetectPass
+{
+public:
+    CDetectPass(HANDLE passLock, HANDLE semaphore, HANDLE stop) : m_passLock(passLock)
+    {
+        m_running = semaphore != NULL && AcquireOrStop(passLock, stop);
+        if (m_running)
+            t_probeSemaphore = semaphore;
+    }
+    ~CDetectPass()
+    {
+        if (!m_running)
+            return;
+        if (t_probeHeld)
+            ::ReleaseSemaphore(t_probeSemaphore, 1, NULL);
+        t_probeHeld = FALSE;
+        t_probeSemaphore = NULL;
+        ::ReleaseSemaphore(m_passLock, 1, NULL);
+    }
+    BOOL Running() const { return m_running; }
+
+private:
+    HANDLE m_passLock;
+    BOOL m_running;
+};
 }  // namespace
 
 void CDSPDeviceAgent::RunAutoDetect(DetectThreadParam* param)
@@ -312,7 +373,8 @@ void CDSPDeviceAgent::RunAutoDetect(DetectThreadParam* param)
     BOOL run = TRUE;
     while (run && !IsSignalled(stop))
     {
-        if (!AcquireOrStop(GetDetectSemaphore(), stop))
+        CDetectPass pass(m_hDetectPassLock, GetDetectSemaphore(), stop);
+        if (!pass.Running())
             break;
 
         std::vector<int> found;
@@ -374,7 +436,6 @@ void CDSPDeviceAgent::RunAutoDetect(DetectThreadParam* param)
                 run = FALSE;
             }
         }
-        ::ReleaseSemaphore(GetDetectSemaphore(), 1, NULL);
 
         if (stopped)
             break;
@@ -387,7 +448,8 @@ void CDSPDeviceAgent::RunAutoDetect(DetectThreadParam* param)
 void CDSPDeviceAgent::RunDetectPass(DetectThreadParam* param)
 {
     HANDLE stop = param->stop;
-    if (!AcquireOrStop(GetDetectSemaphore(), stop))
+    CDetectPass pass(m_hDetectPassLock, GetDetectSemaphore(), stop);
+    if (!pass.Running())
         return;
 
     std::vector<int> found;
@@ -433,7 +495,6 @@ void CDSPDeviceAgent::RunDetectPass(DetectThreadParam* param)
         CLock lock(g_csDeviceReply, TRUE);
         m_detected.clear();
     }
-    ::ReleaseSemaphore(GetDetectSemaphore(), 1, NULL);
 }
 
 // ---------------------------------------------------------------------------
@@ -470,6 +531,118 @@ BOOL CDSPDeviceAgent::WasProbed(int number)
     return m_probed.find(number) != m_probed.end();
 }
 
+void CDSPDeviceAgent::NotePassWaiting(BOOL waiting)
+{
+    CLock lock(m_csDetect, TRUE);
+    if (waiting)
+        ::InterlockedIncrement(&m_nPassesWaiting);
+    else
+        ::InterlockedDecrement(&m_nPassesWaiting);
+    if (m_hPassWaiting == NULL)
+        return;
+    if (m_nPassesWaiting > 0)
+        ::SetEvent(m_hPassWaiting);
+    else
+        ::ResetEvent(m_hPassWaiting);
+}
+
+// The probe's frame goes out under the detection semaphore, so it never falls
+// among the frames of a read-all or write-all. A read-all or write-all that
+// waits for the semaphore goes first: the probe takes it only when none
+// waits. FALSE when the pass was told to stop first. Outside a pass (the USB
+// watcher's probe) there is nothing to take.
+BOOL CDSPDeviceAgent::TakeSemaphoreForProbe()
+{
+    if (t_probeSemaphore == NULL || t_probeHeld)
+        return TRUE;
+    for (;;)
+    {
+        if (t_detectStop == NULL)
+            t_probeHeld = ::WaitForSingleObject(t_probeSemaphore, INFINITE) == WAIT_OBJECT_0;
+        else
+            t_probeHeld = AcquireOrStop(t_probeSemaphore, t_detectStop);
+        if (!t_probeHeld || m_nPassesWaiting == 0)
+            return t_probeHeld;
+        ::ReleaseSemaphore(t_probeSemaphore, 1, NULL);
+        t_probeHeld = FALSE;
+        // Its thread takes the semaphore meanwhile; this one waits for it after.
+        if (WaitOrStop(t_detectStop, 1))
+            return FALSE;
+    }
+}
+
+// Whether an identify reply came from the address (UDP) or port name
+// (serial) since the pass began.
+BOOL CDSPDeviceAgent::HasAnswered(const std::string& address)
+{
+    if (address.empty())
+        return FALSE;
+    CLock lock(g_csDeviceReply, TRUE);
+    for (const DetectedDevice& d : m_detected)
+    {
+        if (d.Address == address)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// The probe's time, PROBE_WAIT_MS. The semaphore stays held while the device
+// talks, so that its handshake does not mix with a read-all's frames; but a
+// read-all or write-all that waits for it gets it as soon as the device has
+// been silent for PROBE_GRACE_MS, and the probe waits out the rest of its time
+// without it. Either way the semaphore is free again when the probe's time is
+// over.
+void CDSPDeviceAgent::WaitForProbeReply(const std::string& address)
+{
+    const ULONGLONG start = ::GetTickCount64();
+    const ULONGLONG end = start + PROBE_WAIT_MS;
+    BOOL answered = FALSE;
+    DWORD grace = PROBE_GRACE_MS;
+    {
+        CLock lock(m_csDetect, TRUE);
+        if (m_silentAtLastProbe.find(address) != m_silentAtLastProbe.end())
+            grace = 0;
+    }
+    for (;;)
+    {
+        const ULONGLONG now = ::GetTickCount64();
+        if (now >= end)
+            break;
+        HANDLE wake = NULL;
+        DWORD slice = static_cast<DWORD>(end - now);
+        if (t_probeHeld && !answered)
+        {
+            answered = HasAnswered(address);
+            if (!answered && m_nPassesWaiting > 0)
+            {
+                if (now >= start + grace)
+                {
+                    ::ReleaseSemaphore(t_probeSemaphore, 1, NULL);
+                    t_probeHeld = FALSE;
+                    continue;
+                }
+                slice = static_cast<DWORD>(start + grace - now);
+            }
+            else if (!answered)
+            {
+                wake = m_hPassWaiting;
+            }
+        }
+        if (WaitOrStopOrWake(t_detectStop, wake, slice) == WAIT_END_STOP)
+            break;
+    }
+    if (t_probeHeld)
+        ::ReleaseSemaphore(t_probeSemaphore, 1, NULL);
+    t_probeHeld = FALSE;
+
+    answered = answered || HasAnswered(address);
+    CLock lock(m_csDetect, TRUE);
+    if (answered)
+        m_silentAtLastProbe.erase(address);
+    else
+        m_silentAtLastProbe.insert(address);
+}
+
 void CDSPDeviceAgent::DetectUdpDevice(std::string family, std::string address, UINT port)
 {
     if (FindHandler("USB") == NULL || address.empty())
@@ -477,9 +650,11 @@ void CDSPDeviceAgent::DetectUdpDevice(std::string family, std::string address, U
     CDevicePacket probe = MakeIdentifyProbe(family);
     probe.m_nTransport = TRANSPORT_UDP;
     probe.SetAddress(address, static_cast<USHORT>(port));
+    if (!TakeSemaphoreForProbe())
+        return;
     MarkProbed(FindInstanceByAddress(address));
     SendRawPacket(probe);
-    WaitOrStop(t_detectStop, PROBE_WAIT_MS);
+    WaitForProbeReply(address);
 }
 
 void CDSPDeviceAgent::DetectSerialDevice(std::string family, std::string portName)
@@ -492,9 +667,11 @@ void CDSPDeviceAgent::DetectSerialDevice(std::string family, std::string portNam
     for (unsigned char c : portName)
         wide += static_cast<wchar_t>(c);
     probe.SetPortName(wide);
+    if (!TakeSemaphoreForProbe())
+        return;
     MarkProbed(FindInstanceByPortName(portName));
     SendRawPacket(probe);
-    WaitOrStop(t_detectStop, PROBE_WAIT_MS);
+    WaitForProbeReply(portName);
 }
 
 // A USB-attached device answers over the UDP socket: every USB instance
@@ -509,6 +686,8 @@ void CDSPDeviceAgent::DetectUsbDevice(int port, HANDLE abort)
     const int index = GetUsbDeviceIndex(port);
     std::vector<CDeviceInstanceEx> instances;
     GetDeviceInstances(instances);
+    if (!TakeSemaphoreForProbe())
+        return;
     for (const CDeviceInstanceEx& instance : instances)
     {
         if (!instance.Usb.Usage || IsInstanceConnected(instance) || !IsDottedAddress(instance.Udp.Address))
@@ -524,6 +703,10 @@ void CDSPDeviceAgent::DetectUsbDevice(int port, HANDLE abort)
         MarkProbed(instance.Instance);
         handler->Send(probe);
     }
+    // The settling wait sends nothing: it holds nothing either.
+    if (t_probeHeld)
+        ::ReleaseSemaphore(t_probeSemaphore, 1, NULL);
+    t_probeHeld = FALSE;
     HANDLE stop = abort != NULL ? abort : t_detectStop;
     if (stop != NULL)
         ::WaitForSingleObject(stop, USB_SETTLE_MS);

@@ -209,7 +209,10 @@ DWORD WINAPI RunPassThread(LPVOID param, BOOL write)
     if (semaphore != NULL)
     {
         HANDLE handles[2] = {stop, semaphore};
-        if (::WaitForMultipleObjects(2, handles, FALSE, INFINITE) != WAIT_OBJECT_0 + 1)
+        agent->NotePassWaiting(TRUE);
+        const DWORD taken = ::WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+        agent->NotePassWaiting(FALSE);
+        if (taken != WAIT_OBJECT_0 + 1)
             return 0;
     }
     const CDeviceInstanceEx device = agent->FindDeviceInstance(number);

@@ -386,6 +386,42 @@ TEST(AgentDetect, DetectionReadAllAndWriteAllNeverRunAtOnce)
     EXPECT_NE(merged.find('W'), std::string::npos) << merged;
 }
 
+// A device that does not answer costs the others nothing: a read-all or
+// write-all started while a pass waits for a silent device's reply gets the
+// semaphore and sends all its frames before that pass ends; the pass's probe
+// frames never fall among them. Both for a device probed afresh and for one
+// that stayed silent at its last probe.
+TEST(AgentDetect, ASilentDevicesProbeLetsAReadAllAndAWriteAllThrough)
+{
+    CAgentRig rig;
+    const int live = rig.AddUdpDevice(peer::Family::ZyrQv, "127.0.0.2");
+    const int deaf = rig.AddUdpDevice(peer::Family::ZyrQt, "127.0.0.3");
+    const int liveId = rig.m_devices[live].peerId, deafId = rig.m_devices[deaf].peerId;
+    rig.m_peer.FillPages(liveId, 4);
+    rig.m_peer.SetBehaviour(deafId, peer::Behaviour::Of(peer::Mode::Silent));
+    rig.Start();
+    CDSPDeviceAgent* agent = rig.Agent();
+    agent->SetInstanceConnectionBit(rig.Number(live), CDeviceInstanceEx::CONNECTION_UDP, TRUE);
+    const CDeviceInstanceEx device = rig.Instance(live);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round == 0 ? "probed afresh" : "silent at its last probe");
+        const size_t probes = rig.m_peer.ReceivedCount(deafId);
+        const size_t finished = rig.Count(UWM_DETECT_FINISHED);
+        agent->StartDetectAllDevice();
+        ASSERT_TRUE(PumpUntil([&] { return rig.m_peer.ReceivedCount(deafId) > probes; }, 10000));
+        const int stores = rig.m_peer.StoreCount(liveId, CODE_PAGE);
+        agent->ReadAllDSP(device);
+        agent->WriteAllDSP(device);
+        ASSERT_TRUE(PumpUntil([&] { return rig.m_peer.StoreCount(liveId, CODE_PAGE) > stores; }, 20000));
+        EXPECT_EQ(rig.Count(UWM_DETECT_FINISHED), finished) << "the pass ended before the read-all and write-all";
+        EXPECT_EQ(rig.m_peer.ReceivedCount(deafId), probes + 1);
+        ASSERT_TRUE(rig.WaitFor(UWM_DETECT_FINISHED, finished + 1, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return agent->GetPassThreadCount() == 0; }, 10000));
+    }
+}
+
 // Every instance already connected: one pass without probes ends the loop.
 // A single pass posts its end even when it found nothing, after its probe's
 // 1000 ms and the 2000 ms that follow.
