@@ -22,3 +22,11 @@ void CCSWrapper::Leave()
     --m_nEnterCount;
     ::LeaveCriticalSection(&m_cs);
 }
+
+BOOL CCSWrapper::TryEnter()
+{
+    if (!::TryEnterCriticalSection(&m_cs))
+        return FALSE;
+    ++m_nEnterCount;
+    return TRUE;
+}

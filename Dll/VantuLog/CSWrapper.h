@@ -12,6 +12,8 @@ public:
 
     void Enter();
     void Leave();
+    // Enters only when no other thread holds it; TRUE when entered.
+    BOOL TryEnter();
 
     // Current number of entries (the owner may have entered more than once);
     // for inspection only, never for decisions.

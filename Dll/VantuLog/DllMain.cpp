@@ -5,6 +5,7 @@
 #include <afxdllx.h>
 #include <locale.h>
 
+#include "LogState.h"
 #include "VantuLogInternal.h"
 
 static AFX_EXTENSION_MODULE VantuLogDLL = {};
@@ -18,6 +19,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID /*lpR
             return FALSE;
         new CDynLinkLibrary(VantuLogDLL);
     } else if (dwReason == DLL_PROCESS_DETACH) {
+        // Lines still buffered for the log file, such as the last ones of the run.
+        VantuLogInternal::FlushLogFileAtExit();
         setlocale(LC_ALL, "Korean");
         AfxTermExtensionModule(VantuLogDLL);
     }

@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <wchar.h>
 #include <deque>
+#include <string>
 #include <new>
 #include <vector>
 
@@ -51,6 +52,18 @@ struct LogSettings
     bool postPending = false;        // a WM_VANTULOG_APPEND is on its way
     bool draining = false;           // the window thread is appending
     bool fileErrorShown = false;     // one message box until a write succeeds
+    bool drainTimer = false;         // the window's drain timer runs
+    UINT drainPeriod = 0;            // and its period
+    // Whether the log window is on the screen. While it is not, the lines
+    // wait (at most a window's worth) until it is shown or its view is read:
+    // a hidden view would cost the window thread its insertions for nothing.
+    bool viewShown = false;
+
+    // Lines on their way to the log file, in the file's form, and the file.
+    std::string fileBuffer;
+    CString filePath;
+    PTP_TIMER fileTimer = nullptr;   // writes the buffer out shortly after it fills
+    bool fileTimerArmed = false;
 
     bool useTestClock = false;
     SYSTEMTIME testClock = {};
@@ -70,12 +83,20 @@ CCSWrapper& LogLock()
     return lock;
 }
 
-// The failure of the last file write, shown once the log lock is released.
-CString& FileErrorText()
+// Held while the file buffer is written out, so that writes keep their order.
+CCSWrapper& FileWriteLock()
 {
-    static CString text;
-    return text;
+    static CCSWrapper lock;
+    return lock;
 }
+
+// How soon buffered lines reach the file, and how soon the log window shows
+// lines that other threads logged: a flood of lines costs one file write and
+// one insertion per period, not one per line.
+const DWORD FILE_WRITE_DELAY_MS = 50;
+const UINT DRAIN_PERIOD_MS = 50;
+// Beyond this much waiting text the line's own thread writes it out at once.
+const size_t FILE_BUFFER_MOST = 1 << 20;
 
 // A cut must not leave half of a surrogate pair at the end.
 int CutLength(const wchar_t* text, int length, int limit)
@@ -128,59 +149,113 @@ CString LoadLibraryString(UINT id)
     return text;
 }
 
-// Appends the waiting lines on the log window's thread, in their order.
-// How long one turn of the window thread appends lines before it lets its other
-// messages run: under a flood of lines the appending alone could take it over.
-const ULONGLONG DRAIN_SLICE_MS = 30;
-
+// Appends the waiting lines on the log window's thread, in their order, all
+// of them in one insertion: a line at a time, the view's re-layout, scroll
+// and repaint would cost far more than the lines. Lines that come meanwhile
+// wait for the next turn of the message loop, so the window thread's other
+// messages are never held up for more than one batch.
 void DrainOnWindowThread()
 {
     LogSettings& log = Log();
     CCSWrapper& lock = LogLock();
+    std::deque<PendingLine> lines;
+    CVantuLogDlg* dlg;
     {
         CLockMgr<CCSWrapper> guard(lock, TRUE);
         if (log.draining)
             return;   // an outer append on this thread takes the new lines too
+        lines.swap(log.pending);
+        dlg = log.pLogDlg;
+        log.postPending = false;
+        if (lines.empty() || dlg == nullptr)
+            return;
         log.draining = true;
     }
-    const ULONGLONG until = ::GetTickCount64() + DRAIN_SLICE_MS;
-    for (;;) {
-        std::deque<PendingLine> lines;
-        CVantuLogDlg* dlg;
-        {
-            CLockMgr<CCSWrapper> guard(lock, TRUE);
-            lines.swap(log.pending);
-            dlg = log.pLogDlg;
-            if (lines.empty() || dlg == nullptr) {
-                log.pending.clear();
-                log.postPending = false;
-                log.draining = false;
-                return;
-            }
-        }
-        while (!lines.empty() && dlg->GetSafeHwnd() != nullptr) {
-            dlg->AddLine(lines.front().text, lines.front().colour);
-            lines.pop_front();
-            if (::GetTickCount64() >= until)
-                break;
-        }
-        if (dlg->GetSafeHwnd() == nullptr)
-            lines.clear();
-        if (::GetTickCount64() < until)
-            continue;
-        // The rest waits for the next turn of the message loop, in its order
-        // and before the lines that came meanwhile, at most a window's worth.
-        CLockMgr<CCSWrapper> guard(lock, TRUE);
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            log.pending.push_front(*it);
-        const size_t keep = log.maxLine > 0 ? (size_t)log.maxLine : 1;
-        while (log.pending.size() > keep)
-            log.pending.pop_front();
-        log.draining = false;
-        log.postPending = !log.pending.empty() && log.hLogWnd != nullptr &&
-                          ::PostMessageW(log.hLogWnd, WM_VANTULOG_APPEND, 0, 0);
+    const ULONGLONG start = ::GetTickCount64();
+    if (dlg->GetSafeHwnd() != nullptr)
+        dlg->AddLines(std::vector<PendingLine>(lines.begin(), lines.end()));
+    const ULONGLONG took = ::GetTickCount64() - start;
+
+    CLockMgr<CCSWrapper> guard(lock, TRUE);
+    log.draining = false;
+    if (!log.viewShown || log.hLogWnd == nullptr)
         return;
+    // The next lines of other threads wait for the drain timer: one batch a
+    // period however fast they come, and a period at least four times what
+    // the last batch took, so that a view too slow for the flood takes at
+    // most a fifth of its thread. The timer stops at a period without lines.
+    const UINT period = (UINT)(took * 4 > DRAIN_PERIOD_MS ? (took * 4 < 1000 ? took * 4 : 1000) : DRAIN_PERIOD_MS);
+    if (!log.drainTimer || period != log.drainPeriod) {
+        log.drainTimer = ::SetTimer(log.hLogWnd, DRAIN_TIMER_ID, period, nullptr) != 0;
+        log.drainPeriod = period;
     }
+    if (log.drainTimer)
+        log.postPending = true;
+    else if (!log.pending.empty() && !log.postPending)
+        log.postPending = ::PostMessageW(log.hLogWnd, WM_VANTULOG_APPEND, 0, 0) != FALSE;
+}
+
+// The drain timer's turn: the lines of the last period, or, when none came,
+// the end of the timer (the next line is posted again at once).
+void DrainTimerElapsed()
+{
+    LogSettings& log = Log();
+    {
+        CLockMgr<CCSWrapper> guard(LogLock(), TRUE);
+        if (log.pending.empty()) {
+            if (log.hLogWnd != nullptr)
+                ::KillTimer(log.hLogWnd, DRAIN_TIMER_ID);
+            log.drainTimer = false;
+            log.postPending = false;
+            return;
+        }
+    }
+    DrainOnWindowThread();
+}
+
+// Writes what the file buffer holds, in one append to the file.
+void WriteFileBuffer()
+{
+    LogSettings& log = Log();
+    CString error;
+    {
+        CLockMgr<CCSWrapper> writing(FileWriteLock(), TRUE);
+        std::string bytes;
+        CString path;
+        {
+            CLockMgr<CCSWrapper> guard(LogLock(), TRUE);
+            log.fileTimerArmed = false;
+            bytes.swap(log.fileBuffer);
+            path = log.filePath;
+        }
+        if (bytes.empty())
+            return;
+        HANDLE file = ::CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return;   // the lines are dropped
+        LARGE_INTEGER zero = {};
+        DWORD written = 0;
+        const bool ok = ::SetFilePointerEx(file, zero, nullptr, FILE_END) &&
+                        ::WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, nullptr) &&
+                        written == (DWORD)bytes.size();
+        const DWORD code = ok ? 0 : ::GetLastError();
+        ::CloseHandle(file);
+        CLockMgr<CCSWrapper> guard(LogLock(), TRUE);
+        if (ok) {
+            log.fileErrorShown = false;
+        } else if (!log.fileErrorShown) {
+            log.fileErrorShown = true;
+            error = GetErrorMessage(code, 1) + L"\r\n" + path;
+        }
+    }
+    if (!error.IsEmpty())
+        ::MessageBoxW(nullptr, error, L"VantuLog", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+VOID CALLBACK FileTimerElapsed(PTP_CALLBACK_INSTANCE, PVOID, PTP_TIMER)
+{
+    WriteFileBuffer();
 }
 
 } // namespace
@@ -190,6 +265,62 @@ namespace VantuLogInternal {
 void DrainPendingLines()
 {
     DrainOnWindowThread();
+}
+
+void OnDrainTimer()
+{
+    DrainTimerElapsed();
+}
+
+bool HasPendingLines()
+{
+    CLockMgr<CCSWrapper> guard(LogLock(), TRUE);
+    const LogSettings& log = Log();
+    return !log.pending.empty() && !log.draining;
+}
+
+void LogViewShown(bool shown)
+{
+    LogSettings& log = Log();
+    {
+        CLockMgr<CCSWrapper> guard(LogLock(), TRUE);
+        log.viewShown = shown;
+        if (!shown || log.pending.empty() || log.postPending || log.hLogWnd == nullptr)
+            return;
+        // What waited while the window was away comes in at once.
+        log.postPending = ::PostMessageW(log.hLogWnd, WM_VANTULOG_APPEND, 0, 0) != FALSE;
+    }
+}
+
+void FlushLogFile()
+{
+    WriteFileBuffer();
+}
+
+void FlushLogFileAtExit()
+{
+    // The other threads are gone; one of them may have held a lock.
+    if (!FileWriteLock().TryEnter())
+        return;
+    LogSettings& log = Log();
+    if (LogLock().TryEnter()) {
+        std::string bytes;
+        bytes.swap(log.fileBuffer);
+        CString path = log.filePath;
+        LogLock().Leave();
+        if (!bytes.empty()) {
+            HANDLE file = ::CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file != INVALID_HANDLE_VALUE) {
+                LARGE_INTEGER zero = {};
+                DWORD written = 0;
+                if (::SetFilePointerEx(file, zero, nullptr, FILE_END))
+                    ::WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
+                ::CloseHandle(file);
+            }
+        }
+    }
+    FileWriteLock().Leave();
 }
 
 void LogWindowDestroyed(CVantuLogDlg* dlg)
@@ -202,6 +333,8 @@ void LogWindowDestroyed(CVantuLogDlg* dlg)
         log.logThreadId = 0;
         log.pending.clear();
         log.postPending = false;
+        log.drainTimer = false;
+        log.viewShown = false;
     }
 }
 
@@ -274,7 +407,7 @@ void CLoggable::AddLogText(int level, int /*flag*/, const wchar_t* format, va_li
     LogSettings& log = Log();
     CCSWrapper& lock = LogLock();
     bool drainHere = false;
-    CString fileError;
+    bool writeNow = false;
     {
         CLockMgr<CCSWrapper> guard(lock, TRUE);
         // Formatted only when it goes somewhere.
@@ -324,17 +457,7 @@ void CLoggable::AddLogText(int level, int /*flag*/, const wchar_t* format, va_li
 
         if (log.fileOn) {
             AddLogFile(line, colour);
-            // AddLogFile leaves a failure text for the message box below.
-            CString& failure = FileErrorText();
-            if (!failure.IsEmpty()) {
-                if (!log.fileErrorShown) {
-                    fileError = failure;
-                    log.fileErrorShown = true;
-                }
-                failure.Empty();
-            } else {
-                log.fileErrorShown = false;
-            }
+            writeNow = log.fileBuffer.size() >= FILE_BUFFER_MOST;
         }
 
         if (log.hLogWnd != nullptr) {
@@ -343,7 +466,9 @@ void CLoggable::AddLogText(int level, int /*flag*/, const wchar_t* format, va_li
             while (log.pending.size() >= keep)
                 log.pending.pop_front();
             log.pending.push_back(PendingLine{CString(line, lineLength), colour});
-            if (::GetCurrentThreadId() == log.logThreadId) {
+            if (!log.viewShown) {
+                // Taken when the window is shown or its view is read.
+            } else if (::GetCurrentThreadId() == log.logThreadId) {
                 drainHere = true;
             } else if (!log.postPending) {
                 // Posted, never sent: a worker never waits for the UI thread.
@@ -355,20 +480,18 @@ void CLoggable::AddLogText(int level, int /*flag*/, const wchar_t* format, va_li
 
     if (drainHere)
         DrainOnWindowThread();
-    if (!fileError.IsEmpty())
-        ::MessageBoxW(nullptr, fileError, L"VantuLog", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    if (writeNow)
+        WriteFileBuffer();
 }
 
+// The line in the file's form joins the file buffer, which a thread of the
+// pool writes out FILE_WRITE_DELAY_MS later in one append: opening, moving to
+// the end and closing the file for every line would cost more than the line.
 void CLoggable::AddLogFile(const wchar_t* line, COLORREF /*colour*/)
 {
     // Runs under the log lock.
     LogSettings& log = Log();
-    CString path = GetProgramFolder() + L"\\" + log.fileName;
-
-    HANDLE file = ::CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return;   // the line is dropped
+    log.filePath = GetProgramFolder() + L"\\" + log.fileName;
 
     int length = (int)wcslen(line);
     // The line and its CR LF must fit the file buffer; a longer line is cut
@@ -380,16 +503,19 @@ void CLoggable::AddLogFile(const wchar_t* line, COLORREF /*colour*/)
         n = 0;
     bytes[n++] = '\r';
     bytes[n++] = '\n';
-    bytes[n] = 0;
+    log.fileBuffer.append(bytes, (size_t)n);
 
-    LARGE_INTEGER zero = {};
-    DWORD written = 0;
-    if (!::SetFilePointerEx(file, zero, nullptr, FILE_END) ||
-        !::WriteFile(file, bytes, (DWORD)n, &written, nullptr) || written != (DWORD)n) {
-        DWORD error = ::GetLastError();
-        FileErrorText() = GetErrorMessage(error, 1) + L"\r\n" + path;
-    }
-    ::CloseHandle(file);
+    if (log.fileTimerArmed)
+        return;
+    if (log.fileTimer == nullptr)
+        log.fileTimer = ::CreateThreadpoolTimer(FileTimerElapsed, nullptr, nullptr);
+    if (log.fileTimer == nullptr)
+        return;   // written by the next flush
+    ULARGE_INTEGER due;
+    due.QuadPart = (ULONGLONG)(-(LONGLONG)FILE_WRITE_DELAY_MS * 10000);
+    FILETIME dueTime = {due.LowPart, due.HighPart};
+    ::SetThreadpoolTimer(log.fileTimer, &dueTime, 0, 0);
+    log.fileTimerArmed = true;
 }
 
 void CLoggable::PacketToDebugLogLine(const wchar_t* name, char* data, UINT size, BYTE code) const
@@ -432,6 +558,8 @@ void CLoggable::TagToDebugLogLine(const wchar_t* name, const wchar_t* items, UIN
 
 extern "C" int InitLogLibrary(int /*reserved*/)
 {
+    // Buffered lines go to the file they were logged for.
+    WriteFileBuffer();
     CIni ini(CString(), CString(L"Log"), TRUE);
     CString path = ini.GetFileName();
     CString readDefaultName;
@@ -553,6 +681,7 @@ extern "C" int ShowLogWindow(int nCmdShow)
 
 extern "C" int CloseLogWindow(void)
 {
+    WriteFileBuffer();
     LogSettings& log = Log();
     CVantuLogDlg* dlg = log.pLogDlg;
     if (dlg == nullptr)
@@ -581,4 +710,9 @@ extern "C" void VantuLogSetTestClock(const SYSTEMTIME* time)
     log.useTestClock = time != nullptr;
     if (time != nullptr)
         log.testClock = *time;
+}
+
+extern "C" void VantuLogFlushFile(void)
+{
+    WriteFileBuffer();
 }

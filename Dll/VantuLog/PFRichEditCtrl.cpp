@@ -2,6 +2,10 @@
 
 #include <richedit.h>
 
+#include <stdio.h>
+#include <string>
+
+#include "LogState.h"
 #include "VantuUtil.h"
 #include "resource.h"
 
@@ -19,6 +23,38 @@ CPFRichEditCtrl::CPFRichEditCtrl()
 
 CPFRichEditCtrl::~CPFRichEditCtrl()
 {
+}
+
+namespace {
+// Messages that read, show or change what the view holds.
+bool TouchesContent(UINT message)
+{
+    switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_SETTEXT:
+    case WM_COPY:
+    case WM_PAINT:
+    case WM_CONTEXTMENU:
+    case WM_KEYDOWN:
+    case WM_COMMAND:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+        return true;
+    default:
+        // The edit and rich-edit messages (EM_GETSEL to EM_GETIMESTATUS, and WM_USER on).
+        return (message >= 0x00B0 && message <= 0x00DA) || (message >= WM_USER && message < WM_USER + 0x200);
+    }
+}
+} // namespace
+
+LRESULT CPFRichEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (TouchesContent(message) && VantuLogInternal::HasPendingLines())
+        VantuLogInternal::DrainPendingLines();
+    return CRichEditCtrl::WindowProc(message, wParam, lParam);
 }
 
 int CPFRichEditCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -52,7 +88,14 @@ int CPFRichEditCtrl::GetViewLineCount() const
 
 void CPFRichEditCtrl::RemoveFirstLine()
 {
-    LRESULT next = ::SendMessageW(m_hWnd, EM_LINEINDEX, 1, 0);
+    RemoveFirstLines(1);
+}
+
+void CPFRichEditCtrl::RemoveFirstLines(int count)
+{
+    if (count <= 0)
+        return;
+    LRESULT next = ::SendMessageW(m_hWnd, EM_LINEINDEX, count, 0);
     CHARRANGE range = {0, next >= 0 ? (LONG)next : -1};
     ::SendMessageW(m_hWnd, EM_SETMODIFY, TRUE, 0);
     ::SendMessageW(m_hWnd, EM_EXSETSEL, 0, (LPARAM)&range);
@@ -62,16 +105,106 @@ void CPFRichEditCtrl::RemoveFirstLine()
 
 void CPFRichEditCtrl::AppendLine(const wchar_t* text, COLORREF colour)
 {
-    if (m_hWnd == nullptr || text == nullptr)
+    if (text == nullptr)
+        return;
+    AppendLines(std::vector<ColouredLine>{ColouredLine{CString(text), colour}});
+}
+
+namespace {
+void Append(std::string& out, const char* text)
+{
+    out += text;
+}
+
+// The lines as one rich-text group: a colour table of the colours they use,
+// then each line after a paragraph break (the first only when the view holds
+// text) with its colour. Text is written as ASCII, everything else as
+// Unicode escapes, so no code page comes between; the view's own font and
+// size stay as they are (no font is named).
+std::string LinesAsRichText(const std::vector<CPFRichEditCtrl::ColouredLine>& lines, bool afterText)
+{
+    std::vector<COLORREF> colours;
+    std::vector<size_t> index;
+    for (const CPFRichEditCtrl::ColouredLine& line : lines) {
+        size_t i = 0;
+        while (i < colours.size() && colours[i] != line.colour)
+            ++i;
+        if (i == colours.size())
+            colours.push_back(line.colour);
+        index.push_back(i + 1);   // entry 0 of the table is the automatic colour
+    }
+    std::string out;
+    out.reserve(64 + lines.size() * 96);
+    Append(out, "{\\rtf1\\ansi\\uc0{\\colortbl;");
+    char number[48];
+    for (COLORREF c : colours) {
+        snprintf(number, sizeof(number), "\\red%u\\green%u\\blue%u;", GetRValue(c), GetGValue(c), GetBValue(c));
+        Append(out, number);
+    }
+    Append(out, "}");
+    for (size_t l = 0; l < lines.size(); ++l) {
+        if (l > 0 || afterText)
+            Append(out, "\\par");
+        snprintf(number, sizeof(number), "\\cf%u ", (unsigned)index[l]);
+        Append(out, number);
+        const CString& text = lines[l].text;
+        const int n = text.GetLength();
+        for (int i = 0; i < n; ++i) {
+            const wchar_t c = text[i];
+            if (c == L'\r' || c == L'\n') {
+                if (c == L'\r' && i + 1 < n && text[i + 1] == L'\n')
+                    ++i;
+                Append(out, "\\par ");
+            } else if (c == L'\\' || c == L'{' || c == L'}') {
+                out += '\\';
+                out += (char)c;
+            } else if (c >= 0x20 && c < 0x7F) {
+                out += (char)c;
+            } else {
+                snprintf(number, sizeof(number), "\\u%d ", (int)(short)c);
+                Append(out, number);
+            }
+        }
+    }
+    Append(out, "}");
+    return out;
+}
+
+struct RichTextSource
+{
+    const char* data;
+    size_t left;
+};
+
+DWORD CALLBACK ReadRichText(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read)
+{
+    RichTextSource* source = (RichTextSource*)cookie;
+    const size_t n = source->left < (size_t)size ? source->left : (size_t)size;
+    memcpy(buffer, source->data, n);
+    source->data += n;
+    source->left -= n;
+    *read = (LONG)n;
+    return 0;
+}
+} // namespace
+
+int CPFRichEditCtrl::ViewLinesOf(const CString& text)
+{
+    int lines = 1;
+    const int n = text.GetLength();
+    for (int i = 0; i < n; ++i) {
+        if (text[i] == L'\n' || (text[i] == L'\r' && (i + 1 >= n || text[i + 1] != L'\n')))
+            ++lines;
+    }
+    return lines;
+}
+
+void CPFRichEditCtrl::AppendLines(const std::vector<ColouredLine>& lines)
+{
+    if (m_hWnd == nullptr || lines.empty())
         return;
     GETTEXTLENGTHEX lengthEx = {GTL_DEFAULT, 1200};
     LRESULT length = ::SendMessageW(m_hWnd, EM_GETTEXTLENGTHEX, (WPARAM)&lengthEx, 0);
-
-    CString line;
-    if (length > 0)
-        line = L"\n";
-    line += text;
-
     // Without auto-scroll the reader's place and selection stay as they are.
     CHARRANGE kept = {0, 0};
     LRESULT firstVisible = 0;
@@ -80,17 +213,16 @@ void CPFRichEditCtrl::AppendLine(const wchar_t* text, COLORREF colour)
         firstVisible = ::SendMessageW(m_hWnd, EM_GETFIRSTVISIBLELINE, 0, 0);
     }
 
+    // All lines in one insertion: as rich text, each after a line break like
+    // the lines before it (the first only when the view holds text), each in
+    // its own colour, on the view's own font.
+    std::string rtf = LinesAsRichText(lines, length > 0);
+    ::SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
     CHARRANGE end = {-1, -1};
     ::SendMessageW(m_hWnd, EM_EXSETSEL, 0, (LPARAM)&end);
-
-    CHARFORMAT2W format;
-    memset(&format, 0, sizeof(format));
-    format.cbSize = sizeof(format);
-    format.dwMask = CFM_COLOR;
-    format.dwEffects = 0;   // automatic colour off
-    format.crTextColor = colour;
-    ::SendMessageW(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&format);
-    ::SendMessageW(m_hWnd, EM_REPLACESEL, FALSE, (LPARAM)(LPCWSTR)line);
+    RichTextSource source = {rtf.data(), rtf.size()};
+    EDITSTREAM stream = {(DWORD_PTR)&source, 0, ReadRichText};
+    ::SendMessageW(m_hWnd, EM_STREAMIN, SF_RTF | SFF_SELECTION, (LPARAM)&stream);
     ::SendMessageW(m_hWnd, EM_EXSETSEL, 0, (LPARAM)&end);
 
     if (m_bAutoScroll) {

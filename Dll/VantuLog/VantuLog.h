@@ -28,5 +28,8 @@ VANTULOG_API int CloseLogWindow(void);
 // Test hook: a non-null time replaces the clock of the time-stamp prefix;
 // null restores the real clock.
 VANTULOG_API void VantuLogSetTestClock(const SYSTEMTIME* time);
+// Writes the lines still waiting for the log file now (they reach it within
+// a few tens of milliseconds anyway); for tests that read the file at once.
+VANTULOG_API void VantuLogFlushFile(void);
 
 } // extern "C"

@@ -17,6 +17,9 @@ public:
     BOOL Create(CWnd* pParentWnd);
     // Appends a line, dropping the oldest when the view is full.
     void AddLine(const wchar_t* text, COLORREF colour);
+    // Appends the lines in their order, as many AddLine calls would leave
+    // the view, with one removal of the oldest lines and one insertion.
+    void AddLines(const std::vector<CPFRichEditCtrl::ColouredLine>& lines);
 
     // The library's field that points at this window; cleared when the
     // window is finally destroyed.
@@ -32,6 +35,8 @@ protected:
     virtual void OnCancel();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnClose();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* pos);
     afx_msg LRESULT OnAppendPending(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

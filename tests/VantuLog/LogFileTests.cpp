@@ -28,7 +28,7 @@ TEST_F(LogFileTest, FirstStartWritesTheDefaultsInOrderAndALaterStartWritesNothin
     ASSERT_EQ(1, InitLogLibrary(0));
     EXPECT_EQ(shorter, ReadFileBytes(IniPath()));
     CLoggable::AddLogLine(1, 0, L"not logged");
-    EXPECT_EQ("", ReadFileBytes(LogPath()));
+    EXPECT_EQ("", LogFileBytes());
 }
 
 TEST_F(LogFileTest, LinesReachOnlyTheFileWithoutAWindow)
@@ -59,7 +59,7 @@ TEST_F(LogFileTest, LinesWhoseAnsiFormDoesNotFitAreCutOnACharacterBoundary)
     // 'a' then Hangul: 1 + 2 * 1023 = 2047 bytes fit, the next character would split.
     std::wstring text = L"a" + std::wstring(1500, L'\xD55C');
     CLoggable::AddLogLine(2, 0, L"%s", text.c_str());
-    std::string bytes = ReadFileBytes(LogPath());
+    std::string bytes = LogFileBytes();
     EXPECT_EQ(2047u + 2u, bytes.size());
     EXPECT_EQ("\r\n", bytes.substr(bytes.size() - 2));
     EXPECT_EQ(text.substr(0, 1024), FileLines()[0]);

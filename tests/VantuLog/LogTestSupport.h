@@ -151,10 +151,17 @@ inline std::wstring Ansi(const std::string& bytes)
     return w;
 }
 
+// The log file as it stands once the lines still buffered for it are written.
+inline std::string LogFileBytes()
+{
+    VantuLogFlushFile();
+    return ReadFileBytes(LogPath());
+}
+
 // The log file's lines (each ended by CR LF) as wide text; "" lines kept.
 inline std::vector<std::wstring> FileLines(bool* allEnded = nullptr)
 {
-    std::string bytes = ReadFileBytes(LogPath());
+    std::string bytes = LogFileBytes();
     if (allEnded)
         *allEnded = bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0;
     std::vector<std::wstring> lines;

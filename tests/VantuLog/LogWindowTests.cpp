@@ -204,7 +204,8 @@ TEST_F(LogWindowTest, AWorkerNeverWaitsForTheWindowThread)
 
 TEST_F(LogWindowTest, AFloodOfLinesLeavesTheWindowThreadItsTurn)
 {
-    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogMaxLine", L"200"}});
+    CreateWindowWith({{L"LogWindow", L"1"}, {L"LogMaxLine", L"200"}, {L"LogWindowVisible", L"1"}});
+    ShowLogWindow(SW_SHOWNOACTIVATE);
     const int most = 2000000;
     std::atomic<bool> stop(false);
     std::atomic<int> logged(0);
@@ -232,6 +233,98 @@ TEST_F(LogWindowTest, AFloodOfLinesLeavesTheWindowThreadItsTurn)
     const std::wstring last = L"flood line " + std::to_wstring(logged - 1);
     EXPECT_TRUE(PumpUntil([&] { return !ViewLines().empty() && ViewLines().back() == last; }));
     EXPECT_LE(ViewLines().size(), 200u);
+}
+
+// Lines that wait for the window thread reach the view together, at its
+// next message: in their order, each in its level's colour, and trimmed as
+// line by line appends would have left the view, also when a line brings
+// more than one view line and when the batch is longer than the view.
+TEST_F(LogWindowTest, ABatchOfWaitingLinesKeepsOrderColoursAndTheLineLimit)
+{
+    struct Line { int level; const wchar_t* text; };
+    struct Case {
+        const wchar_t* maxLine;
+        std::vector<Line> before;   // logged on the window thread, shown at once
+        std::vector<Line> batch;    // logged by a worker, shown at the next message
+        std::vector<std::wstring> shown;
+        std::vector<COLORREF> colours;
+    };
+    const COLORREF blue = RGB(0, 0, 255), grey = RGB(128, 128, 128), orange = RGB(255, 128, 0),
+                   pink = RGB(255, 128, 128), red = RGB(255, 0, 0), black = RGB(0, 0, 0);
+    const Case cases[] = {
+        // Room for two more; then each line pushes the oldest out, the two-line one too.
+        {L"5",
+         {{1, L"a"}, {2, L"b"}, {3, L"c"}},
+         {{4, L"d"}, {5, L"e"}, {6, L"f1\nf2"}, {0, L"g"}, {1, L"h"}},
+         {L"d", L"e", L"f1", L"f2", L"g", L"h"},
+         {pink, red, black, black, black, blue}},
+        // A batch longer than the view: the newest lines, whole, in order.
+        {L"3",
+         {{2, L"old 1"}, {2, L"old 2"}},
+         {{1, L"n1"}, {3, L"n2"}, {1, L"n3"}, {5, L"n4"}, {3, L"n5"}},
+         {L"n3", L"n4", L"n5"},
+         {blue, red, orange}},
+        // A text of three view lines overfills a view of two, and the next
+        // line pushes only its first view line out.
+        {L"2",
+         {},
+         {{4, L"y1\ny2\ny3"}, {5, L"z"}},
+         {L"y2", L"y3", L"z"},
+         {pink, pink, red}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CStringA(c.maxLine).GetString());
+        CloseLogWindow();
+        Pump();
+        CreateWindowWith({{L"LogWindow", L"1"}, {L"LogMaxLine", c.maxLine}, {L"LogWindowVisible", L"1"}});
+        ShowLogWindow(SW_SHOWNOACTIVATE);
+        Pump();
+        for (const Line& line : c.before)
+            CLoggable::AddLogLine(line.level, 0, L"%s", line.text);
+        std::thread([&] {
+            for (const Line& line : c.batch)
+                CLoggable::AddLogLine(line.level, 0, L"%s", line.text);
+        }).join();
+        // One message of the window thread (the post of the first line, or
+        // the pacing timer after lines shown just before) takes the whole batch.
+        MSG msg;
+        const ULONGLONG until = ::GetTickCount64() + 10000;
+        while (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) && ::GetTickCount64() < until)
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        ::DispatchMessageW(&msg);
+        EXPECT_EQ(c.shown, ViewLines());
+        for (size_t i = 0; i < c.colours.size(); ++i)
+            EXPECT_EQ(c.colours[i], LineColour((int)i)) << "line " << i;
+    }
+}
+
+// While the log window is off the screen its thread is left alone: the
+// lines wait, and reach the view in their order and colours when the window
+// is shown, or at once when anything reads the view.
+TEST_F(LogWindowTest, LinesWaitWhileTheWindowIsHiddenUntilShownOrRead)
+{
+    for (bool show : {true, false}) {
+        SCOPED_TRACE(show ? "shown" : "read");
+        CloseLogWindow();
+        Pump();
+        CreateWindowWith({{L"LogWindow", L"1"}, {L"LogWindowVisible", L"1"}});
+        Pump();
+        std::thread([] {
+            CLoggable::AddLogLine(1, 0, L"first");
+            CLoggable::AddLogLine(5, 0, L"second");
+        }).join();
+        CLoggable::AddLogLine(3, 0, L"third");
+        MSG msg;
+        EXPECT_FALSE(::PeekMessageW(&msg, LogDialog(), 0, 0, PM_NOREMOVE)) << "the hidden window was woken";
+        if (show) {
+            ShowLogWindow(SW_SHOWNOACTIVATE);
+            Pump();
+        }
+        EXPECT_EQ((std::vector<std::wstring>{L"first", L"second", L"third"}), ViewLines());
+        EXPECT_EQ(RGB(0, 0, 255), LineColour(0));
+        EXPECT_EQ(RGB(255, 0, 0), LineColour(1));
+        EXPECT_EQ(RGB(255, 128, 0), LineColour(2));
+    }
 }
 
 TEST_F(LogWindowTest, ShowCloseAndTopmostFollowTheSettings)
