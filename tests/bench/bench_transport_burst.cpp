@@ -7,7 +7,9 @@
 // what became of it (handled by the receive step, pushed out of a full queue,
 // dropped), and the program's rate beside the bare receiver's.
 #include "TransportRig.h"
+#include "BenchSpread.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -246,25 +248,44 @@ ProgramFigures OfferToProgram(CTransportRig& rig, const BYTE* frame, long count,
 }
 }  // namespace
 
-// Arguments: the rates to offer (datagrams per second); 2000 5000 10000 20000 without.
+
+std::string Text(const Spread& s, const char* format)
+{
+    char part[32], text[100];
+    text[0] = 0;
+    for (double v : {s.min, s.median, s.max})
+    {
+        std::snprintf(part, sizeof(part), format, v);
+        std::strncat(text, part, sizeof(text) - std::strlen(text) - 1);
+        std::strncat(text, " ", sizeof(text) - std::strlen(text) - 1);
+    }
+    return text;
+}
+
+// Arguments: [repeats] then the rates to offer (datagrams per second); 3 and
+// 2000 5000 10000 20000 without.
 int main(int argc, char** argv)
 {
+    int repeats = 3;
     std::vector<long> rates = {2000, 5000, 10000, 20000};
     if (argc > 1)
+        repeats = std::max(1, std::atoi(argv[1]));
+    if (argc > 2)
     {
         rates.clear();
-        for (int i = 1; i < argc; ++i)
+        for (int i = 2; i < argc; ++i)
             if (std::atol(argv[i]) > 0)
                 rates.push_back(std::atol(argv[i]));
     }
     const double seconds = 2.0;
-    std::printf("UDP receive path, offered by a separate process at a fixed rate for %.0f s.\n"
-                "arrived: datagrams that reached the program's socket (the rest of the offer was lost in the\n"
-                "socket buffer); taken: replies the transport took off it; handled: by the receive step;\n"
-                "overflow: pushed out of a full queue; dropped: refused with a count. ratio: taken / bare.\n",
-                seconds);
-    std::printf("%7s %-20s %8s %8s %8s %8s %8s %8s %8s %6s\n", "rate/s", "receiver", "offered", "arrived", "taken",
-                "handled", "overflow", "dropped", "taken/s", "ratio");
+    std::printf("UDP receive path, offered by a separate process at a fixed rate for %.0f s, %d times a rate,\n"
+                "first to a bare receiver in this process, then to the program's transport (its stand-in main window\n"
+                "pumping during the burst, then only after it). Figures min / median / max over the repeats.\n"
+                "taken/s: replies the transport took off its socket; ratio: taken / the bare receiver's in the same\n"
+                "repeat (goal >= 0.90); lost: replies taken but pushed out of a full queue inside the program, and\n"
+                "refused with a count (all repeats together; goal 0 lost).\n",
+                seconds, repeats);
+    std::printf("%7s %-20s %-22s %-20s %8s %8s\n", "rate/s", "receiver", "taken/s", "ratio", "lost", "refused");
     for (long rate : rates)
     {
         const long count = static_cast<long>(rate * seconds);
@@ -278,34 +299,45 @@ int main(int argc, char** argv)
         }
         const CDevicePacket reply = rig.Request(a, 'R', 0x01);
 
-        long bare = 0;
-        double bareMs = seconds * 1000;
-        long bareOffered = -1;
+        std::vector<double> bareRates, rateOf[2], ratioOf[2];
+        long lost[2] = {0, 0}, refused[2] = {0, 0};
+        bool accounted = true;
+        for (int r = 0; r < repeats; ++r)
         {
-            CBareReceiver receiver;
-            CSender sender;
-            if (!sender.Start("127.0.0.2", receiver.Port(), count, rate, reply.m_frame))
+            long bare = 0;
+            double bareMs = seconds * 1000;
             {
-                std::printf("the sender could not be started: /usr/bin/perl %s\n", BURST_SENDER_SCRIPT);
-                return 1;
+                CBareReceiver receiver;
+                CSender sender;
+                if (!sender.Start("127.0.0.2", receiver.Port(), count, rate, reply.m_frame))
+                {
+                    std::printf("the sender could not be started: /usr/bin/perl %s\n", BURST_SENDER_SCRIPT);
+                    return 1;
+                }
+                const Offer offer = sender.Wait(static_cast<DWORD>(seconds * 1000) + 30000);
+                if (offer.ms > 0)
+                    bareMs = offer.ms;
+                bare = Settled([&] { return receiver.Count(); }, 300, 10000);
             }
-            const Offer offer = sender.Wait(static_cast<DWORD>(seconds * 1000) + 30000);
-            bareOffered = offer.sent;
-            if (offer.ms > 0)
-                bareMs = offer.ms;
-            bare = Settled([&] { return receiver.Count(); }, 300, 10000);
+            bareRates.push_back(bare * 1000.0 / bareMs);
+            for (int pumpDuring = 1; pumpDuring >= 0; --pumpDuring)
+            {
+                const ProgramFigures f = OfferToProgram(rig, reply.m_frame, count, rate, seconds, pumpDuring != 0);
+                const int k = pumpDuring ? 0 : 1;
+                rateOf[k].push_back(f.taken * 1000.0 / f.ms);
+                ratioOf[k].push_back(bare > 0 ? static_cast<double>(f.taken) / bare : 0.0);
+                lost[k] += f.overflow;
+                refused[k] += f.dropped;
+                accounted = accounted && f.handled + f.overflow == f.taken;
+            }
         }
-        std::printf("%7ld %-20s %8ld %8ld %8ld %8s %8s %8s %8.0f %6s\n", rate, "bare receiver", bareOffered, bare, bare,
-                    "-", "-", "-", bare * 1000.0 / bareMs, "1.00");
-        for (bool pumpDuring : {true, false})
-        {
-            const ProgramFigures f = OfferToProgram(rig, reply.m_frame, count, rate, seconds, pumpDuring);
-            std::printf("%7ld %-20s %8ld %8ld %8ld %8ld %8ld %8ld %8.0f %6.2f%s\n", rate,
-                        pumpDuring ? "program, UI pumping" : "program, UI after", f.offered, f.arrived, f.taken,
-                        f.handled, f.overflow, f.dropped, f.taken * 1000.0 / f.ms,
-                        bare > 0 ? static_cast<double>(f.taken) / bare : 0.0,
-                        f.handled + f.overflow == f.taken ? "" : "  (not every reply accounted for)");
-        }
+        std::printf("%7ld %-20s %-22s %-20s %8s %8s\n", rate, "bare receiver", Text(SpreadOf(bareRates), "%.0f").c_str(),
+                    "1.00", "-", "-");
+        for (int k = 0; k < 2; ++k)
+            std::printf("%7ld %-20s %-22s %-20s %8ld %8ld%s\n", rate, k == 0 ? "program, UI pumping" : "program, UI after",
+                        Text(SpreadOf(rateOf[k]), "%.0f").c_str(), Text(SpreadOf(ratioOf[k]), "%.2f").c_str(), lost[k],
+                        refused[k], accounted ? "" : "  (not every reply accounted for)");
+        std::fflush(stdout);
         rig.Stop();
     }
     return 0;

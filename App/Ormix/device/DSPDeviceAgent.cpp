@@ -41,10 +41,10 @@ BOOL IsThreadAlive(HANDLE thread)
 }
 
 // Appends and, on a full queue, drops the oldest; returns the number dropped.
-LONG PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet)
+LONG PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet, size_t limit)
 {
     LONG dropped = 0;
-    while (queue.size() >= CDSPDeviceAgent::QUEUE_LIMIT)
+    while (queue.size() >= limit)
     {
         queue.pop_front();
         ++dropped;
@@ -317,7 +317,7 @@ void CDSPDeviceAgent::PushSend(const CDevicePacket& packet)
 {
     CLock lock(g_csDeviceSendQueue, TRUE);
     const bool wasEmpty = m_sendQueue.empty();
-    m_nSendOverflow += PushBounded(m_sendQueue, packet);
+    m_nSendOverflow += PushBounded(m_sendQueue, packet, QUEUE_LIMIT);
     if (wasEmpty && m_nSendWaitCount > WAIT_QUEUE)
         ::SetEvent(m_hSendWait[WAIT_QUEUE]);
 }
@@ -329,7 +329,7 @@ void CDSPDeviceAgent::PushSendNewest(const CDevicePacket& packet)
     m_sendQueue.erase(std::remove_if(m_sendQueue.begin(), m_sendQueue.end(),
                                      [&](const CDevicePacket& queued) { return IsSupersededBy(queued, packet); }),
                       m_sendQueue.end());
-    m_nSendOverflow += PushBounded(m_sendQueue, packet);
+    m_nSendOverflow += PushBounded(m_sendQueue, packet, QUEUE_LIMIT);
     if (wasEmpty && m_nSendWaitCount > WAIT_QUEUE)
         ::SetEvent(m_hSendWait[WAIT_QUEUE]);
 }
@@ -400,15 +400,20 @@ void CDSPDeviceAgent::ClearSend()
 
 void CDSPDeviceAgent::PushReceive(const CDevicePacket& packet)
 {
-    CLock lock(g_csDeviceReceiveQueue, TRUE);
-    m_nReceiveOverflow += PushBounded(m_receiveQueue, packet);
-    // The receive queue's event resets itself when the thread wakes on it: it
-    // is set once for a queue that had nothing for the thread to take.
-    if (!m_bReceiveSignalled && m_nReceiveWaitCount > WAIT_QUEUE)
+    LONG dropped = 0;
     {
-        m_bReceiveSignalled = true;
-        ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
+        CLock lock(g_csDeviceReceiveQueue, TRUE);
+        dropped = PushBounded(m_receiveQueue, packet, RECEIVE_QUEUE_LIMIT);
+        m_nReceiveOverflow += dropped;
+        // The receive queue's event resets itself when the thread wakes on it: it
+        // is set once for a queue that had nothing for the thread to take.
+        if (!m_bReceiveSignalled && m_nReceiveWaitCount > WAIT_QUEUE)
+        {
+            m_bReceiveSignalled = true;
+            ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
+        }
     }
+    m_receiveDrops.Note(dropped);
 }
 
 BOOL CDSPDeviceAgent::PopReceive(CDevicePacket& out)

@@ -15,6 +15,7 @@
 
 #include "CSWrapper.h"
 #include "DetectedDevice.h"
+#include "ReceiveDropLog.h"
 #include "DeviceContextEx.h"
 #include "DeviceGroupEx.h"
 #include "DeviceInstanceEx.h"
@@ -42,7 +43,10 @@ class CDSPDeviceAgent
 public:
     enum
     {
+        // The send queue's bound; the receive queue holds as many replies as
+        // the transport worker's (CDeviceHandlerBase::RECEIVE_QUEUE_LIMIT).
         QUEUE_LIMIT = 100,
+        RECEIVE_QUEUE_LIMIT = 4096,
         MAX_WAIT_HANDLES = 64,
         WAIT_STOP = 0,
         WAIT_TIMER = 1,
@@ -219,6 +223,7 @@ public:
     // replies the receive step took off its queue, and those it dropped
     // (another family's header word than the sender's device has).
     volatile LONG m_nSendOverflow;
+    CReceiveDropLog m_receiveDrops{L"CDSPDeviceAgent"};
     volatile LONG m_nReceiveOverflow;
     volatile LONG m_nRepliesHandled;
     volatile LONG m_nRepliesDropped;

@@ -9,10 +9,10 @@ namespace
 typedef CLockMgr<CCSWrapper> CHold;
 
 // Appends and, on a full queue, drops the oldest; returns the number dropped.
-LONG PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet)
+LONG PushBounded(std::deque<CDevicePacket>& queue, const CDevicePacket& packet, size_t limit)
 {
     LONG dropped = 0;
-    while (queue.size() >= CDeviceHandlerBase::QUEUE_LIMIT)
+    while (queue.size() >= limit)
     {
         queue.pop_front();
         ++dropped;
@@ -32,10 +32,10 @@ void SignalEvent(HANDLE event, BOOL set)
 }
 // With the queue's lock held: the event is set when the queue turns
 // non-empty and reset when it turns empty, never once per frame.
-LONG PushSignalled(std::deque<CDevicePacket>& queue, HANDLE event, const CDevicePacket& packet)
+LONG PushSignalled(std::deque<CDevicePacket>& queue, HANDLE event, const CDevicePacket& packet, size_t limit)
 {
     const BOOL wasEmpty = queue.empty();
-    const LONG dropped = PushBounded(queue, packet);
+    const LONG dropped = PushBounded(queue, packet, limit);
     if (wasEmpty)
         SignalEvent(event, TRUE);
     return dropped;
@@ -64,7 +64,8 @@ CDeviceHandlerBase::CDeviceHandlerBase()
       m_nSendOverflow(0),
       m_nReceiveOverflow(0),
       m_hSendQueueEvent(NULL),
-      m_hReceiveQueueEvent(NULL)
+      m_hReceiveQueueEvent(NULL),
+      m_receiveDrops(L"CDeviceHandler")
 {
 }
 
@@ -79,7 +80,7 @@ CDeviceHandlerBase::~CDeviceHandlerBase()
 BOOL CDeviceHandlerBase::PushSend(const CDevicePacket& packet)
 {
     CHold hold(m_csSend, TRUE);
-    m_nSendOverflow += PushSignalled(m_sendQueue, m_hSendQueueEvent, packet);
+    m_nSendOverflow += PushSignalled(m_sendQueue, m_hSendQueueEvent, packet, QUEUE_LIMIT);
     return TRUE;
 }
 
@@ -107,7 +108,7 @@ BOOL CDeviceHandlerBase::ReplaceSupersededSend(const CDevicePacket& packet)
         else
             ++it;
     }
-    m_nSendOverflow += PushBounded(m_sendQueue, packet);
+    m_nSendOverflow += PushBounded(m_sendQueue, packet, QUEUE_LIMIT);
     if (wasEmpty)
         SignalEvent(m_hSendQueueEvent, TRUE);
     return TRUE;
@@ -167,8 +168,13 @@ BOOL CDeviceHandlerBase::PushSendCoalesced(const CDevicePacket& packet)
 
 BOOL CDeviceHandlerBase::PushReceive(const CDevicePacket& packet)
 {
-    CHold hold(m_csReceive, TRUE);
-    m_nReceiveOverflow += PushSignalled(m_receiveQueue, m_hReceiveQueueEvent, packet);
+    LONG dropped = 0;
+    {
+        CHold hold(m_csReceive, TRUE);
+        dropped = PushSignalled(m_receiveQueue, m_hReceiveQueueEvent, packet, RECEIVE_QUEUE_LIMIT);
+        m_nReceiveOverflow += dropped;
+    }
+    m_receiveDrops.Note(dropped);
     return TRUE;
 }
 

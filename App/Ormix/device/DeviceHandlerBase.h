@@ -7,12 +7,16 @@
 
 #include "CSWrapper.h"
 #include "DevicePacket.h"
+#include "ReceiveDropLog.h"
 
 class CDeviceHandlerBase
 {
 public:
-    // Either queue keeps at most this many frames; the oldest goes first.
-    enum { QUEUE_LIMIT = 100 };
+    // The send queue keeps at most QUEUE_LIMIT frames, the receive queue at
+    // most RECEIVE_QUEUE_LIMIT; the oldest goes first. The receive queue holds
+    // as many replies as the UDP socket's receive buffer (208 KB by default)
+    // can: a shorter queue would lose inside the program what the socket kept.
+    enum { QUEUE_LIMIT = 100, RECEIVE_QUEUE_LIMIT = 4096 };
 
     CDeviceHandlerBase();
     virtual ~CDeviceHandlerBase();
@@ -67,6 +71,7 @@ protected:
     // replies must not cost a round trip to the kernel (or the wine server).
     CCSWrapper m_csSend;
     CCSWrapper m_csReceive;
+    CReceiveDropLog m_receiveDrops;
     std::deque<CDevicePacket> m_sendQueue;
     std::deque<CDevicePacket> m_receiveQueue;
 

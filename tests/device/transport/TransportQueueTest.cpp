@@ -101,10 +101,14 @@ TEST(WorkerQueues, TheHundredAndFirstPushDropsTheOldest)
 
     CDevicePacket none;
     EXPECT_FALSE(worker.PopSend(none, TRUE));
-    for (int i = 0; i < 150; ++i)
-        worker.PushReceive(Udp("127.0.0.2", Frame('R', 1)));
-    EXPECT_EQ(100u, worker.GetReceiveCount());
+    // The receive queue holds what the socket's buffer can.
+    const int bound = CDeviceHandlerBase::RECEIVE_QUEUE_LIMIT;
+    for (int i = 0; i < bound + 50; ++i)
+        worker.PushReceive(Udp("127.0.0.2", Frame('R', 1, static_cast<BYTE>(i))));
+    EXPECT_EQ(static_cast<size_t>(bound), worker.GetReceiveCount());
     EXPECT_EQ(50, worker.m_nReceiveOverflow);
+    ASSERT_TRUE(worker.PopReceive(none, FALSE));
+    EXPECT_EQ(50, none.m_frame[4]);
     worker.ClearReceive();
     EXPECT_EQ(0u, worker.GetReceiveCount());
 }
@@ -201,12 +205,13 @@ TEST(AgentQueues, BoundedQueuesAndAnEmptyPop)
     EXPECT_FALSE(agent.PopSend(out));
     EXPECT_FALSE(agent.PopReceive(out));
     for (int i = 0; i < 101; ++i)
-    {
         agent.PushSend(Udp("127.0.0.2", Frame('W', 1, static_cast<BYTE>(i))));
+    // The receive queue holds what the socket's buffer can.
+    const int bound = CDSPDeviceAgent::RECEIVE_QUEUE_LIMIT;
+    for (int i = 0; i < bound + 1; ++i)
         agent.PushReceive(Udp("127.0.0.2", Frame('R', 1, static_cast<BYTE>(i))));
-    }
     EXPECT_EQ(100u, agent.GetSendQueueCount());
-    EXPECT_EQ(100u, agent.GetReceiveQueueCount());
+    EXPECT_EQ(static_cast<size_t>(bound), agent.GetReceiveQueueCount());
     EXPECT_EQ(1, agent.m_nSendOverflow);
     EXPECT_EQ(1, agent.m_nReceiveOverflow);
     ASSERT_TRUE(agent.PopSend(out));
