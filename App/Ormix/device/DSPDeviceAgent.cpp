@@ -731,12 +731,17 @@ BOOL CDSPDeviceAgent::PayPendingPause()
     return TRUE;
 }
 
-// One packet per wake-up, then the pause its send class owes before the next.
-// Classes 1 to 4 go to the worker with ClearAndSend, which drops what the new
-// value makes stale. The manager's own queue holds only frames queued after
-// this one, which nothing here may supersede: it is left as it is.
+// One packet per wake-up, after the pause the last one's send class owes.
+// The pause is waited out before the packet is taken, not after: a value
+// queued meanwhile replaces the one it makes stale (PushSendNewest), so what
+// goes out after the pause is the newest value, not one a drag has already
+// left behind. Classes 1 to 4 go to the worker with ClearAndSend, which drops
+// what the new value makes stale. The manager's own queue holds only frames
+// queued after this one, which nothing here may supersede: it is left as it is.
 void CDSPDeviceAgent::SendStep()
 {
+    if (!PayPendingPause())
+        return;
     CDevicePacket packet;
     if (!PopSend(packet))
         return;
@@ -758,9 +763,6 @@ void CDSPDeviceAgent::SendStep()
                               packet.m_nTransport);
         return;
     }
-
-    if (!PayPendingPause())
-        return;
 
     if (IsNewestWinsClass(packet.m_nSendClass))
         handler->ClearAndSend(packet);
