@@ -28,6 +28,41 @@ function(ormix_add_googletest)
   add_subdirectory(${src} ${CMAKE_BINARY_DIR}/deps-build/googletest EXCLUDE_FROM_ALL)
 endfunction()
 
+# The program folder holds its images without their debug information: Wine
+# copies every section of an image into memory, the debug sections too (a
+# 63 MB Ormix.exe held 140 MiB, its stripped copy 80 MiB). The debug
+# information stays beside them in bin/.debug/, named by a debug link in
+# each image, where gdb and the other debuggers look for it.
+set(ORMIX_DEBUG_DIR ${CMAKE_BINARY_DIR}/bin/.debug)
+
+# After each link of target (an EXE or DLL of the program folder).
+function(ormix_ship_stripped target)
+  set(debug ${ORMIX_DEBUG_DIR}/$<TARGET_FILE_NAME:${target}>.debug)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ORMIX_DEBUG_DIR}
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${debug}
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=${debug} $<TARGET_FILE:${target}>
+    VERBATIM)
+endfunction()
+
+# The same for a file copied into the program folder as it is built elsewhere.
+function(ormix_copy_stripped source)
+  get_filename_component(name ${source} NAME)
+  file(MAKE_DIRECTORY ${ORMIX_DEBUG_DIR})
+  set(target ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name})
+  set(debug ${ORMIX_DEBUG_DIR}/${name}.debug)
+  if(EXISTS ${target} AND EXISTS ${debug} AND NOT ${source} IS_NEWER_THAN ${debug})
+    return()
+  endif()
+  execute_process(COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${source} ${debug} RESULT_VARIABLE kept)
+  execute_process(COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=${debug} ${source} ${target}
+                  RESULT_VARIABLE stripped)
+  if(NOT kept EQUAL 0 OR NOT stripped EQUAL 0)
+    message(WARNING "${name} could not be stripped; copied as it is")
+    file(COPY ${source} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  endif()
+endfunction()
+
 # The runtime DLLs of the posix toolchain must stand beside the programs.
 function(ormix_copy_runtime_dlls)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
@@ -39,7 +74,7 @@ function(ormix_copy_runtime_dlls)
     if(NOT EXISTS ${dll})
       message(FATAL_ERROR "runtime DLL not found: ${dll}")
     endif()
-    file(COPY ${dll} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    ormix_copy_stripped(${dll})
   endforeach()
 endfunction()
 

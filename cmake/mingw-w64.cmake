@@ -8,6 +8,7 @@ set(CMAKE_CXX_COMPILER ${_triple}-g++-posix)
 set(CMAKE_RC_COMPILER  ${_triple}-windres)
 set(CMAKE_AR           /usr/bin/${_triple}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB       /usr/bin/${_triple}-ranlib CACHE FILEPATH "")
+set(CMAKE_OBJCOPY      /usr/bin/${_triple}-objcopy CACHE FILEPATH "")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${_triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

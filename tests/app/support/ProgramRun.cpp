@@ -135,11 +135,13 @@ CProgramRun::~CProgramRun()
     RemoveFolder(m_folder);
 }
 
-void CProgramRun::WriteSettings(unsigned udpPort)
+void CProgramRun::WriteSettings(unsigned udpPort, bool logging)
 {
+    const char* on = logging ? "1" : "0";
     std::ostringstream o;
     o << "[App]\nUdpServerPort=" << udpPort << "\nUdpServerIPAutoDetect=0\nUdpServerIp=127.0.0.1\nAdminMode=0\n"
-      << "[Log]\nLogWindowVisible=0\nLogWindow=1\nLogWindowTopmost=0\nLogFile=1\nTimeStamp=0\nLogUDP=0\n"
+      << "[Log]\nLogWindowVisible=0\nLogWindow=" << on << "\nLogWindowTopmost=0\nLogFile=" << on
+      << "\nTimeStamp=0\nLogUDP=0\n"
       << "LogMaxLine=1024\nLogMaxByte=16777216\nLogFileName=Ormix.log\n";
     WriteText(m_folder + L"Ormix.ini", o.str());
 }

@@ -1,6 +1,7 @@
 #include "AppBench.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 bool StartBareWindow(PROCESS_INFORMATION& info)
@@ -52,43 +53,61 @@ std::string ReadSmall(const std::wstring& path)
     return text;
 }
 
-// utime + stime of the Linux process whose command line holds marker; -1 when none.
-double LinuxCpuMs(const std::wstring& marker)
+// The Linux process ids, as their /proc names.
+std::vector<std::wstring> LinuxProcesses()
 {
-    const std::string narrow(marker.begin(), marker.end());
+    std::vector<std::wstring> ids;
     WIN32_FIND_DATAW data;
     HANDLE find = ::FindFirstFileW(L"Z:\\proc\\*", &data);
     if (find == INVALID_HANDLE_VALUE)
-        return -1;
-    double ms = -1;
+        return ids;
     do
     {
         const std::wstring name = data.cFileName;
-        if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos)
-            continue;
-        const std::string command = ReadSmall(L"Z:\\proc\\" + name + L"\\cmdline");
-        if (command.find(narrow) == std::string::npos)
-            continue;
-        const std::string stat = ReadSmall(L"Z:\\proc\\" + name + L"\\stat");
-        const size_t close = stat.rfind(')');
-        if (close == std::string::npos)
-            continue;
-        // Fields after the command name: state is field 3; utime and stime are 14 and 15.
-        std::vector<std::string> fields;
-        size_t at = close + 2;
-        while (at < stat.size() && fields.size() < 13)
-        {
-            const size_t space = stat.find(' ', at);
-            fields.push_back(stat.substr(at, space - at));
-            at = space == std::string::npos ? stat.size() : space + 1;
-        }
-        if (fields.size() < 13)
-            continue;
-        ms = (std::stod(fields[11]) + std::stod(fields[12])) * 10.0;  // clock ticks of 10 ms
-        break;
+        if (!name.empty() && name.find_first_not_of(L"0123456789") == std::wstring::npos)
+            ids.push_back(name);
     } while (::FindNextFileW(find, &data));
     ::FindClose(find);
-    return ms;
+    return ids;
+}
+
+// The Linux process whose command line holds marker; "" when none.
+std::wstring LinuxProcessOf(const std::wstring& marker)
+{
+    const std::string narrow(marker.begin(), marker.end());
+    for (const std::wstring& id : LinuxProcesses())
+    {
+        if (ReadSmall(L"Z:\\proc\\" + id + L"\\cmdline").find(narrow) != std::string::npos)
+            return id;
+    }
+    return std::wstring();
+}
+
+// utime + stime of a Linux process in milliseconds; -1 when it cannot be read.
+double ProcessCpuMs(const std::wstring& id)
+{
+    const std::string stat = ReadSmall(L"Z:\\proc\\" + id + L"\\stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    // Fields after the command name: state is field 3; utime and stime are 14 and 15.
+    std::vector<std::string> fields;
+    size_t at = close + 2;
+    while (at < stat.size() && fields.size() < 13)
+    {
+        const size_t space = stat.find(' ', at);
+        fields.push_back(stat.substr(at, space - at));
+        at = space == std::string::npos ? stat.size() : space + 1;
+    }
+    if (fields.size() < 13)
+        return -1;
+    return (std::stod(fields[11]) + std::stod(fields[12])) * 10.0;  // clock ticks of 10 ms
+}
+
+double LinuxCpuMs(const std::wstring& marker)
+{
+    const std::wstring id = LinuxProcessOf(marker);
+    return id.empty() ? -1 : ProcessCpuMs(id);
 }
 }  // namespace
 
@@ -128,3 +147,43 @@ std::wstring ProgramMarker(const CProgramRun& run)
     folder.pop_back();
     return folder.substr(folder.rfind(L'\\') + 1);
 }
+
+double PrefixCpuMs()
+{
+    wchar_t prefix[MAX_PATH] = {};
+    if (::GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH) == 0)
+        return -1;
+    const std::wstring wide = std::wstring(L"WINEPREFIX=") + prefix;
+    const std::string entry(wide.begin(), wide.end());
+    double total = 0;
+    bool any = false;
+    for (const std::wstring& id : LinuxProcesses())
+    {
+        // The environment's entries end with a zero each.
+        const std::string variables = ReadSmall(L"Z:\\proc\\" + id + L"\\environ");
+        const size_t at = variables.find(entry);
+        if (at == std::string::npos || (at > 0 && variables[at - 1] != '\0') ||
+            (at + entry.size() < variables.size() && variables[at + entry.size()] != '\0'))
+            continue;
+        const double ms = ProcessCpuMs(id);
+        if (ms >= 0)
+        {
+            total += ms;
+            any = true;
+        }
+    }
+    return any ? total : -1;
+}
+
+double ResidentMiB(const std::wstring& marker)
+{
+    const std::wstring id = LinuxProcessOf(marker);
+    if (id.empty())
+        return -1;
+    const std::string status = ReadSmall(L"Z:\\proc\\" + id + L"\\status");
+    const size_t at = status.find("VmRSS:");
+    if (at == std::string::npos)
+        return -1;
+    return std::atof(status.c_str() + at + 6) / 1024.0;  // kB
+}
+

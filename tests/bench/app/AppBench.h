@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../BenchSpread.h"
 #include "ProgramRun.h"
 
 // The bare window program of the build, started; false when it cannot be.
@@ -18,6 +19,14 @@ HWND WaitForWindowOf(DWORD process, const wchar_t* windowClass, DWORD timeoutMs)
 // process's own figures are read (/proc through drive Z:), as Wine does not
 // report another process's times; elsewhere GetProcessTimes of process.
 double CpuMs(HANDLE process, const std::wstring& marker);
+// User plus kernel time so far, in milliseconds, of every process of this
+// Wine prefix (the wineserver and Wine's own services included): what the
+// machine spends on the programs of the prefix. -1 when it cannot be read.
+double PrefixCpuMs();
+// Resident memory (VmRSS) in MiB of the Linux process whose command line
+// holds marker; -1 when none.
+double ResidentMiB(const std::wstring& marker);
+
 // Closes the window and waits for its process.
 void CloseAndWait(HWND window, HANDLE process);
 double Median(std::vector<double> values);
