@@ -239,12 +239,16 @@ CString TabCtrl::GetText(HTAB handle, CString Tab::*field) const
     return tab != nullptr ? tab->*field : CString();
 }
 
+// TRUE when the text changed.
 bool TabCtrl::SetText(HTAB handle, CString Tab::*field, LPCTSTR text)
 {
     Tab* tab = Find(handle);
     if (tab == nullptr)
         return false;
-    tab->*field = text != nullptr ? text : L"";
+    const CString value = text != nullptr ? text : L"";
+    if (tab->*field == value)
+        return false;
+    tab->*field = value;
     return true;
 }
 
@@ -438,10 +442,32 @@ void TabCtrl::EnsureVisible(HTAB handle)
     Recalc();
 }
 
+void TabCtrl::BeginUpdate()
+{
+    ++m_nDeferred;
+}
+
+void TabCtrl::EndUpdate()
+{
+    if (m_nDeferred <= 0 || --m_nDeferred > 0)
+        return;
+    const bool update = m_bUpdateDeferred, tooltips = m_bTooltipsDeferred;
+    m_bUpdateDeferred = m_bTooltipsDeferred = false;
+    if (update)
+        Update(true);  // the tooltips follow the layout
+    else if (tooltips)
+        SyncTooltips();
+}
+
 void TabCtrl::Update(bool redraw)
 {
     if (m_hWnd == NULL)
         return;
+    if (m_nDeferred > 0)
+    {
+        m_bUpdateDeferred = true;
+        return;
+    }
     Recalc();
     PlaceWindows();
     if (redraw)
@@ -591,6 +617,11 @@ void TabCtrl::SyncTooltips()
 {
     if (m_tooltip == NULL)
         return;
+    if (m_nDeferred > 0)
+    {
+        m_bTooltipsDeferred = true;
+        return;
+    }
     TOOLINFOW ti = {};
     ti.cbSize = sizeof(ti);
     while (::SendMessageW(m_tooltip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&ti)))

@@ -133,6 +133,10 @@ public:
 
     // Lays out the strip and the selected window again; redraw: repaint too.
     void Update(bool redraw = true);
+    // Between these, changes of captions and tooltips lay the strip out once,
+    // at EndUpdate, instead of once each (pairs nest).
+    void BeginUpdate();
+    void EndUpdate();
 
 protected:
     struct Tab;
@@ -195,4 +199,7 @@ private:
     CRect m_tabsClip;  // the part of the strip the tabs are drawn in
     CRect m_buttons[5];
     HWND m_tooltip = NULL;
+    int m_nDeferred = 0;            // BeginUpdate without its EndUpdate yet
+    bool m_bUpdateDeferred = false; // a layout (and repaint) waits for EndUpdate
+    bool m_bTooltipsDeferred = false;
 };

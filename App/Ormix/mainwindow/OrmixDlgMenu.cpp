@@ -33,6 +33,9 @@ void COrmixDlg::LoadMenuPage(int page)
     // A page outside the table leaves the task bar as it is.
     if (FindMenuRecord(page, 0) == NULL)
         return;
+    // Ten captions and tooltips, one layout of the task bar: at every page
+    // switch a layout per caption cost tens of milliseconds.
+    m_tabTaskbar.BeginUpdate();
     for (int b = 0; b < kMenuButtonsPerPage; ++b)
     {
         const MenuPageButton* record = FindMenuRecord(page, b);
@@ -54,6 +57,7 @@ void COrmixDlg::LoadMenuPage(int page)
     if (page != m_nMenuPage)
         m_tabTaskbar.MarkSel(page == 0 ? m_tabTaskbar.GetTab(0) : NULL);
     m_nMenuPage = page;
+    m_tabTaskbar.EndUpdate();
     m_tabTaskbar.Update(true);
 }
 

@@ -1,5 +1,8 @@
 #include "BlockPage.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <gdiplus.h>
 
 #include "AppServices.h"
@@ -189,36 +192,47 @@ BOOL CBlockPage::OnDelayCommand(int menuPage, int button)
     return TRUE;
 }
 
+// The two texts stand in the bottom strip of the page, on the black the erase
+// has just filled: only that strip is made black and drawn to the screen. A
+// picture of the whole page cleared by GDI+ and drawn whole cost Wine 70 ms
+// at every page switch for two lines of text. The picture keeps the page's
+// size, so the texts keep their page coordinates.
 void CBlockPage::DrawBottomLines(CDC& dc, const CString& left, const CString& right)
 {
     using namespace Gdiplus;
     CRect client;
     GetClientRect(&client);
-    if (client.IsRectEmpty())
+    if (client.IsRectEmpty() || (left.IsEmpty() && right.IsEmpty()))
         return;
-    Bitmap canvas(client.Width(), client.Height(), PixelFormat32bppPARGB);
+    const int width = client.Width();
+    const int height = client.Height();
+    const int stripHeight = 28;
+    const int top = height > stripHeight ? height - stripHeight : 0;
+    // Rows above the strip are never drawn on the screen: they stay as they are.
+    std::unique_ptr<ARGB[]> pixels(new ARGB[static_cast<size_t>(width) * static_cast<size_t>(height)]);
+    std::fill(pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(top),
+              pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000);
+    Bitmap canvas(width, height, width * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(pixels.get()));
     {
         Graphics g(&canvas);
         g.SetCompositingQuality(CompositingQualityDefault);
         g.SetInterpolationMode(InterpolationModeDefault);
         g.SetSmoothingMode(SmoothingModeHighQuality);
         g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-        g.Clear(Color(255, 0, 0, 0));
         Font font(L"Arial", 16, FontStyleRegular, UnitPixel);
         SolidBrush white(Color(255, 255, 255, 255));
-        const REAL top = static_cast<REAL>(client.bottom - 24);
+        const REAL y = static_cast<REAL>(client.bottom - 24);
         if (!left.IsEmpty())
-            texttrace::DrawString(g, left, left.GetLength(), &font, PointF(static_cast<REAL>(client.left + 8), top), &white);
+            texttrace::DrawString(g, left, left.GetLength(), &font, PointF(static_cast<REAL>(client.left + 8), y), &white);
         if (!right.IsEmpty())
         {
             RectF box;
             g.MeasureString(right, right.GetLength(), &font, PointF(0, 0), &box);
-            texttrace::DrawString(g, right, right.GetLength(), &font, PointF(client.right - box.Width - 4, top), &white);
+            texttrace::DrawString(g, right, right.GetLength(), &font, PointF(client.right - box.Width - 4, y), &white);
         }
     }
     Graphics screen(dc.GetSafeHdc());
-    CachedBitmap cached(&canvas, &screen);
-    screen.DrawCachedBitmap(&cached, 0, 0);
+    screen.DrawImage(&canvas, Rect(0, top, width, height - top), 0, top, width, height - top, UnitPixel);
 }
 
 LRESULT CBlockPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -193,3 +193,34 @@ TEST_F(TabCtrlTest, ThePlainStyleDrawsTabsSelectionAndADisabledTab)
     EXPECT_TRUE(picture.Holds(disabled, RGB(160, 160, 160)));
     EXPECT_FALSE(picture.Holds(disabled, RGB(0, 0, 0)));
 }
+
+// Captions and tooltips changed between BeginUpdate and EndUpdate keep the
+// old layout meanwhile and take theirs, tools included, at EndUpdate (the
+// outermost of nested pairs).
+TEST_F(TabCtrlTest, ChangesBetweenBeginAndEndUpdateLayTheStripOutOnceAtTheEnd)
+{
+    const HTAB a = AddPage(L"a");
+    const HTAB b = AddPage(L"b");
+    const CRect before = m_tabs.GetTabRect(b);
+    HWND tips = m_tabs.GetToolTips();
+    m_tabs.BeginUpdate();
+    m_tabs.BeginUpdate();
+    m_tabs.SetTabText(a, L"a caption a good deal wider");
+    m_tabs.SetTabTooltipText(a, L"wide");
+    m_tabs.EndUpdate();
+    EXPECT_EQ(m_tabs.GetTabRect(b), before);
+    EXPECT_EQ(::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 0);
+    m_tabs.EndUpdate();
+    EXPECT_GT(m_tabs.GetTabRect(b).left, before.left);
+    ASSERT_EQ(::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 1);
+    TOOLINFOW ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.hwnd = m_tabs.m_hWnd;
+    ti.uId = static_cast<UINT_PTR>(m_tabs.GetIndex(a) + 1);
+    ASSERT_TRUE(::SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_EQ(CRect(ti.rect), m_tabs.GetTabRect(a));
+    // Unpaired, EndUpdate does nothing.
+    m_tabs.EndUpdate();
+    m_tabs.SetTabText(a, L"a");
+    EXPECT_EQ(m_tabs.GetTabRect(b), before);
+}

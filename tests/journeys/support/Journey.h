@@ -119,6 +119,8 @@ public:
     // A left click on a client tab: the nine fixed pages, then groupTabs group tabs
     // ("Group"; that caption clicks the last of them). False when it is not shown after.
     bool ClickClientTab(const wchar_t* caption, int groupTabs = 0);
+    // Where the client tab of that caption stands on the tab control; false for none.
+    bool ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) const;
     // A left click on button 0-9 of the task bar's menu page.
     void ClickMenuButton(int button);
     // The main window takes input again and no wait window is shown.
@@ -246,8 +248,6 @@ private:
     void KeepLog() const;
     // The program's log from `from` on names a press of that button and label.
     bool MenuPressLogged(size_t from, int button, const char* label) const;
-    // Where the client tab of that caption stands on the tab control; false for none.
-    bool ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) const;
 
     std::wstring m_name;
     peer::CDevicePeer m_peer;
