@@ -21,6 +21,7 @@
 
 #include "BenchClock.h"
 #include "VantuLog.h"
+#include "BenchSpread.h"
 
 namespace
 {
@@ -61,15 +62,6 @@ void Pump()
     }
 }
 
-struct Spread
-{
-    double min, median, max;
-};
-Spread SpreadOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2], v.back()};
-}
 
 HWND FindView()
 {

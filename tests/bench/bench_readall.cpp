@@ -24,6 +24,7 @@
 #include <map>
 
 #include "PeerEndpoint.h"
+#include "BenchSpread.h"
 
 namespace
 {
@@ -54,18 +55,7 @@ bool WaitsForPageEnd(peer::Family family)
     return family == peer::Family::XeXu9x9 || family == peer::Family::XeXu7x9;
 }
 
-struct Spread
-{
-    double min, median, max;
-};
 
-Spread SpreadOf(std::vector<double> v)
-{
-    if (v.empty())
-        return {0, 0, 0};
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2], v.back()};
-}
 
 // When the first frame of that letter and code reached the device after fromMs (peer clock); -1: none.
 double FirstFrameAt(CPassRig& rig, int device, BYTE letter, BYTE code, double fromMs)

@@ -3,10 +3,13 @@
 // times that rate, while the main window shows the Main page and then an input
 // level page. For each phase: how soon the window thread answers a message
 // (median and worst of a probe every 20 ms) and the program's CPU, beside the same
-// program idle on that page.
+// program idle on that page; each figure min / median / max over three equal
+// parts of the phase. Twice: with logging off (the settings of a first start)
+// and on (log window hidden, as a user switches it on to find a fault, and
+// the log file).
 //
 //   bench_meter_flood [seconds per phase] [normal readings per second per device]
-//                     (defaults 10 and 10)
+//                     (defaults 9 and 10)
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -33,11 +36,11 @@ struct Answers
     int unanswered = 0;
 };
 
-// Probes the window every 20 ms with a sent message until stop.
-Answers Probe(HWND window, DWORD seconds)
+// Probes the window every 20 ms with a sent message for that long.
+Answers Probe(HWND window, DWORD ms)
 {
     Answers a;
-    const ULONGLONG end = ::GetTickCount64() + seconds * 1000ULL;
+    const ULONGLONG end = ::GetTickCount64() + ms;
     while (::GetTickCount64() < end)
     {
         LARGE_INTEGER f, t0, t1;
@@ -52,6 +55,7 @@ Answers Probe(HWND window, DWORD seconds)
     }
     return a;
 }
+
 
 // Every device sends one meter reading per period until stop; how many were sent.
 void Flood(peer::CDevicePeer& devices, const std::vector<int>& ids, unsigned udpPort, double perSecond,
@@ -91,23 +95,29 @@ double Settle(HANDLE process, const std::wstring& marker)
     }
 }
 
-void Report(const char* page, const char* phase, const Answers& a, double cpuMs, double seconds, size_t frames)
+const double kFrameMs = 1000.0 / 60;
+
+// One phase's parts: CPU in % of one core, the median and the worst answer of each part.
+struct Parts
 {
-    std::vector<double> sorted = a.ms;
-    std::sort(sorted.begin(), sorted.end());
-    const double worst = sorted.empty() ? 0 : sorted.back();
-    std::printf("%-14s %-22s answer median %6.2f ms, worst %7.2f ms (%zu probes, %d unanswered); "
-                "CPU %5.1f %% of one core; meter frames %.0f/s\n",
-                page, phase, Median(a.ms), worst, a.ms.size(), a.unanswered, cpuMs / (seconds * 10.0),
-                frames / seconds);
+    std::vector<double> cpu, median, worst;
+    int probes = 0, unanswered = 0;
+    double framesPerSecond = 0;
+};
+
+void Report(const char* page, const char* phase, const Parts& p, double idleCpu, const char* goal)
+{
+    const Spread c = SpreadOf(p.cpu), m = SpreadOf(p.median), w = SpreadOf(p.worst);
+    std::printf("%-14s %-19s CPU %5.1f %5.1f %5.1f %% (x%.1f idle)  answer median %5.2f  worst %6.1f %6.1f %6.1f ms "
+                "(%.2f frames)  %4.0f frames/s%s%s\n",
+                page, phase, c.min, c.median, c.max, idleCpu > 0 ? c.median / idleCpu : 0.0, m.median, w.min,
+                w.median, w.max, w.max / kFrameMs, p.framesPerSecond, p.unanswered ? "  UNANSWERED" : "", goal);
 }
-}  // namespace
 
-int main(int argc, char** argv)
+// Meter replies from the devices to the program's port while the program runs
+// with those log settings: both pages, the three phases each.
+bool RunProgram(bool logging, int seconds, double normal)
 {
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const double normal = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 10.0;
-
     peer::CDevicePeer devices;
     const peer::Family families[] = {peer::Family::XeXu9x9, peer::Family::XeXu9x9, peer::Family::XeXu7x9,
                                      peer::Family::XeXu7x9, peer::Family::DigitalAmp, peer::Family::XeXu9x9,
@@ -121,7 +131,7 @@ int main(int argc, char** argv)
         if (id < 0)
         {
             std::fprintf(stderr, "bench_meter_flood: %s\n", devices.LastError().c_str());
-            return 1;
+            return false;
         }
         devices.FillPages(id, 70 + i);
         ids.push_back(id);
@@ -130,18 +140,18 @@ int main(int argc, char** argv)
 
     CProgramRun run(L"OrmixBenchMeterFlood");
     const unsigned udpPort = peer::CDevicePeer::FreeUdpPort("127.0.0.1");
-    run.WriteSettings(udpPort);
+    run.WriteSettings(udpPort, logging);
     run.WriteDeviceFiles(listed);
     if (!run.Start())
     {
         std::fprintf(stderr, "bench_meter_flood: Ormix.exe could not be started\n");
-        return 1;
+        return false;
     }
     HWND main = WaitForWindowOf(run.ProcessId(), L"Ormix Tessal Main Panel", 60000);
     if (main == NULL)
     {
         std::fprintf(stderr, "bench_meter_flood: no main window\n");
-        return 1;
+        return false;
     }
     // Detection finds the eight devices and asks whether to read them: not now.
     HWND box = run.WaitForVisibleWindow(540, 350, 60000);
@@ -150,7 +160,8 @@ int main(int argc, char** argv)
                        reinterpret_cast<LPARAM>(::GetDlgItem(box, CANCEL_BUTTON)));
     WaitUntil([&] { return box == NULL || !::IsWindow(box); }, 10000);
 
-    std::printf("eight devices, %d s per phase, normal rate %.0f meter readings/s per device\n", seconds, normal);
+    std::printf("\nsettings [Log]: LogWindow=%d LogFile=%d LogWindowVisible=0 TimeStamp=0 LogMaxLine=1024 (%s)\n",
+                logging ? 1 : 0, logging ? 1 : 0, logging ? "logging on" : "logging off, as a first start writes");
     const std::wstring marker = ProgramMarker(run);
     for (int pageRun = 0; pageRun < 2; ++pageRun)
     {
@@ -166,6 +177,7 @@ int main(int argc, char** argv)
         }
         const double rates[] = {0, normal, normal * 10};
         const char* names[] = {"idle", "normal rate", "ten times the rate"};
+        double idleCpu = 0;
         for (int phase = 0; phase < 3; ++phase)
         {
             const double settled = Settle(run.Process(), marker);
@@ -176,15 +188,54 @@ int main(int argc, char** argv)
             std::thread flood;
             if (rates[phase] > 0)
                 flood = std::thread([&] { Flood(devices, ids, udpPort, rates[phase], stop, sent); });
-            const double cpu0 = CpuMs(run.Process(), marker);
-            const Answers answers = Probe(main, static_cast<DWORD>(seconds));
-            const double cpu = CpuMs(run.Process(), marker) - cpu0;
+            Parts parts;
+            const ULONGLONG start = ::GetTickCount64();
+            const DWORD partMs = static_cast<DWORD>(seconds) * 1000 / 3;
+            for (int part = 0; part < 3; ++part)
+            {
+                const double cpu0 = CpuMs(run.Process(), marker);
+                const ULONGLONG t0 = ::GetTickCount64();
+                const Answers answers = Probe(main, partMs);
+                const double cpu = CpuMs(run.Process(), marker) - cpu0;
+                parts.cpu.push_back(cpu * 100.0 / static_cast<double>(::GetTickCount64() - t0));
+                const Spread a = SpreadOf(answers.ms);
+                parts.median.push_back(a.median);
+                parts.worst.push_back(a.max);
+                parts.probes += static_cast<int>(answers.ms.size());
+                parts.unanswered += answers.unanswered;
+            }
+            parts.framesPerSecond = sent * 1000.0 / static_cast<double>(::GetTickCount64() - start);
             stop = true;
             if (flood.joinable())
                 flood.join();
-            Report(page, names[phase], answers, cpu, seconds, sent);
+            if (phase == 0)
+                idleCpu = SpreadOf(parts.cpu).median;
+            const char* goal = "";
+            if (logging && phase == 1)
+                goal = "  (goal with logging on: CPU <= 5 %, worst <= 1 frame)";
+            else if (logging && phase == 2)
+                goal = "  (goal with logging on: CPU <= 25 %, worst <= 1 frame)";
+            Report(page, names[phase], parts, idleCpu, goal);
         }
     }
     CloseAndWait(main, run.Process());
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int seconds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
+    const double normal = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 10.0;
+    std::printf("eight devices, %d s per phase in three parts, normal rate %.0f meter readings/s per device;\n"
+                "CPU of Ormix.exe in %% of one core, min / median / max over the parts, beside the idle program;\n"
+                "answer: a sent message every 20 ms, the median and the worst of each part (a frame is %.1f ms)\n",
+                seconds, normal, kFrameMs);
+    for (bool logging : {false, true})
+    {
+        if (!RunProgram(logging, seconds, normal))
+            return 1;
+        std::fflush(stdout);
+    }
     return 0;
 }
