@@ -155,7 +155,8 @@ CString CCopyPastePaster::FormatResult(const CopyPasteResult& result)
     case CopyPasteResult::PASTED:
         break;
     }
-    text.Format(L"%d개의 항목을 붙여넣기 완료했습니다.\n", result.pairs);
+    // The count is that of the lines below it, the items the user sees as pasted.
+    text.Format(L"%d개의 항목을 붙여넣기 완료했습니다.\n", static_cast<int>(result.pastedIds.size()));
     for (int id : result.pastedIds)
     {
         CString line;

@@ -114,7 +114,7 @@ TEST(CopyPasteResultText, SuccessOnlyWhenSomethingWasPasted)
     };
     const Row rows[] = {
         {CopyPasteResult::PASTED, 5, {2002, 2013},
-         L"1Button Information", L"5개의 항목을 붙여넣기 완료했습니다.\n\n- LEVEL\n- PEQ"},
+         L"1Button Information", L"2개의 항목을 붙여넣기 완료했습니다.\n\n- LEVEL\n- PEQ"},
         {CopyPasteResult::PASTED, 1, {2001}, L"1Button Information", L"1개의 항목을 붙여넣기 완료했습니다.\n\n- INPUT ROUTING"},
         {CopyPasteResult::NOTHING_PASTED, 0, {}, L"Error", nullptr},
         {CopyPasteResult::NO_DEVICE_MANAGER, 0, {}, L"Error", nullptr},
