@@ -18,6 +18,7 @@ const wchar_t BACKUP_SUFFIX[] = L".bak";
 const wchar_t WARNING_CAPTION[] = L"Warning!!";
 const wchar_t READ_ERROR_FORMAT[] = L"파일(%s) 읽기중 오류가 발생하였습니다.\n\n%s";
 const wchar_t WRITE_ERROR_FORMAT[] = L"파일(%s) 쓰기중 오류가 발생하였습니다.\n\n%s";
+const wchar_t DELETE_ERROR_FORMAT[] = L"파일(%s) 삭제중 오류가 발생하였습니다.\n\n%s";
 
 // One entry of the file as it was read: saving writes it back with only the
 // members the model's values changed, so every member the editor does not
@@ -446,6 +447,15 @@ BOOL SaveDeviceInstanceFile()
         return FALSE;
     TheState().unread = FALSE;
     return TRUE;
+}
+
+BOOL DeleteDeviceInstanceFile()
+{
+    const CString path = GetDeviceInstanceFilePath();
+    if (!::PathFileExistsW(path) || ::DeleteFileW(path))
+        return TRUE;
+    Warn(DELETE_ERROR_FORMAT, ErrorText(::GetLastError()));
+    return FALSE;
 }
 
 BOOL IsDeviceInstanceFileUnread()

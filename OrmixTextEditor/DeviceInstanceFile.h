@@ -44,6 +44,10 @@ BOOL LoadDeviceInstanceFile();
 // FALSE for an empty list (nothing written) or a failed write.
 BOOL SaveDeviceInstanceFile();
 
+// Deletes the file when it exists (OK with an empty list); FALSE when it is there and could
+// not be deleted (reported in a warning box naming it).
+BOOL DeleteDeviceInstanceFile();
+
 // TRUE while the file exists but the last load could not read it whole.
 BOOL IsDeviceInstanceFileUnread();
 // Before the file is replaced or deleted: when it could not be read, asks whether to go

@@ -223,15 +223,16 @@ void COrmixTextEditorDlg::OnBnClickedOk()
     // A file that could not be read is neither overwritten nor deleted unasked.
     if (!PrepareToReplaceFile())
         return;
+    // A save that failed has told why; the dialog stays open with the edits, so
+    // that nothing the user did is lost and OK can be pressed again.
     if (!GetInstanceList().empty())
     {
-        SaveDeviceInstanceFile();
+        if (!SaveDeviceInstanceFile())
+            return;
     }
-    else
+    else if (!DeleteDeviceInstanceFile())
     {
-        const CString path = GetDeviceInstanceFilePath();
-        if (::PathFileExistsW(path))
-            ::DeleteFileW(path);
+        return;
     }
     EndDialog(IDOK);
 }

@@ -10,6 +10,8 @@
 #include "TestFiles.h"
 
 
+using Grid_ = CUIObjectPropertyGrid;
+
 class InstanceFile : public EditorTest
 {
 };
@@ -243,6 +245,69 @@ TEST_F(InstanceFile, AWriteFailureIsReportedAndTheOldFileStaysWhole)
     EXPECT_FALSE(SaveDeviceInstanceFile());
     EXPECT_FALSE(WriteDeviceInstanceText(std::string()));
     ::SetFileAttributesW(InstancePath().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// OK after a save or delete that failed: the user is told why, naming the file, and the
+// editor stays open with the edits, which the next OK writes once the file can be written.
+TEST_F(InstanceFile, OkAfterAFailedWriteKeepsTheEditorOpenWithTheEdits)
+{
+    const std::string original = InstanceDocument({ InstanceRecord(0, "ZYR-QT", "QT7658TK", UUID_A, "Stage") });
+    struct Case
+    {
+        const char* name;
+        bool deleteAll;             // All Delete first: OK deletes the file
+        const wchar_t* reported;
+    };
+    const Case cases[] = {
+        { "save over a read-only file", false, L"쓰기중 오류" },
+        { "delete of a file held open", true, L"삭제중 오류" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ResetDeviceInstanceFileState();
+        WriteInstanceFile(original);
+        m_answerer->boxes.clear();
+        OpenEditor(true);
+        ShowItem(DeviceItems()[0]);
+        TypeValue(Grid(), Grid_::PROP_NICK_NAME, L"Left");
+        if (c.deleteAll)
+        {
+            m_answerer->Answer(IDYES);
+            RightClick(DeviceItems()[0], { VK_DOWN, VK_DOWN, VK_RETURN });
+            m_answerer->boxes.clear();
+        }
+        // Kept from being written: read-only for the save, open without delete sharing for the delete.
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.deleteAll)
+            held = ::CreateFileW(InstancePath().c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+        else
+            ASSERT_TRUE(::SetFileAttributesW(InstancePath().c_str(), FILE_ATTRIBUTE_READONLY));
+
+        ClickButton(Dlg(), IDOK);
+        ASSERT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
+        EXPECT_NE(m_answerer->boxes[0].text.find(L"device_instance.qdn"), std::wstring::npos);
+        EXPECT_NE(m_answerer->boxes[0].text.find(c.reported), std::wstring::npos) << m_answerer->Describe();
+        EXPECT_TRUE(Dlg().IsWindowVisible()) << "the editor stays open";
+        EXPECT_EQ(ReadInstanceFile(), original);
+        if (!c.deleteAll)
+        {
+            ASSERT_EQ(GetInstanceList().size(), 1u);
+            EXPECT_EQ(GetInstanceList()[0].NickName, "Left") << "the edit is kept";
+        }
+
+        if (held != INVALID_HANDLE_VALUE)
+            ::CloseHandle(held);
+        ::SetFileAttributesW(InstancePath().c_str(), FILE_ATTRIBUTE_NORMAL);
+        ClickButton(Dlg(), IDOK);
+        EXPECT_EQ(m_answerer->boxes.size(), 1u) << m_answerer->Describe();
+        EXPECT_FALSE(Dlg().IsWindowVisible()) << "the editor ended";
+        if (c.deleteAll)
+            EXPECT_FALSE(InstanceFileExists());
+        else
+            EXPECT_NE(ReadInstanceFile().find("\"NickName\" : \"Left\""), std::string::npos) << ReadInstanceFile();
+        Dlg().DestroyWindow();
+    }
 }
 
 TEST_F(InstanceFile, TileCountsAreClampedOnLoad)
