@@ -8,7 +8,7 @@
 namespace UXK {
 
 void ForwardRawInput(CWnd* canvas, HRAWINPUT raw, UINT inputCode, const std::vector<CUINotifyHandlerEx*>& charts,
-                     LPARAM at, bool codeAsFlags)
+                     LPARAM at, bool codeAsFlags, CRawMouseGate& gate)
 {
     std::vector<BYTE> buffer;
     if (ReadRawInput(raw, buffer) == NULL)
@@ -19,6 +19,8 @@ void ForwardRawInput(CWnd* canvas, HRAWINPUT raw, UINT inputCode, const std::vec
     const UINT flags = codeAsFlags ? static_cast<UINT>(GET_RAWINPUT_CODE_WPARAM(inputCode)) : 0;
     if (input.header.dwType == RIM_TYPEMOUSE && read >= sizeof(RAWINPUTHEADER) + sizeof(RAWMOUSE)) {
         const RAWMOUSE& mouse = input.data.mouse;
+        if (!gate.AdmitsButtons(canvas->GetSafeHwnd(), mouse.usButtonFlags))
+            return;
         for (CUINotifyHandlerEx* chart : charts) {
             switch (mouse.usButtonFlags) {
             case RI_MOUSE_WHEEL:
@@ -34,6 +36,8 @@ void ForwardRawInput(CWnd* canvas, HRAWINPUT raw, UINT inputCode, const std::vec
         }
     } else if (input.header.dwType == RIM_TYPEKEYBOARD && read >= sizeof(RAWINPUTHEADER) + sizeof(RAWKEYBOARD)) {
         const RAWKEYBOARD& keys = input.data.keyboard;
+        if (!CRawMouseGate::AdmitsKeys(canvas->GetSafeHwnd()))
+            return;
         for (CUINotifyHandlerEx* chart : charts)
             chart->OnKeyDown(canvas, keys.Message, inputCode, MAKELPARAM(keys.VKey, keys.Flags));
     }

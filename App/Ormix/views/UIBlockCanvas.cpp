@@ -211,6 +211,7 @@ void CUIBlockCanvas::OnLButtonDown(UINT nFlags, CPoint)
 {
     if (::GetFocus() != m_hWnd)
         SetFocus();
+    m_rawGate.NotePress();
     if (m_chart != NULL)
         m_chart->OnLButtonDown(this, WM_LBUTTONDOWN, nFlags, CursorParam());
     Default();
@@ -259,7 +260,7 @@ void CUIBlockCanvas::OnKeyDown(UINT, UINT, UINT)
 void CUIBlockCanvas::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
 {
     const RawMouseEvent event = ReadRawMouse(hRawInput, nInputcode);
-    if (m_chart != NULL && event.action != RawMouseNone) {
+    if (m_chart != NULL && event.action != RawMouseNone && m_rawGate.Admits(m_hWnd, event.action)) {
         const LPARAM at = CursorParam();
         switch (event.action) {
         case RawMouseMove:

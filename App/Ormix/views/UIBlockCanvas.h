@@ -1,7 +1,8 @@
 // The frame every block canvas shares: a layered child window with a
 // rounded region at the size of its background picture, painted double-
 // buffered with a focus ring and its caption, owning one chart to which it
-// forwards all mouse input (also raw mouse input while it has the focus).
+// forwards all mouse input (also raw mouse input while it has the focus, where
+// the pointer stands on it).
 // The value-change protocol lives in CUIValueCanvas.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "CanvasPicture.h"
 #include "DeviceInstanceEx.h"
 #include "EnBitmap.h"
+#include "RawMouseGate.h"
 #include "RawMouseInput.h"
 #include "UICanvas.h"
 #include "UIObjectChartMeter.h"
@@ -113,6 +115,8 @@ protected:
     int m_side;
     std::vector<CUIObjectButtonDevice*> m_members;
     CanvasPicture m_picture;
+    // The raw records this canvas acts on (see CRawMouseGate).
+    CRawMouseGate m_rawGate;
 };
 
 } // namespace UXK

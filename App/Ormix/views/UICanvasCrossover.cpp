@@ -173,6 +173,7 @@ void CUICanvasCrossover::OnLButtonDown(UINT, CPoint)
 {
     if (::GetFocus() != m_hWnd)
         SetFocus();
+    m_rawGate.NotePress();
     if (m_xover != NULL)
         m_xover->OnLButtonDown(this, WM_LBUTTONDOWN, 0, CursorParam());
     Default();

@@ -119,6 +119,7 @@ void CUICanvasEq::OnNcDestroy()
 
 void CUICanvasEq::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    m_rawGate.NotePress();
     if (m_eqChart != nullptr)
         m_eqChart->OnLButtonDown(this, WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
     Default();
@@ -171,7 +172,9 @@ void CUICanvasEq::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CUICanvasEq::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
 {
     if (m_eqChart != nullptr) {
-        const RawMouseEvent event = ReadRawMouse(hRawInput, nInputcode);
+        RawMouseEvent event = ReadRawMouse(hRawInput, nInputcode);
+        if (!m_rawGate.Admits(m_hWnd, event.action))
+            event.action = RawMouseNone;
         const LPARAM at = CursorParam();
         // A raw move carries no button bit: only a real mouse message drags.
         switch (event.action) {

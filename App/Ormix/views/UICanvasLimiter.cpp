@@ -227,6 +227,7 @@ void CUICanvasLimiter::OnLButtonDown(UINT, CPoint)
     // The press reaches the charts through raw input.
     if (::GetFocus() != m_hWnd)
         SetFocus();
+    m_rawGate.NotePress();
 }
 
 void CUICanvasLimiter::OnLButtonDblClk(UINT nFlags, CPoint point)

@@ -296,7 +296,7 @@ void CUICanvasMain::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
     if (input != NULL && input->header.dwType == RIM_TYPEMOUSE) {
         POINT cursor = {};
         ::GetCursorPos(&cursor);
-        if (IsOverScrollButton(cursor, NULL)) {
+        if (IsOverScrollButton(cursor, NULL) && m_rawGate.AdmitsButtons(m_hWnd, input->data.mouse.usButtonFlags)) {
             CPoint client = cursor;
             ScreenToClient(&client);
             const UINT flags = input->data.mouse.usButtonFlags;
@@ -307,7 +307,8 @@ void CUICanvasMain::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
             else if (flags == RI_MOUSE_LEFT_BUTTON_UP)
                 OnLButtonUp(flags, client);
         }
-    } else if (input != NULL && input->header.dwType == RIM_TYPEKEYBOARD && m_chart != NULL) {
+    } else if (input != NULL && input->header.dwType == RIM_TYPEKEYBOARD && m_chart != NULL &&
+               CRawMouseGate::AdmitsKeys(m_hWnd)) {
         const RAWKEYBOARD& key = input->data.keyboard;
         if (key.Message == WM_KEYDOWN)
             m_chart->OnKeyDown(this, key.Message, nInputcode, MAKELPARAM(key.VKey, key.Flags));

@@ -14,6 +14,7 @@
 
 #include "DeviceInstanceEx.h"
 #include "EnBitmap.h"
+#include "RawMouseGate.h"
 #include "UICanvas.h"
 #include "xSkinButton.h"
 
@@ -95,6 +96,8 @@ protected:
     CDeviceInstanceEx m_device;
     int m_channel;
     CUIObjectChartDeviceListEx* m_chart;
+    // The raw records this canvas acts on (see CRawMouseGate).
+    CRawMouseGate m_rawGate;
 };
 
 } // namespace UXK

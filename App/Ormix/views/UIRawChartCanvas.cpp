@@ -29,7 +29,7 @@ void CUIRawChartCanvas::OnRawInput(UINT nInputcode, HRAWINPUT hRawInput)
 {
     const std::vector<CUINotifyHandlerEx*> charts = RawInputCharts();
     if (!charts.empty())
-        ForwardRawInput(this, hRawInput, nInputcode, charts, RawInputPosition(), RawInputCodeAsFlags());
+        ForwardRawInput(this, hRawInput, nInputcode, charts, RawInputPosition(), RawInputCodeAsFlags(), m_rawGate);
     Default();
 }
 

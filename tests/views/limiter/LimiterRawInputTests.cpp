@@ -1,7 +1,9 @@
 // Raw input has one target window per process: the limiter canvas with the
 // keyboard focus keeps it while canvases are made behind it, so a real
-// (SendInput) mouse move reaches its charts. Real windows on the display.
+// (SendInput) mouse move reaches its charts; and it acts only on presses made
+// on itself, not on one made on a window above it. Real windows on the display.
 #include <memory>
+#include <string>
 
 #include "CanvasTestSupport.h"
 #include "UICanvasLevel.h"
@@ -23,6 +25,40 @@ protected:
         return CUICanvasLimiter::RawInputCharts();
     }
 };
+
+// Stands in for the limiter's charts: what of the raw input reaches them.
+class RecordingChart : public CUINotifyHandlerEx {
+public:
+    std::string seen;   // D down, M move, U up
+    void OnLButtonDown(CWnd*, UINT, UINT, LPARAM) override { seen += 'D'; }
+    void OnLButtonUp(CWnd*, UINT, UINT, LPARAM) override { seen += 'U'; }
+    void OnMouseMove(CWnd*, UINT, UINT, LPARAM) override
+    {
+        if (seen.empty() || seen.back() != 'M')
+            seen += 'M';
+    }
+};
+
+class RecordingLimiter : public CUICanvasLimiter {
+public:
+    RecordingChart chart;
+
+protected:
+    std::vector<CUINotifyHandlerEx*> RawInputCharts() const override
+    {
+        return {const_cast<RecordingChart*>(&chart)};
+    }
+};
+
+void SendMouseAt(POINT screen, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + 32768) / ::GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + 32768) / ::GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(1, &input, sizeof(input));
+}
 
 HWND MouseTarget()
 {
@@ -113,4 +149,74 @@ TEST_F(LimiterRawInputTest, WithNoCanvasFocusedTheCanvasMadeLastTakesTheRawInput
     m_limiter->SetFocus();
     canvastest::PumpPending();
     EXPECT_EQ(MouseTarget(), m_limiter->GetSafeHwnd());
+}
+
+// A keypad or popup above the canvas takes its own clicks: raw input drives the
+// charts only for a press on the canvas's own uncovered surface, and then follows
+// that press wherever it goes until its release.
+TEST(LimiterRawInputGate, OnlyAPressOnTheUncoveredCanvasDrivesItsCharts)
+{
+    canvastest::CHostWindow host(true, 1400, 800);
+    RecordingLimiter limiter;
+    ASSERT_TRUE(limiter.Create(AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW)), L"Limiter",
+                               WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 500), host.Wnd(), 5000));
+    ::SetForegroundWindow(host.Hwnd());
+    limiter.SetFocus();
+    canvastest::PumpPending();
+    ASSERT_EQ(MouseTarget(), limiter.GetSafeHwnd());
+
+    RECT client;
+    ::GetClientRect(limiter.GetSafeHwnd(), &client);
+    auto at = [&](LONG x, LONG y) {
+        POINT p = {x, y};
+        ::ClientToScreen(limiter.GetSafeHwnd(), &p);
+        return p;
+    };
+    const POINT open = at(client.right / 4, client.bottom / 2);           // the canvas, uncovered
+    const POINT covered = at(client.right * 3 / 4, client.bottom / 2);   // under the popup
+    const POINT beside = at(client.right + 60, client.bottom / 2);       // the host, off the canvas
+    // A popup of the program over the right half of the canvas, as a keypad stands over a knob.
+    HWND popup = ::CreateWindowExW(WS_EX_TOPMOST, L"BUTTON", L"pad", WS_POPUP | WS_VISIBLE | WS_BORDER,
+                                   covered.x - 80, covered.y - 80, 160, 160, host.Hwnd(), nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    canvastest::PumpPending();
+    ASSERT_EQ(::WindowFromPoint(covered), popup);
+    ASSERT_EQ(::WindowFromPoint(open), limiter.GetSafeHwnd());
+    ASSERT_EQ(::WindowFromPoint(beside), host.Hwnd()) << "the limiter is " << client.right << " wide";
+
+    struct Case {
+        const char* name;
+        POINT press, release;
+        const char* reaches;
+    };
+    const Case cases[] = {
+        {"on the canvas", open, open, "DMU"},
+        {"on the popup above it", covered, covered, ""},
+        {"beside the canvas", beside, beside, ""},
+        {"on the canvas, released on the popup", open, covered, "DMU"},
+        {"on the popup, released on the canvas", covered, open, "MU"},
+    };
+    // Each step is taken before the next: the canvas reads the pointer where it is then.
+    auto step = [](POINT p, DWORD flags) {
+        SendMouseAt(p, flags);
+        canvastest::PumpUntil([] { return HIWORD(::GetQueueStatus(QS_ALLINPUT)) == 0; }, 2000);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        step(c.press, 0);
+        limiter.chart.seen.clear();   // the pointer passing over the canvas before the press
+        step(c.press, MOUSEEVENTF_LEFTDOWN);
+        step({(c.press.x + c.release.x) / 2, c.press.y + 3}, 0);
+        step(c.release, 0);
+        step(c.release, MOUSEEVENTF_LEFTUP);
+        // A move after the release is the pointer passing over the canvas again.
+        std::string seen = limiter.chart.seen;
+        while (!seen.empty() && seen.back() == 'M')
+            seen.pop_back();
+        EXPECT_EQ(seen, c.reaches);
+    }
+    ::DestroyWindow(popup);
+    limiter.DestroyWindow();
+    RAWINPUTDEVICE remove[2] = {{1, 6, RIDEV_REMOVE, nullptr}, {1, 2, RIDEV_REMOVE, nullptr}};
+    ::RegisterRawInputDevices(remove, 2, sizeof(RAWINPUTDEVICE));
 }
