@@ -191,6 +191,13 @@ BOOL COrmixDlg::OnInitDialog()
 
     SetTimer(TIMER_KEEP_AWAKE, 3000, NULL);
     SetTimer(TIMER_START_DETECTION, 3000, NULL);
+    // Only the splash's end shows this window: a splash asked for and not made
+    // would leave the program running unseen.
+    if (gSplashEnabled && gSplashWnd == NULL)
+    {
+        CLoggable::AddLogLine(4, 0, L"COrmixDlg::OnInitDialog() - no splash; the main window is shown at once");
+        ShowWindow(SW_SHOW);
+    }
     SetForegroundWindow();
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "SplashWnd.h"
 
+#include "Loggable.h"
 #include "MainWindowResource.h"
 
 BOOL gSplashEnabled = FALSE;
@@ -28,6 +29,8 @@ void CSplashWnd::ShowSplashScreen(CWnd* parent)
     gSplashWnd = new CSplashWnd();
     if (!gSplashWnd->Create(parent))
     {
+        CLoggable::AddLogLine(4, 0, L"CSplashWnd::ShowSplashScreen() - no splash: its picture (%d) or window could not be made",
+                              static_cast<int>(IDR_JPG_SPLASH));
         delete gSplashWnd;
         return;
     }

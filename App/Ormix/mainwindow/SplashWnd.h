@@ -13,7 +13,8 @@ public:
     ~CSplashWnd() override;
 
     static void EnableSplashScreen(BOOL enable);
-    // Shows the splash when it is enabled and none is shown.
+    // Shows the splash when it is enabled and none is shown; one that cannot be
+    // made is logged and leaves gSplashWnd NULL.
     static void ShowSplashScreen(CWnd* parent);
     // Shows the application's main window and ends the splash.
     static void HideSplashScreen();

@@ -266,6 +266,40 @@ TEST(Splash, ShowsOnceAtATimeAndHandsOverToTheMainWindow)
     main.DestroyWindow();
 }
 
+// The main window hides behind the splash, whose end shows it again; a splash that
+// cannot be made (here its window is refused) must not leave it hidden for good.
+TEST(Splash, AMainWindowWithoutItsSplashIsShownAtOnce)
+{
+    struct Refuse
+    {
+        static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+        {
+            if (code == HCBT_CREATEWND)
+            {
+                const CREATESTRUCTW* cs = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+                if ((cs->style & WS_POPUP) && cs->cx == 480 && cs->cy == 320)
+                    return 1;
+            }
+            return ::CallNextHookEx(NULL, code, wParam, lParam);
+        }
+    };
+    CSplashWnd::EnableSplashScreen(TRUE);
+    for (bool refused : {false, true})
+    {
+        SCOPED_TRACE(refused ? "splash refused" : "splash shown");
+        HHOOK hook = refused ? ::SetWindowsHookExW(WH_CBT, Refuse::Hook, NULL, ::GetCurrentThreadId()) : NULL;
+        {
+            MainWindow main;
+            if (hook != NULL)
+                ::UnhookWindowsHookEx(hook);
+            EXPECT_EQ(gSplashWnd == nullptr, refused);
+            EXPECT_EQ(main.dlg.IsWindowVisible() != FALSE, refused) << "hidden only while a splash will show it";
+        }
+        EXPECT_EQ(gSplashWnd, nullptr) << "the splash ends with its owner";
+    }
+    CSplashWnd::EnableSplashScreen(FALSE);
+}
+
 TEST(DetectionQuestion, ListsEightDevicesThenDotsAndCountsThemAll)
 {
     struct Rig : CDeviceTestRig
