@@ -1013,10 +1013,14 @@ BOOL CDSPDeviceAgent::OnParamReply(int instance, const CDevicePacket& reply)
     const int index = frame[4];
     const LPARAM lParam = MAKELPARAM((frame[5] << 8) | frame[3], (frame[4] << 8) | side);
 
+    if (code == CODE_PAGE)
+        manager->CountPageReply(letter);
     if (letter == PACKET_READ)
     {
         CDevicePacket copy(reply);
         copy.DecodePacketValue(letter, code, side, channel, index, manager->GetDSPDataBase());
+        // What the device said it holds is held as well.
+        manager->DecodeHeld(reply, code, side, channel, index);
         PostToMainWindow(UWM_DEVICE_DATA, static_cast<WPARAM>(instance), lParam);
     }
     else if (letter == PACKET_WRITE)

@@ -25,6 +25,7 @@ class CDeviceHandler;
 class CDeviceDataManager;
 class CDeviceHelperWindow;
 class CDSPDataBase;
+struct PendingRequest;
 namespace UXK
 {
 class CUIObjectButtonDevice;
@@ -124,6 +125,18 @@ public:
     // of every instance with that number, in the list itself. TRUE when one
     // had the number.
     BOOL SetInstanceConnectionBit(int number, int bit, BOOL on);
+
+    // A device its transport found silent past the reply time-out: its writes
+    // still pending leave the table and their values go back in its image to
+    // what the device holds; the pages are told as if the device had sent
+    // them. How many values went back.
+    int TakeBackUnanswered(int number);
+    // A request the device answered (the transports' match of the pending
+    // table): a write's value is now what the device holds.
+    void OnRequestAnswered(const PendingRequest& request);
+    // "XE7699 'Stage' (127.0.0.62)": the device's model, nickname and address
+    // (its port name on a serial port), for the log and the user.
+    static CString DescribeDevice(const CDeviceInstanceEx& device);
 
     // Reply handlers, run by the receive step under the receive-step lock.
     BOOL OnParamReply(int instance, const CDevicePacket& reply);

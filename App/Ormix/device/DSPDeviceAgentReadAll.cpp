@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "AppServices.h"
+#include "DeviceBase.h"
 #include "DeviceDataManager.h"
 #include "DeviceMessages.h"
 #include "LockMgr.h"
@@ -144,6 +145,54 @@ CDeviceHandler* FindPassHandler(CDSPDeviceAgent* agent, const CDeviceInstanceEx&
 }
 }  // namespace
 
+namespace
+{
+// What a read-all or write-all asked of its device, for the wait for the
+// answers after it: set by the pass on its own thread.
+struct PassAnswers
+{
+    int instance = -1;
+    BYTE letter = 0;
+    LONG before = 0;     // the device's page answers of that letter before the pass
+    int asked = 0;
+};
+thread_local PassAnswers t_passAnswers;
+
+// After a pass's last request: waits for the device to answer its pages (the
+// answers of letter counted since before), for the reply time-out at most and
+// only while the device stays connected; a pass whose pages were not all
+// answered is logged and told to the main window, which tells the user.
+void AwaitPageReplies(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, BYTE letter, LONG before, int asked,
+                      HANDLE stop)
+{
+    CDeviceDataManager* manager = agent->GetDataManager(device.Instance);
+    if (manager == NULL || asked <= 0)
+        return;
+    const ULONGLONG end = ::GetTickCount64() + CDeviceBase::REPLY_TIMEOUT_MS;
+    LONG answered = 0;
+    for (;;)
+    {
+        answered = manager->GetPageReplyCount(letter) - before;
+        if (answered >= asked)
+            return;
+        if (agent->GetTransportKind(device.Instance) == TRANSPORT_NONE || ::GetTickCount64() >= end)
+            break;
+        if (!PassPause(stop, 0, FALSE, PAGE_PAUSE_MS))
+            return;
+    }
+    const CDeviceInstanceEx now = agent->FindDeviceInstance(device.Instance);
+    CLoggable::AddLogLine(4, 0, L"CDSPDeviceAgent::%s - %s answered %d of %d pages",
+                          letter == PACKET_READ ? L"ReadAllDSP" : L"WriteAllDSP",
+                          (LPCWSTR)CDSPDeviceAgent::DescribeDevice(now.Instance >= 0 ? now : device),
+                          static_cast<int>(answered), asked);
+    if (GetMainDlg() != NULL)
+        PostToMainWindow(UWM_DEVICE_NO_ANSWER, letter == PACKET_READ ? NO_ANSWER_READ : NO_ANSWER_WRITE,
+                         MakeNoAnswerParam(device.Instance, std::min<LONG>(std::max<LONG>(answered, 0), 255),
+                                           std::min(asked, 255)));
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Pass threads
 
@@ -216,6 +265,7 @@ DWORD WINAPI RunPassThread(LPVOID param, BOOL write)
             return 0;
     }
     const CDeviceInstanceEx device = agent->FindDeviceInstance(number);
+    t_passAnswers = PassAnswers();
     if (device.Instance != -1 && !IsSet(stop))
     {
         if (write)
@@ -225,6 +275,11 @@ DWORD WINAPI RunPassThread(LPVOID param, BOOL write)
     }
     if (semaphore != NULL)
         ::ReleaseSemaphore(semaphore, 1, NULL);
+    // The answers are awaited without the semaphore: a detection pass or the
+    // next device's pass need not wait for a silent device's time-out.
+    const PassAnswers answers = t_passAnswers;
+    if (answers.asked > 0)
+        AwaitPageReplies(agent, device, answers.letter, answers.before, answers.asked, stop);
     return 0;
 }
 }  // namespace
@@ -374,6 +429,9 @@ void RunReadAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const P
     CDevicePacket packet;
     packet.m_nUsbDeviceIndex = static_cast<UINT>(agent->GetUsbDeviceIndex(current.Usb.UsbPort));
     const int connection = device.ConnectionState;
+    CDeviceDataManager* manager = agent->GetDataManager(device.Instance);
+    const LONG before = manager != NULL ? manager->GetPageReplyCount(PACKET_READ) : 0;
+    int asked = 0;
 
     for (const Page& page : plan.pages)
     {
@@ -381,8 +439,8 @@ void RunReadAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const P
         packet.m_nSendClass = SEND_CLASS_PAGE;
         const int built = packet.FillPacketHeader(device.DeviceName, PACKET_READ, CODE_PAGE, 0,
                                                   static_cast<BYTE>(page.first), static_cast<BYTE>(page.second));
-        if (built && agent->GetDataManager(device.Instance) != NULL)
-            agent->SendPacket(device.Instance, packet);
+        if (built && agent->GetDataManager(device.Instance) != NULL && agent->SendPacket(device.Instance, packet))
+            ++asked;
         if (!PassPause(stop, connection, plan.sleepUnlessFour, PAGE_PAUSE_MS))
             return;
         ::SwitchToThread();
@@ -395,6 +453,7 @@ void RunReadAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const P
                                                   (static_cast<DWORD>(device.Instance) & 0xFFFF));
         PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_READ_ALL_SENT, lParam);
     }
+    t_passAnswers = PassAnswers{device.Instance, PACKET_READ, before, asked};
 }
 
 void RunWriteAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const PassPlan& plan)
@@ -407,6 +466,9 @@ void RunWriteAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const 
     CDevicePacket packet;
     packet.m_nUsbDeviceIndex = static_cast<UINT>(agent->GetUsbDeviceIndex(current.Usb.UsbPort));
     const int connection = device.ConnectionState;
+    CDeviceDataManager* answering = agent->GetDataManager(device.Instance);
+    const LONG before = answering != NULL ? answering->GetPageReplyCount(PACKET_WRITE) : 0;
+    int asked = 0;
 
     for (const Page& page : plan.pages)
     {
@@ -419,7 +481,8 @@ void RunWriteAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const 
         if (built && manager != NULL)
         {
             packet.FillPacketValue(PACKET_WRITE, CODE_PAGE, 0, channel, number, manager->GetDSPDataBase());
-            agent->SendPacket(device.Instance, packet);
+            if (agent->SendPacket(device.Instance, packet))
+                ++asked;
         }
         if (!PassPause(stop, connection, plan.sleepUnlessFour, PAGE_PAUSE_MS))
             return;
@@ -445,6 +508,9 @@ void RunWriteAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const 
                 break;
             if (IsSet(stop))
                 return;
+            // A device found silent meanwhile will not answer this either.
+            if (agent->GetTransportKind(device.Instance) == TRANSPORT_NONE)
+                break;
             const DWORD elapsed = ::GetTickCount() - started;
             if (elapsed >= agent->m_dwPageEndWaitMs)
                 break;
@@ -464,6 +530,7 @@ void RunWriteAll(CDSPDeviceAgent* agent, const CDeviceInstanceEx& device, const 
     store.m_nSendClass = SEND_CLASS_PASS_END;
     agent->SendPacket(device.Instance, store);
     ::InterlockedExchange(&agent->m_bAdminPages, 0);
+    t_passAnswers = PassAnswers{device.Instance, PACKET_WRITE, before, asked};
 }
 
 PassPlan MakePlan(std::vector<Page> pages, BOOL isDefault)

@@ -38,7 +38,10 @@ BOOL CDeviceBase::OnOtherEvent(DWORD /*result*/)
 std::vector<int> CDeviceBase::GetAwaited()
 {
     std::lock_guard<std::mutex> lock(m_awaitedLock);
-    return m_awaited;
+    std::vector<int> out;
+    for (const Awaited& a : m_awaited)
+        out.push_back(a.instance);
+    return out;
 }
 
 size_t CDeviceBase::GetAwaitedCount()
@@ -50,14 +53,16 @@ size_t CDeviceBase::GetAwaitedCount()
 void CDeviceBase::AddAwaited(int instance)
 {
     std::lock_guard<std::mutex> lock(m_awaitedLock);
-    if (std::find(m_awaited.begin(), m_awaited.end(), instance) == m_awaited.end())
-        m_awaited.push_back(instance);
+    for (const Awaited& a : m_awaited)
+        if (a.instance == instance)
+            return;
+    m_awaited.push_back(Awaited{instance, ::GetTickCount64()});
 }
 
 void CDeviceBase::RemoveAwaitedOnce(int instance)
 {
     std::lock_guard<std::mutex> lock(m_awaitedLock);
-    auto it = std::find(m_awaited.begin(), m_awaited.end(), instance);
+    auto it = std::find_if(m_awaited.begin(), m_awaited.end(), [instance](const Awaited& a) { return a.instance == instance; });
     if (it != m_awaited.end())
         m_awaited.erase(it);
 }
@@ -66,6 +71,35 @@ std::vector<int> CDeviceBase::TakeAwaited()
 {
     std::lock_guard<std::mutex> lock(m_awaitedLock);
     std::vector<int> taken;
-    taken.swap(m_awaited);
+    for (const Awaited& a : m_awaited)
+        taken.push_back(a.instance);
+    m_awaited.clear();
     return taken;
+}
+
+std::vector<int> CDeviceBase::TakeOverdue(ULONGLONG now, ULONGLONG timeoutMs)
+{
+    std::lock_guard<std::mutex> lock(m_awaitedLock);
+    std::vector<int> taken;
+    for (auto it = m_awaited.begin(); it != m_awaited.end();)
+    {
+        if (now >= it->since + timeoutMs)
+        {
+            taken.push_back(it->instance);
+            it = m_awaited.erase(it);
+        }
+        else
+            ++it;
+    }
+    return taken;
+}
+
+ULONGLONG CDeviceBase::NextOverdue(ULONGLONG timeoutMs)
+{
+    std::lock_guard<std::mutex> lock(m_awaitedLock);
+    ULONGLONG next = 0;
+    for (const Awaited& a : m_awaited)
+        if (next == 0 || a.since + timeoutMs < next)
+            next = a.since + timeoutMs;
+    return next;
 }

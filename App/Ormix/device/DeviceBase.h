@@ -43,14 +43,26 @@ public:
     CDeviceHandler* m_pOwner;
 
 protected:
+    // Each awaited instance keeps the time of the first request it has not
+    // answered: a device is silent once that is older than the reply time-out,
+    // whatever the other devices on the same transport answer meanwhile.
     void AddAwaited(int instance);
     void RemoveAwaitedOnce(int instance);
     // Empties the list and returns what it held.
     std::vector<int> TakeAwaited();
+    // Takes out the instances awaited for timeoutMs or longer at now.
+    std::vector<int> TakeOverdue(ULONGLONG now, ULONGLONG timeoutMs);
+    // When the first awaited instance becomes overdue; 0 when none is awaited.
+    ULONGLONG NextOverdue(ULONGLONG timeoutMs);
 
 private:
+    struct Awaited
+    {
+        int instance;
+        ULONGLONG since;    // GetTickCount64 of its first unanswered request
+    };
     // Leaf lock of the awaited list: the send thread adds, the read thread
     // removes and empties.
     std::mutex m_awaitedLock;
-    std::vector<int> m_awaited;
+    std::vector<Awaited> m_awaited;
 };

@@ -339,10 +339,13 @@ void CDeviceCom::OnReplyTimeout()
         if (instance.Instance >= 0 && instance.Serial.Connection)
         {
             agent->SetInstanceConnectionBit(number, CDeviceInstanceEx::CONNECTION_SERIAL, FALSE);
-            PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, static_cast<LPARAM>(number));
             // Which device stopped answering, for whoever reads the log.
             CString port(instance.Serial.PortName.c_str());
-            CLoggable::AddLogLine(4, 0, L"Serial Device No Reply!! Port(%s) Disconnected", (LPCWSTR)port);
+            CLoggable::AddLogLine(4, 0, L"Serial Device No Reply!! Port(%s) Disconnected - %s", (LPCWSTR)port,
+                                  (LPCWSTR)CDSPDeviceAgent::DescribeDevice(instance));
+            // Its image and pages go back to what it holds before the loss is told.
+            agent->TakeBackUnanswered(number);
+            PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, static_cast<LPARAM>(number));
         }
     }
     if (agent != NULL && !agent->IsAutoDetectRunning())
@@ -512,7 +515,9 @@ BOOL CDeviceCom::Read(DWORD /*count*/)
     if (agent != NULL && GetAwaitedCount() > 0)
         RemoveAwaitedOnce(agent->FindInstanceByPortName(Narrow(m_strPortName)));
 
-    RemoveAnsweredRequest(reply, PENDING_SERIAL);
+    PendingRequest answered;
+    if (RemoveAnsweredRequest(reply, PENDING_SERIAL, &answered) && agent != NULL)
+        agent->OnRequestAnswered(answered);
 
     CLoggable::AddLogLine(1, 0, L"COM Device Reading Success!!");
     LogFrame(m_frame);

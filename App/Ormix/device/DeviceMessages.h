@@ -36,6 +36,25 @@ enum
 // milliseconds and shows the wait window again at full size. lParam 0.
 extern const UINT UWM_DEVICE_WAIT_WINDOW;
 
+// Registered as "UWM_DEVICE_NO_ANSWER - {6C1F3E52-9A7D-4B0E-8E2A-3D5B7C9E1F04}".
+// Posted when a read-all (wParam NO_ANSWER_READ) or write-all (NO_ANSWER_WRITE)
+// ended without the device answering every page: lParam packs the instance
+// number (bits 0-15), the pages answered (16-23) and the pages asked (24-31),
+// made by MakeNoAnswerParam. The main window tells the user.
+extern const UINT UWM_DEVICE_NO_ANSWER;
+
+enum
+{
+    NO_ANSWER_READ = 0,
+    NO_ANSWER_WRITE = 1,
+};
+
+inline LPARAM MakeNoAnswerParam(int instance, int answered, int asked)
+{
+    return static_cast<LPARAM>((static_cast<DWORD>(instance) & 0xFFFF) | ((static_cast<DWORD>(answered) & 0xFF) << 16) |
+                               ((static_cast<DWORD>(asked) & 0xFF) << 24));
+}
+
 // The main window's handle, NULL while there is none. The main window object
 // is a CWnd (its first and only base chain), so its handle is read through
 // that base; a test registers its own CWnd the same way.

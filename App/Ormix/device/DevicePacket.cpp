@@ -140,6 +140,7 @@ CDevicePacket::CDevicePacket()
 void CDevicePacket::ClearFrame()
 {
     memset(m_frame, 0, sizeof(m_frame));
+    m_valueSource = ValueSource();
 }
 
 int CDevicePacket::FillPacketHeader(const std::string& family, BYTE letter, UINT blockCode,
@@ -147,6 +148,7 @@ int CDevicePacket::FillPacketHeader(const std::string& family, BYTE letter, UINT
 {
     if (!GetDeviceAgent())
         return 1;
+    m_valueSource = ValueSource();
     const WORD word = ModelHeaderWord(family);
     m_frame[0] = static_cast<BYTE>(word & 0xFF);
     m_frame[1] = static_cast<BYTE>(word >> 8);
@@ -164,6 +166,10 @@ int CDevicePacket::FillPacketValue(BYTE, UINT blockCode, int dbIndex, int channe
 {
     if (!image)
         return 0;
+    m_valueSource.block = static_cast<int>(blockCode);
+    m_valueSource.side = dbIndex;
+    m_valueSource.channel = channel;
+    m_valueSource.index = index;
     // Negative numbers become huge unsigned ones, which every accessor refuses.
     const UINT ch = static_cast<UINT>(channel);
     const UINT side = static_cast<UINT>(dbIndex);
@@ -397,6 +403,7 @@ void CDevicePacket::SetFrame(const BYTE frame[DEVICE_FRAME_SIZE])
 {
     if (frame)
         memmove(m_frame, frame, DEVICE_FRAME_SIZE);
+    m_valueSource = ValueSource();
 }
 
 void CDevicePacket::SetSockAddr(const sockaddr_in& addr)

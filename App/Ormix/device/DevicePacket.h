@@ -161,4 +161,17 @@ public:
     CString m_strPortName;
     UINT m_nUsbDeviceIndex;
     UINT m_nSendClass;          // pacing class of the device manager's send step
+
+    // The image entry FillPacketValue took the value bytes from, so that a value
+    // the device never took can be put back from what it does hold: the frame's
+    // own code byte does not always tell the side. Reset by a new header.
+    struct ValueSource
+    {
+        int block = -1;         // block code; -1: the bytes are no image entry
+        int side = 0;
+        int channel = 0;
+        int index = 0;
+        bool IsSet() const { return block >= 0; }
+    };
+    ValueSource m_valueSource;
 };

@@ -357,7 +357,10 @@ BOOL CDeviceUdp::IsThreadRunning() const
 }
 
 // ---------------------------------------------------------------------------
-// The reply time-out: 6000 ms after the last send, taken reply or time-out.
+// The reply time-out: the socket's, 6000 ms after the last send, taken reply
+// or time-out; and each awaited device's, 6000 ms after its first request
+// that nothing of it has answered, so that the replies of other devices do
+// not keep a silent one counted as connected.
 
 void CDeviceUdp::TouchTimeout()
 {
@@ -367,31 +370,46 @@ void CDeviceUdp::TouchTimeout()
 
 DWORD CDeviceUdp::GetWaitTimeout()
 {
-    std::lock_guard<std::mutex> lock(m_stateLock);
+    ULONGLONG deadline;
+    {
+        std::lock_guard<std::mutex> lock(m_stateLock);
+        deadline = m_ullDeadline;
+    }
+    const ULONGLONG device = NextOverdue(REPLY_TIMEOUT_MS);
+    if (device != 0 && device < deadline)
+        deadline = device;
     const ULONGLONG now = ::GetTickCount64();
-    return now >= m_ullDeadline ? 0 : static_cast<DWORD>(m_ullDeadline - now);
+    return now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
 }
 
-void CDeviceUdp::OnReplyTimeout()
+BOOL CDeviceUdp::IsSilent()
+{
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    return ::GetTickCount64() >= m_ullDeadline;
+}
+
+void CDeviceUdp::OnReplyTimeout(const std::vector<int>& silent)
 {
     CDSPDeviceAgent* agent = GetDeviceAgent();
-    const std::vector<int> awaited = TakeAwaited();
     if (agent != NULL)
     {
-        for (int number : awaited)
+        for (int number : silent)
         {
             const CDeviceInstanceEx instance = agent->FindDeviceInstance(number);
             if (instance.Instance >= 0 && instance.Udp.Connection)
             {
                 agent->SetInstanceConnectionBit(number, CDeviceInstanceEx::CONNECTION_UDP, FALSE);
-                PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, static_cast<LPARAM>(number));
                 // Which device stopped answering, for whoever reads the log.
                 CString address(instance.Udp.Address.c_str());
-                CLoggable::AddLogLine(4, 0, L"UDP Device No Reply!! Port(%d) Address(%s) Disconnected",
-                                      static_cast<int>(instance.Udp.Port), (LPCWSTR)address);
+                CLoggable::AddLogLine(4, 0, L"UDP Device No Reply!! Port(%d) Address(%s) Disconnected - %s",
+                                      static_cast<int>(instance.Udp.Port), (LPCWSTR)address,
+                                      (LPCWSTR)CDSPDeviceAgent::DescribeDevice(instance));
+                // Its image and pages go back to what it holds before the loss is told.
+                agent->TakeBackUnanswered(number);
+                PostToMainWindow(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, static_cast<LPARAM>(number));
             }
         }
-        if (!awaited.empty() && !agent->IsAutoDetectRunning())
+        if (!silent.empty() && !agent->IsAutoDetectRunning())
             agent->StartDetectAllDevice_Auto();
     }
     if (!GetPendingRequests().IsEmpty())
@@ -531,11 +549,18 @@ void CDeviceUdp::RunReceiveLoop()
                 }
                 if (result == WSA_WAIT_TIMEOUT)
                 {
-                    if (GetWaitTimeout() == 0)
+                    if (IsSilent())
                     {
-                        OnReplyTimeout();
+                        // Nothing at all for the time-out: every awaited device at once.
+                        OnReplyTimeout(TakeAwaited());
                         TouchTimeout();
                         ::InterlockedExchange(&m_bRequestOutstanding, 0);
+                    }
+                    else
+                    {
+                        const std::vector<int> silent = TakeOverdue(::GetTickCount64(), REPLY_TIMEOUT_MS);
+                        if (!silent.empty())
+                            OnReplyTimeout(silent);
                     }
                     continue;
                 }
@@ -632,8 +657,10 @@ BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
     if (agent != NULL && GetAwaitedCount() > 0)
         RemoveAwaitedOnce(agent->FindInstanceByAddress(address));
 
-    if (GetMainDlg() != NULL && !GetPendingRequests().IsEmpty())
-        RemoveAnsweredRequest(reply, PENDING_UDP);
+    PendingRequest answered;
+    if (GetMainDlg() != NULL && !GetPendingRequests().IsEmpty() && RemoveAnsweredRequest(reply, PENDING_UDP, &answered) &&
+        agent != NULL)
+        agent->OnRequestAnswered(answered);
 
     if (CLoggable::IsWriting())
     {

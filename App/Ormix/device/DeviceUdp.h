@@ -81,9 +81,13 @@ private:
     // FALSE when a device is configured at address and the frame's header word
     // is not its family's.
     BOOL IsOwnFamilyFrame(const std::string& address, const BYTE* frame);
-    void OnReplyTimeout();
+    // The awaited devices found silent: the connected ones are lost.
+    void OnReplyTimeout(const std::vector<int>& silent);
     void TouchTimeout();
+    // Until the socket's or the next awaited device's time-out.
     DWORD GetWaitTimeout();
+    // No datagram for the socket's time-out.
+    BOOL IsSilent();
 
     // One outstanding receive: what it writes when it completes (the data,
     // the sender, its length, the flags, the byte count) lives in the

@@ -76,7 +76,7 @@ void RecordPendingRequest(int instance, const CDevicePacket& request, PendingSid
     table.Add(record);
 }
 
-BOOL RemoveAnsweredRequest(const CDevicePacket& reply, PendingSide side)
+BOOL RemoveAnsweredRequest(const CDevicePacket& reply, PendingSide side, PendingRequest* removed)
 {
     if (IsIdentify(reply.m_frame))
         return FALSE;
@@ -90,5 +90,5 @@ BOOL RemoveAnsweredRequest(const CDevicePacket& reply, PendingSide side)
         return OnSide(r.Packet, side) && SameRequestKey(r.Packet.m_frame, reply.m_frame) &&
                GetPendingDestination(r.Packet, side) == destination &&
                (!compareValue || SameValue(r.Packet.m_frame, reply.m_frame));
-    });
+    }, removed);
 }

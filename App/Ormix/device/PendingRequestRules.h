@@ -25,5 +25,7 @@ void RecordPendingRequest(int instance, const CDevicePacket& request, PendingSid
 
 // Removes at most one record that the reply answers. Identify replies remove
 // nothing; 'W' replies (and on UDP 'S' replies) must also carry the
-// recorded value bytes. TRUE when a record was removed.
-BOOL RemoveAnsweredRequest(const CDevicePacket& reply, PendingSide side);
+// recorded value bytes. TRUE when a record was removed (a copy of it in
+// removed, when given).
+struct PendingRequest;
+BOOL RemoveAnsweredRequest(const CDevicePacket& reply, PendingSide side, PendingRequest* removed = NULL);

@@ -79,7 +79,7 @@ std::vector<BYTE> ImagePage(const std::string& family, int channel, int page, CD
 CPassRig::CPassRig()
     : CDeviceTestRig(L"ormix-readall-", L"read-all test main window",
                      {UWM_DEVICE_IO, UWM_DEVICE_WAIT_WINDOW, UWM_DEVICE_DATA, UWM_DEVICE_WRITE_ACK,
-                      UWM_DEVICE_STORE_ACK})
+                      UWM_DEVICE_STORE_ACK, UWM_DEVICE_NO_ANSWER})
 {
     SetAdminMode(0);
     // This test program's passes hold their own semaphore, not that of test

@@ -272,8 +272,9 @@ TEST(WriteAll, PageEndWaitIsArmedBeforeTheRequest)
 }
 
 // A device that stops answering in the middle of a read-all: every request
-// still goes out, the completion is posted, the pass ends; the reply
-// time-out then reports the device lost, and the next pass is not held up.
+// still goes out and the completion is posted; the next pass is not held up
+// while the silent one waits for its answers; the reply time-out reports the
+// device lost, and the pass ends telling how many of its pages were answered.
 TEST(ReadAll, DeviceThatStopsAnsweringEndsThePass)
 {
     CPassRig rig;
@@ -290,11 +291,15 @@ TEST(ReadAll, DeviceThatStopsAnsweringEndsThePass)
     ASSERT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_READ_ALL_SENT) == 1; }, 60000));
     EXPECT_EQ(48u, rig.Requests(0, PACKET_READ, CODE_PAGE).size());
     EXPECT_LT(rig.PagesDecoded(0), 48u);
-    EXPECT_TRUE(rig.WaitForPasses(2000));
-    EXPECT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_DISCONNECTED, number) >= 1; }, 15000));
-
     rig.Agent()->ReadAllDSP(rig.Instance(1));
     EXPECT_TRUE(PumpUntil([&] { return rig.PagesDecoded(1) >= 16u; }, 60000));
+    EXPECT_TRUE(PumpUntil([&] { return rig.CountIo(DEVICE_IO_DISCONNECTED, number) >= 1; }, 15000));
+
+    ASSERT_TRUE(rig.WaitFor(UWM_DEVICE_NO_ANSWER, 1, 15000));
+    const std::vector<RecordedMessage> told = rig.Messages(UWM_DEVICE_NO_ANSWER);
+    ASSERT_EQ(told.size(), 1u) << "the device that answered everything is not reported";
+    EXPECT_EQ(told[0].wParam, static_cast<WPARAM>(NO_ANSWER_READ));
+    EXPECT_EQ(told[0].lParam, MakeNoAnswerParam(number, static_cast<int>(rig.PagesDecoded(0)), 48));
     EXPECT_TRUE(rig.WaitForPasses(5000));
 }
 

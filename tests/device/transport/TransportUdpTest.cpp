@@ -475,3 +475,99 @@ TEST(DeviceManagerStart, RemovesTheTemporaryFilesOfInterruptedSaves)
     EXPECT_EQ(1u, rig.Agent()->m_instances.size());
     ::DeleteFileW(foreign.c_str());
 }
+
+// A device is silent on its own time: another device answering all the while
+// does not keep it counted as connected.
+TEST_F(UdpTransport, ASilentDeviceIsLostWhileAnotherKeepsAnswering)
+{
+    m_rig.MarkConnected(m_a);
+    m_rig.MarkConnected(m_b);
+    m_rig.m_peer.SetBehaviour(PeerId(m_a), Behaviour::Of(Mode::Silent));
+    const LPARAM a = m_rig.Number(m_a), b = m_rig.Number(m_b);
+    m_rig.Send(m_rig.Request(m_a, 'R', 0x01));
+    // Round trips to the other device, one after the other, until the silent one is lost.
+    int trips = 0;
+    while (m_rig.CountIo(DEVICE_IO_DISCONNECTED, a) == 0 && trips < 40)
+    {
+        ASSERT_TRUE(m_rig.RoundTrip(m_rig.Request(m_b, 'R', 0x01, 0, trips % 4), UWM_DEVICE_DATA)) << trips;
+        PumpUntil([&] { return m_rig.CountIo(DEVICE_IO_DISCONNECTED, a) > 0; }, 250);
+        ++trips;
+    }
+    EXPECT_EQ(1u, m_rig.CountIo(DEVICE_IO_DISCONNECTED, a)) << "after " << trips << " answered round trips";
+    EXPECT_EQ(0u, m_rig.CountIo(DEVICE_IO_DISCONNECTED, b));
+    EXPECT_TRUE(m_rig.Agent()->FindDeviceInstance(static_cast<int>(b)).Udp.Connection);
+    EXPECT_FALSE(m_rig.Agent()->FindDeviceInstance(static_cast<int>(a)).Udp.Connection);
+}
+
+// A write the device never answered is taken back: its image entry gets what the
+// device last answered (or read back), the pages are told as by a reply, and only
+// then the loss; a write it did answer stays. The entry is the one the view wrote,
+// side included, which the frame's code does not always carry (polarity).
+TEST_F(UdpTransport, AWriteTheDeviceNeverTookGoesBackToWhatItHolds)
+{
+    struct Row
+    {
+        const char* what;
+        UINT block;
+        int side;
+        BYTE answered;     // written and answered first
+        BYTE unanswered;   // then written to the silent device
+    };
+    const Row rows[] = {
+        {"input mute", BLOCK_MUTE, 0, 1, 0},
+        {"output polarity", BLOCK_POLARITY, 1, 0, 1},
+    };
+    const int number = m_rig.Number(m_a);
+    CDSPDataBase* image = m_rig.Agent()->GetDataManager(number)->GetDSPDataBase();
+    const UINT channel = 2;
+    auto get = [&](UINT block, UINT side) {
+        BYTE v = 0xEE;
+        if (block == BLOCK_MUTE)
+            image->GetMute(channel, side, v);
+        else
+            image->GetPolarity(channel, side, v);
+        return v;
+    };
+    auto set = [&](UINT block, UINT side, BYTE v) {
+        if (block == BLOCK_MUTE)
+            image->SetMute(channel, side, v);
+        else
+            image->SetPolarity(channel, side, v);
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        m_rig.MarkConnected(m_a);
+        m_rig.m_peer.SetBehaviour(PeerId(m_a), Behaviour());
+        m_rig.m_window.m_messages.clear();
+        const UINT other = 1 - row.side;
+        set(row.block, other, 7);   // the other side's entry is no concern of either write
+
+        set(row.block, row.side, row.answered);
+        m_rig.Agent()->SendValue(number, row.block, channel, row.side, 0, 1);
+        ASSERT_TRUE(m_rig.WaitFor(UWM_DEVICE_WRITE_ACK, 1, 3000));
+
+        m_rig.m_peer.SetBehaviour(PeerId(m_a), Behaviour::Of(Mode::Silent));
+        set(row.block, row.side, row.unanswered);
+        m_rig.Agent()->SendValue(number, row.block, channel, row.side, 0, 1);
+        ASSERT_TRUE(m_rig.WaitForIo(DEVICE_IO_DISCONNECTED, 1, 12000, number));
+
+        EXPECT_EQ(get(row.block, row.side), row.answered) << "the image holds what the device took";
+        EXPECT_EQ(get(row.block, other), 7) << "the other side is untouched";
+        EXPECT_FALSE(HasPending('W', EncodeParamCode(row.block, row.side), channel)) << "the write is not sent again";
+        // The pages were told as by a reply, before the loss.
+        const BYTE code = EncodeParamCode(row.block, row.side);
+        const LPARAM told = ReplyParam(code, 0, channel, IsOutputParamCode(code) ? 1 : 0);
+        size_t data = SIZE_MAX, lost = SIZE_MAX;
+        for (size_t i = 0; i < m_rig.m_window.m_messages.size(); ++i)
+        {
+            const RecordedMessage& m = m_rig.m_window.m_messages[i];
+            if (m.message == UWM_DEVICE_DATA && m.lParam == told && data == SIZE_MAX)
+                data = i;
+            if (m.message == UWM_DEVICE_IO && m.wParam == DEVICE_IO_DISCONNECTED && lost == SIZE_MAX)
+                lost = i;
+        }
+        ASSERT_NE(data, SIZE_MAX) << "the pages were not told";
+        EXPECT_LT(data, lost);
+    }
+}
