@@ -44,27 +44,6 @@ bool Ticked(HWND box)
     return ::SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_NORMAL, 5000, &checked) != 0 && checked == BST_CHECKED;
 }
 
-// A right click on a selected tile and the menu's entry chosen with the keyboard.
-// The clicks that selected the tiles are taken first. A menu that does not
-// come is asked for again, as a user would: under Wine without a window
-// manager a right click is now and then lost (once in many full runs).
-bool ChooseFromTileMenu(CJourney& journey, POINT tile, int entry)
-{
-    HWND canvas = journey.MainCanvas();
-    HWND menu = NULL;
-    for (int attempt = 0; attempt < 3 && menu == NULL; ++attempt)
-    {
-        CJourney::WaitInputTaken(canvas, 5000);
-        CJourney::RightClickClient(canvas, tile.x, tile.y);
-        menu = journey.WaitForWindow(L"#32768", NULL, 5000);
-    }
-    if (menu == NULL)
-        return false;
-    for (int i = 0; i <= entry; ++i)
-        CJourney::Key(VK_DOWN);
-    CJourney::Key(VK_RETURN);
-    return true;
-}
 }  // namespace
 
 TEST(Journey, ChannelOnesSettingsPastedIntoChannelsTwoToFourReachEveryChannel)
@@ -94,7 +73,7 @@ TEST(Journey, ChannelOnesSettingsPastedIntoChannelsTwoToFourReachEveryChannel)
     // Copy: channel 1 selected, "Copy" from its menu, LEVEL, DELAY and PEQ ticked, "적용".
     const POINT one = Centre(CJourney::ChannelTileRect(0, 0));
     CJourney::ClickClient(canvas, one.x, one.y);
-    ASSERT_TRUE(ChooseFromTileMenu(journey, one, 0)) << "no menu on the selected tile\n" << journey.LogTail();
+    ASSERT_TRUE(journey.ChooseFromTileMenu(one, 0)) << "no menu on the selected tile\n" << journey.LogTail();
     HWND copy = journey.WaitForWindow(L"#32770", L"Copy", 10000);
     ASSERT_NE(copy, nullptr) << "no copy popup";
     for (int item : {kLevel, kDelay, kPeq})
@@ -117,13 +96,15 @@ TEST(Journey, ChannelOnesSettingsPastedIntoChannelsTwoToFourReachEveryChannel)
     CJourney::ClickClient(canvas, targets[1].x, targets[1].y);
     CJourney::ClickClient(canvas, targets[2].x, targets[2].y);
     CJourney::HoldKey(VK_CONTROL, false);
-    ASSERT_TRUE(ChooseFromTileMenu(journey, targets[2], 1)) << "no menu on the selected tiles\n" << journey.LogTail();
+    ASSERT_TRUE(journey.ChooseFromTileMenu(targets[2], 1)) << "no menu on the selected tiles\n" << journey.LogTail();
     HWND paste = journey.WaitForWindow(L"#32770", L"Paste", 10000);
     ASSERT_NE(paste, nullptr) << "no paste popup (is \"Paste\" enabled after the copy?)";
     for (int item : {kLevel, kDelay, kPeq})
         EXPECT_TRUE(Ticked(::GetDlgItem(paste, item + 1000))) << "paste box " << item + 1000 << " not ticked";
     journey.Screenshot(L"paste_popup");
     CJourney::ClickCentre(::GetDlgItem(paste, IDOK));
+    // The frames take seconds to go out: the wait window says so meanwhile.
+    EXPECT_TRUE(WaitUntil([&] { return journey.WaitWindow() != NULL; }, 10000)) << "no wait window during the paste";
 
     // The result, once every frame has gone out.
     HWND result = journey.WaitForQuestion(60000);

@@ -3,7 +3,8 @@
 // messages within 200 ms throughout, reads the healthy devices whole (one of them
 // on a COM port), drops the
 // garbage with a line naming its sender, tells which device stopped answering
-// (a log line, its tile shown disconnected) and keeps every device of its files.
+// (a log line, its tile shown disconnected, a box naming the devices whose read
+// was not answered) and keeps every device of its files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,9 +31,8 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
     peer::CDevicePeer& peer = journey.Peer();
     const int silentId = journey.Device(silent).peerId;
     peer.SetBehaviour(journey.Device(garbled).peerId, peer::Behaviour::Of(peer::Mode::Garbage).ForLetter('R'));
-    CJourney::ClickCentre(CJourney::FindChild(box, L"Button", L"OK"));
     // From the question's end on, through the whole read-all and what follows it.
-    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }, 10000));
+    ASSERT_TRUE(CJourney::Press(CJourney::FindChild(box, L"Button", L"OK"), box));
     journey.StartProbing(200);
 
     // The processor goes silent after its first pages.
@@ -43,6 +43,26 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
         [&] { return journey.AllPagesRead(qt) && journey.AllPagesRead(amp) && journey.AllPagesRead(serial); }, 120000))
         << journey.ReadAllState()
         << journey.LogTail();
+    // Once the reads are over, the user is told which devices did not answer theirs.
+    auto closeBox = [](HWND wnd) {
+        HWND close = CJourney::FindChild(wnd, L"Button", L"Close");
+        return close != NULL && ::IsWindowVisible(close);
+    };
+    HWND told = journey.WaitForWindow(L"#32770", NULL, 120000, closeBox);
+    EXPECT_NE(told, nullptr) << "the unanswered reads were not told\n" << journey.LogTail();
+    if (told != NULL)
+    {
+        journey.Screenshot(L"unanswered_reads_told");
+        EXPECT_TRUE(CJourney::Press(CJourney::FindChild(told, L"Button", L"Close"), told));
+        // What the box lists came in one box; one that came after it is closed too.
+        if (HWND more = journey.WaitForWindow(L"#32770", NULL, 3000, closeBox))
+            EXPECT_TRUE(CJourney::Press(CJourney::FindChild(more, L"Button", L"Close"), more));
+    }
+    for (int i : {silent, garbled})
+        EXPECT_NE(journey.Log().find(journey.Device(i).listed.model + std::string(" \"device ") + std::to_string(i) +
+                                     "\" (" + journey.Device(i).listed.address + ") answered"),
+                  std::string::npos)
+            << journey.Device(i).listed.family << "\n" << journey.LogTail();
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(journey.MainWindow()) != FALSE; }, 120000))
         << "the read-all never ended\n" << journey.LogTail();
 

@@ -13,6 +13,7 @@
 #include "UiFont.h"
 #include "ViewMessages.h"
 #include "DeviceMessages.h"
+#include "MainWindowViews.h"
 
 using namespace Gdiplus;
 
@@ -395,7 +396,10 @@ void COrmixFormCopyPaste::PasteItems()
     // the lists, whatever a handler does to the members meanwhile.
     const std::vector<UXK::CUIObjectButtonDevice*> targets = m_vecTargets;
     const std::vector<int> ids = m_vecPasteIds;
+    // The frames take seconds to go out: the wait window shows meanwhile.
+    GetMainWindowViews()->HoldWaitWindow(true);
     m_lastResult = paster.Paste(targets, ids);
+    GetMainWindowViews()->HoldWaitWindow(false);
     if (m_lastResult.outcome == CopyPasteResult::PASTED)
     {
         m_device = paster.m_device;

@@ -25,6 +25,9 @@ const MenuButtonRecord MENU_PAGE_0[10] = {
 
 namespace
 {
+// While a pass still runs when timer 4100 expires, it is looked at again this often.
+const UINT WAIT_WINDOW_RECHECK_MS = 250;
+
 CString ExceptionText(CException* e)
 {
     wchar_t text[1025] = {};
@@ -262,8 +265,22 @@ void COrmixDlg::OnTimer(UINT_PTR id)
             agent->StartDetectAllDevice_Auto();
         break;
     case TIMER_WAIT_WINDOW:
-        ShowWaitWindow(FALSE, FALSE);
         KillTimer(TIMER_WAIT_WINDOW);
+        // The wait window stays for the whole of a read-all or write-all, which
+        // can outlast its time; a hold ends it itself.
+        if (CDSPDeviceAgent* agent = GetDeviceAgent())
+        {
+            if (agent->GetPassThreadCount() > 0)
+            {
+                SetTimer(TIMER_WAIT_WINDOW, WAIT_WINDOW_RECHECK_MS, NULL);
+                break;
+            }
+        }
+        if (m_nWaitHolds == 0)
+            ShowWaitWindow(FALSE, FALSE);
+        break;
+    case TIMER_UNASKED_BOX:
+        ShowUnaskedBoxes();
         break;
     default:
         break;
@@ -318,6 +335,28 @@ void COrmixDlg::OnExitSizeMove()
 
 HCURSOR COrmixDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
+
+void COrmixDlg::HoldWaitWindow(bool hold)
+{
+    m_nWaitHolds += hold ? 1 : -1;
+    if (m_nWaitHolds < 0)
+        m_nWaitHolds = 0;
+    if (m_pWait == NULL || m_pWait->GetSafeHwnd() == NULL || m_nWaitHolds > (hold ? 1 : 0))
+        return;
+    if (!hold)
+    {
+        m_pWait->ShowWindow(SW_HIDE);
+        m_pWait->m_picture.UnLoad();
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    CPoint at(client.Width() / 2 - 259, client.Height() / 2 - 56);
+    ClientToScreen(&at);
+    m_pWait->SetPosition(at.x, at.y, FALSE);
+    m_pWait->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_pWait->UpdateWindow();
+}
 
 void COrmixDlg::ShowWaitWindow(BOOL show, BOOL compact)
 {

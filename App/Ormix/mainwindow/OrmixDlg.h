@@ -36,6 +36,8 @@ enum
     TIMER_KEEP_AWAKE = 2100,
     TIMER_START_DETECTION = 2110,
     TIMER_WAIT_WINDOW = 4100,
+    // The boxes the program opens of itself wait for a press to end.
+    TIMER_UNASKED_BOX = 4110,
 };
 
 enum
@@ -62,6 +64,11 @@ public:
     // The wait window over the main window: shown (the main window is then
     // disabled) or hidden (enabled again), as the wide panel or the small square.
     void ShowWaitWindow(BOOL show, BOOL compact);
+    // The wait window over an operation that runs on this thread inside a modal
+    // window (the paste): shown from the first hold to the last release, which
+    // leave the windows' enabled state to the modal window, and not ended early
+    // by timer 4100.
+    void HoldWaitWindow(bool hold);
     void SetMeterWindow(HWND wnd) { m_hMeterWnd = wnd; }
 
     // Adds the client tab of page id (0 "Main" ... 8 "Output Peq"; 10 the
@@ -183,6 +190,12 @@ protected:
 private:
     // The device layer's reports (message routing).
     void OnDetectFinished();
+    // A read-all or write-all whose pages the device did not all answer.
+    void OnNoAnswer(WPARAM kind, LPARAM lParam);
+    // The boxes the program opens of itself (the detection question, the
+    // devices that did not answer): shown once no mouse button is held, and
+    // deaf to clicks made before they could be seen.
+    void ShowUnaskedBoxes();
     void SweepPendingRequests();
     void OnWaitWindowRequest(DWORD ms);
     // The reports that reach the pages, popups and the device list (OrmixDlgReports.cpp).
@@ -203,4 +216,12 @@ private:
     CMainViewHost m_viewHost;
     CModelBitmapList m_modelBitmaps;
     COrmixDlgViews m_views;
+    // What ShowUnaskedBoxes has still to show: the instances of the detection
+    // question, and the passes not answered (kind, packed lParam).
+    std::vector<int> m_questionFound;
+    std::vector<std::pair<WPARAM, LPARAM>> m_noAnswer;
+    bool m_bUnaskedWaiting = false;
+    bool m_bShowingUnasked = false;
+    bool m_bPressLogged = false;
+    int m_nWaitHolds = 0;
 };

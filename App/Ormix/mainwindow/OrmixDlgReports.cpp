@@ -30,6 +30,17 @@ void COrmixDlg::RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam)
             const CDeviceInstanceEx device = agent->FindDeviceInstance(static_cast<int>(lParam));
             m_formMain.SetDevice(device, agent->m_nSelectedChannel, agent->m_nSelectedSide);
             m_formPreset.SetDevice(device, agent->m_nSelectedChannel, agent->m_nSelectedSide);
+            // A device lost had the changes it never took set back in its image:
+            // the channel pages that show it show that image again.
+            if (wParam == DEVICE_IO_DISCONNECTED && device.Instance >= 0)
+            {
+                for (int id = 2; id <= 8; ++id)
+                {
+                    CBlockPage* page = PageOf(id);
+                    if (page != NULL && page->GetSafeHwnd() != NULL && page->m_device.Instance == device.Instance)
+                        page->SetDevice(device, page->m_nChannel, page->m_nDbIndex);
+                }
+            }
         }
         else if (wParam == DEVICE_IO_READ_ALL_SENT)
         {

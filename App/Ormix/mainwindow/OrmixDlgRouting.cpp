@@ -1,7 +1,8 @@
 // The main window's handling of the device layer's reports. What the pages and
 // popups do with them is added with the pages; the cases below keep the window
-// running: closing, the detection question, the sweep of unanswered requests
-// and the wait window.
+// running: closing, the detection question and the devices that did not
+// answer a read-all or write-all, the sweep of unanswered requests and the
+// wait window.
 #include "OrmixDlg.h"
 
 #include <algorithm>
@@ -15,9 +16,45 @@
 #include "DialogLayered.h"
 #include "Loggable.h"
 #include "PendingRequestList.h"
+#include "Wait.h"
 
 namespace
 {
+// Mouse buttons made within this time of an unasked box's showing were aimed
+// at what stood there before it.
+const DWORD UNASKED_BOX_GUARD_MS = 500;
+const UINT UNASKED_BOX_RECHECK_MS = 100;
+const size_t NO_ANSWER_LINES = 8;
+
+bool IsMouseButtonHeld()
+{
+    for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
+        if ((::GetAsyncKeyState(button) & 0x8000) != 0 || (::GetKeyState(button) & 0x8000) != 0)
+            return true;
+    return false;
+}
+
+// "장치가 응답하지 않습니다." and a line per pass: the device, its address, what
+// was asked of it and how many pages it answered.
+CString FormatNoAnswer(CDSPDeviceAgent* agent, const std::vector<std::pair<WPARAM, LPARAM>>& notices)
+{
+    CString text = L"장치가 응답하지 않습니다.\n";
+    for (size_t i = 0; i < notices.size(); ++i)
+    {
+        if (i == NO_ANSWER_LINES)
+        {
+            text += L"\n...";
+            break;
+        }
+        const DWORD packed = static_cast<DWORD>(notices[i].second);
+        const CDeviceInstanceEx device = agent->FindDeviceInstance(static_cast<int>(packed & 0xFFFF));
+        text.AppendFormat(L"\n%s\n%s: %d / %d 페이지 응답", (LPCWSTR)CDSPDeviceAgent::DescribeDevice(device),
+                          notices[i].first == NO_ANSWER_WRITE ? L"DSP Write" : L"DSP Read",
+                          static_cast<int>((packed >> 16) & 0xFF), static_cast<int>((packed >> 24) & 0xFF));
+    }
+    return text;
+}
+
 bool SameRecord(const PendingRequest& a, const PendingRequest& b)
 {
     return a.Instance == b.Instance && a.SentTime == b.SentTime &&
@@ -69,6 +106,12 @@ LRESULT COrmixDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnWaitWindowRequest(static_cast<DWORD>(wParam));
         return 0;
     }
+    else if (message == UWM_DEVICE_NO_ANSWER)
+    {
+        if (GetDeviceAgent() != NULL)
+            OnNoAnswer(wParam, lParam);
+        return 0;
+    }
     else if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_ESCAPE)
     {
         return 1;
@@ -86,14 +129,79 @@ void COrmixDlg::OnWaitWindowRequest(DWORD ms)
 void COrmixDlg::OnDetectFinished()
 {
     CDSPDeviceAgent* agent = GetDeviceAgent();
-    const std::vector<int> found = FoundConnectedInstances(agent, agent->TakeFoundInstances());
-    if (found.empty())
+    // A question still waiting for a press to end asks about these too.
+    for (int number : FoundConnectedInstances(agent, agent->TakeFoundInstances()))
+        if (std::find(m_questionFound.begin(), m_questionFound.end(), number) == m_questionFound.end())
+            m_questionFound.push_back(number);
+    ShowUnaskedBoxes();
+}
+
+void COrmixDlg::OnNoAnswer(WPARAM kind, LPARAM lParam)
+{
+    m_noAnswer.push_back(std::make_pair(kind, lParam));
+    ShowUnaskedBoxes();
+}
+
+void COrmixDlg::ShowUnaskedBoxes()
+{
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent == NULL || (m_questionFound.empty() && m_noAnswer.empty()))
+    {
+        KillTimer(TIMER_UNASKED_BOX);
+        m_bUnaskedWaiting = false;
         return;
-    CDialogLayered box(L"Information", FormatDetectionQuestion(agent, found), 255, this);
-    if (box.DoModal() != IDOK)
+    }
+    // A press in progress was aimed at the page: the box comes after its release.
+    // Nor does it come over the wait window: the operation it waits for ends
+    // first, and the window it would hold modal is not the wait window's to enable.
+    const bool pressed = IsMouseButtonHeld();
+    const bool busy = m_pWait != NULL && m_pWait->GetSafeHwnd() != NULL && m_pWait->IsWindowVisible();
+    if (m_bShowingUnasked || pressed || busy)
+    {
+        if (pressed && !m_bPressLogged)
+        {
+            CLoggable::AddLogLine(3, 0, L"COrmixDlg::ShowUnaskedBoxes() - a box waits for the mouse button to be released");
+            m_bPressLogged = true;
+        }
+        if (!m_bUnaskedWaiting && !m_bShowingUnasked)
+        {
+            m_bUnaskedWaiting = true;
+            SetTimer(TIMER_UNASKED_BOX, UNASKED_BOX_RECHECK_MS, NULL);
+        }
         return;
-    for (int number : found)
-        agent->ReadAllDSP(agent->FindDeviceInstance(number));
+    }
+    KillTimer(TIMER_UNASKED_BOX);
+    m_bUnaskedWaiting = false;
+    m_bPressLogged = false;
+    // One box at a time: what comes while one is shown follows it.
+    m_bShowingUnasked = true;
+    if (!m_noAnswer.empty())
+    {
+        std::vector<std::pair<WPARAM, LPARAM>> notices;
+        notices.swap(m_noAnswer);
+        CDialogLayered box(L"Error", FormatNoAnswer(agent, notices), 255, this);
+        box.IgnoreEarlyMouse(UNASKED_BOX_GUARD_MS);
+        box.DoModal();
+    }
+    else
+    {
+        std::vector<int> found;
+        found.swap(m_questionFound);
+        CDialogLayered box(L"Information", FormatDetectionQuestion(agent, found), 255, this);
+        box.IgnoreEarlyMouse(UNASKED_BOX_GUARD_MS);
+        if (box.DoModal() == IDOK)
+        {
+            for (int number : found)
+                agent->ReadAllDSP(agent->FindDeviceInstance(number));
+        }
+    }
+    m_bShowingUnasked = false;
+    // What came meanwhile, once the user is free again.
+    if (!m_questionFound.empty() || !m_noAnswer.empty())
+    {
+        m_bUnaskedWaiting = true;
+        SetTimer(TIMER_UNASKED_BOX, UNASKED_BOX_RECHECK_MS, NULL);
+    }
 }
 
 void COrmixDlg::SweepPendingRequests()

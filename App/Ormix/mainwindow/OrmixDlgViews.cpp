@@ -46,6 +46,7 @@ void COrmixDlgViews::SetMainPageDevice(const CDeviceInstanceEx& device, int chan
 }
 
 void COrmixDlgViews::ShowWaitWindow(BOOL show, BOOL compact) { m_pOwner->ShowWaitWindow(show, compact); }
+void COrmixDlgViews::HoldWaitWindow(bool hold) { m_pOwner->HoldWaitWindow(hold); }
 
 void COrmixDlgViews::ArmWaitTimer(UINT ms)
 {

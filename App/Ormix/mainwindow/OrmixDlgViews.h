@@ -13,6 +13,7 @@ public:
     INT_PTR ShowAlphaPad(LPCWSTR caption, LPCWSTR label, LPCWSTR mask, CString& text) override;
     void ShowWaitWindow(BOOL show, BOOL compact) override;
     void ArmWaitTimer(UINT ms) override;
+    void HoldWaitWindow(bool hold) override;
     void DispatchMenuCommand(int page, int button) override;
     void ShowGroupMenu(BOOL keep) override;
     void CreateTabWindow(int id) override;

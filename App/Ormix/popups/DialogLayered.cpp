@@ -41,7 +41,9 @@ CDialogLayered::CDialogLayered(LPCWSTR kind, LPCWSTR message, BYTE alpha, CWnd* 
       m_pImage(NULL),
       m_bInitialized(FALSE),
       m_strKind(kind != NULL ? kind : L""),
-      m_strMessage(message != NULL ? message : L"")
+      m_strMessage(message != NULL ? message : L""),
+      m_nMouseGuardMs(0),
+      m_dwShownTick(0)
 {
 }
 
@@ -142,7 +144,24 @@ BOOL CDialogLayered::OnInitDialog()
     else if (error)
         m_strKind = L"Error";
     ShowWindow(SW_SHOW);
+    m_dwShownTick = ::GetTickCount();
     return TRUE;
+}
+
+bool CDialogLayered::IsEarlyMouse(UINT message, DWORD messageTime, DWORD shownTick, DWORD guardMs)
+{
+    const bool button = (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
+                        (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK);
+    // Signed: a message made before the box was shown counts as early too.
+    return guardMs != 0 && button && static_cast<LONG>(messageTime - shownTick) < static_cast<LONG>(guardMs);
+}
+
+BOOL CDialogLayered::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_nMouseGuardMs != 0 && m_hWnd != NULL && (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)) &&
+        IsEarlyMouse(pMsg->message, pMsg->time, m_dwShownTick, m_nMouseGuardMs))
+        return TRUE;
+    return CLayeredPopup::PreTranslateMessage(pMsg);
 }
 
 void CDialogLayered::LayOutButtons(int width, int height)

@@ -29,6 +29,15 @@ public:
     // The picture resource of a kind (case ignored); 0 for a kind outside the five.
     static UINT PictureOfKind(const CString& kind);
 
+    // A box that comes of itself, not from the user's own click, takes no mouse
+    // button made within ms of its showing (nor one made before it): such a click
+    // was aimed at what stood there before the box.
+    void IgnoreEarlyMouse(DWORD ms) { m_nMouseGuardMs = ms; }
+    // Whether a message is a mouse button made at messageTime that a box shown at
+    // shownTick with that guard drops.
+    static bool IsEarlyMouse(UINT message, DWORD messageTime, DWORD shownTick, DWORD guardMs);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     CEnBitmap m_bmpBack;
     Gdiplus::Bitmap* m_pImage;
     BOOL m_bInitialized;
@@ -37,6 +46,8 @@ public:
     CxSkinButton m_btnOk;
     CxSkinButton m_btnCancel;
     CxSkinButton m_btnChannel;
+    DWORD m_nMouseGuardMs;
+    DWORD m_dwShownTick;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -19,6 +19,7 @@ CString Wide(const std::string& text)
 INT_PTR IMainWindowViews::ShowAlphaPad(LPCWSTR, LPCWSTR, LPCWSTR, CString&) { return IDCANCEL; }
 void IMainWindowViews::ShowWaitWindow(BOOL, BOOL) {}
 void IMainWindowViews::ArmWaitTimer(UINT) {}
+void IMainWindowViews::HoldWaitWindow(bool) {}
 void IMainWindowViews::DispatchMenuCommand(int, int) {}
 void IMainWindowViews::ShowGroupMenu(BOOL) {}
 void IMainWindowViews::ToggleDeviceControlPopup(LPCWSTR) {}

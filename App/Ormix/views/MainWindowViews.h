@@ -32,6 +32,9 @@ public:
     // Wait window (518 x 113, or 48 x 48 compact) and its hiding timer 4100.
     virtual void ShowWaitWindow(BOOL show, BOOL compact);
     virtual void ArmWaitTimer(UINT ms);
+    // The wait window held over an operation that runs inside a modal window
+    // (the paste): from the first hold to the last release, whatever its timer.
+    virtual void HoldWaitWindow(bool hold);
     // The task bar's command of that menu page and button.
     virtual void DispatchMenuCommand(int page, int button);
     virtual void ShowGroupMenu(BOOL keep);

@@ -11,6 +11,7 @@
 
 #include "../../support/GlyphCheck.h"
 #include "CopyPasteResource.h"
+#include "MainWindowViews.h"
 #include "OrmixFormCopyPaste.h"
 #include "ProgramRun.h"
 
@@ -243,9 +244,23 @@ TEST_F(CopyPastePopup, CopyModeOffersTheSourcesItemsAndApplyFillsTheRecord)
     EXPECT_EQ(none.DoModal(), IDCANCEL);
 }
 
+// The main window's wait window as the popup asks for it: each hold and release,
+// with the frames the target device had received by then.
+struct WaitWindowRecorder : IMainWindowViews
+{
+    std::function<size_t()> frames;
+    std::vector<std::pair<bool, size_t>> holds;
+    void HoldWaitWindow(bool hold) override { holds.emplace_back(hold, frames()); }
+    WaitWindowRecorder() { SetMainWindowViews(this); }
+    ~WaitWindowRecorder() override { SetMainWindowViews(NULL); }
+};
+
 TEST_F(CopyPastePopup, PasteModePastesOnlyCopiedItemsIntoEveryTarget)
 {
     CopyThroughPopup({1013, 1002});
+    WaitWindowRecorder waits;
+    waits.frames = [&] { return m_rig.m_peer.Received(m_rig.PeerId(m_target)).size(); };
+    const size_t framesBefore = waits.frames();
     COrmixFormCopyPaste popup({m_rig.Tile(m_target, 1), m_rig.Tile(m_target, 0)}, FALSE, L"Paste", NULL);
     const INT_PTR result = RunPopup(popup, {
         [&](HWND p) {
@@ -275,7 +290,13 @@ TEST_F(CopyPastePopup, PasteModePastesOnlyCopiedItemsIntoEveryTarget)
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_EQ(g_boxes[0].first, L"1Button Information");
-    EXPECT_EQ(g_boxes[0].second, L"4개의 항목을 붙여넣기 완료했습니다.\n\n- LEVEL\n- PEQ");
+    EXPECT_EQ(g_boxes[0].second, L"2개의 항목을 붙여넣기 완료했습니다.\n\n- LEVEL\n- PEQ");
+    // The wait window is held while the frames go out: from before the first to after the last was handed on.
+    ASSERT_EQ(waits.holds.size(), 2u);
+    EXPECT_TRUE(waits.holds[0].first);
+    EXPECT_EQ(waits.holds[0].second, framesBefore);
+    EXPECT_FALSE(waits.holds[1].first);
+    EXPECT_GT(waits.holds[1].second, framesBefore);
     // (17 PEQ bands + level + mute) per channel, written then stored.
     EXPECT_TRUE(PumpUntil([&] { return m_rig.m_peer.Received(m_rig.PeerId(m_target)).size() >= 76; }, 20000));
     EXPECT_EQ(GetCopyPasteItemCount(), 2);  // Escape during the paste left the record

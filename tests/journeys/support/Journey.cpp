@@ -432,8 +432,9 @@ bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD t
         return false;
     const size_t refreshed = PagesRefreshed();
     Screenshot(L"detection_question");
-    ClickCentre(FindChild(box, L"Button", L"OK"));
-    if (!WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000))
+    // The question takes no click in its first moments (one aimed at the page
+    // before it came): a user clicks again.
+    if (!Press(FindChild(box, L"Button", L"OK"), box))
         return false;
     return ReadAllEnds(indexes, refreshed, timeoutMs, untilInput);
 }
@@ -516,6 +517,26 @@ bool CJourney::SelectClientTab(int id) const
     ClickClient(m_main, centres[id], 30);
     HWND page = ClientPage(id);
     return WaitUntil([&] { return page != NULL && ::IsWindowVisible(page); }, 10000);
+}
+
+bool CJourney::ChooseFromTileMenu(POINT tile, int entry) const
+{
+    // Under Wine without a window manager a right click is now and then lost
+    // (once in many full runs): a user asks again.
+    HWND canvas = MainCanvas();
+    HWND menu = NULL;
+    for (int attempt = 0; attempt < 3 && menu == NULL; ++attempt)
+    {
+        WaitInputTaken(canvas, 5000);
+        RightClickClient(canvas, tile.x, tile.y);
+        menu = WaitForWindow(L"#32768", NULL, 5000);
+    }
+    if (menu == NULL)
+        return false;
+    for (int i = 0; i <= entry; ++i)
+        Key(VK_DOWN);
+    Key(VK_RETURN);
+    return true;
 }
 
 bool CJourney::PressMenuButton(int button, const char* label) const
@@ -609,8 +630,7 @@ bool CJourney::ClickDialogButton(const wchar_t* caption, DWORD timeoutMs) const
     });
     if (box == NULL)
         return false;
-    ClickCentre(FindChild(box, L"Button", caption));
-    return WaitUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000);
+    return Press(FindChild(box, L"Button", caption), box);
 }
 
 bool CJourney::ChooseFile(const std::wstring& path, DWORD timeoutMs) const
@@ -1138,9 +1158,11 @@ RECT CJourney::ToScreen(HWND wnd, const RECT& client)
     return RECT{a.x, a.y, b.x, b.y};
 }
 
-double CJourney::BlueShare(Gdiplus::Bitmap& shot, const RECT& screen)
+namespace
 {
-    int blue = 0;
+double ShareOf(Gdiplus::Bitmap& shot, const RECT& screen, bool (*counts)(const Gdiplus::Color&))
+{
+    int counted = 0;
     int all = 0;
     for (int y = screen.top; y < screen.bottom; ++y)
         for (int x = screen.left; x < screen.right; ++x)
@@ -1149,9 +1171,24 @@ double CJourney::BlueShare(Gdiplus::Bitmap& shot, const RECT& screen)
             if (shot.GetPixel(x, y, &c) != Gdiplus::Ok)
                 continue;
             ++all;
-            blue += c.GetB() > c.GetR() + 50 && c.GetB() > c.GetG() + 50;
+            counted += counts(c);
         }
-    return all == 0 ? 0.0 : static_cast<double>(blue) / all;
+    return all == 0 ? 0.0 : static_cast<double>(counted) / all;
+}
+}  // namespace
+
+double CJourney::BlueShare(Gdiplus::Bitmap& shot, const RECT& screen)
+{
+    return ShareOf(shot, screen, [](const Gdiplus::Color& c) {
+        return c.GetB() > c.GetR() + 50 && c.GetB() > c.GetG() + 50;
+    });
+}
+
+double CJourney::RedShare(Gdiplus::Bitmap& shot, const RECT& screen)
+{
+    return ShareOf(shot, screen, [](const Gdiplus::Color& c) {
+        return c.GetR() > c.GetB() + 50 && c.GetR() > c.GetG() + 50;
+    });
 }
 
 double CJourney::TrayTileShare(Gdiplus::Bitmap& shot, int index) const

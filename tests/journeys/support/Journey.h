@@ -123,6 +123,10 @@ public:
     bool ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) const;
     // A left click on button 0-9 of the task bar's menu page.
     void ClickMenuButton(int button);
+    // A right click on a (selected) tile of the Main canvas, once the clicks before
+    // it were taken, and the entry of its menu chosen with the keyboard; the menu
+    // is asked for again when it does not come. False when it never came.
+    bool ChooseFromTileMenu(POINT tile, int entry) const;
     // The main window takes input again and no wait window is shown.
     bool WaitIdle(DWORD timeoutMs) const;
     // The number keypad while it is shown, its field's text, and its cancel.
@@ -131,8 +135,9 @@ public:
     void CancelPad(HWND pad) const;
 
     // How much of a screen rectangle of a picture is the saturated blue of a
-    // connected tile (0..1).
+    // connected tile (0..1), or the saturated red of a switch that is on.
     static double BlueShare(Gdiplus::Bitmap& shot, const RECT& screen);
+    static double RedShare(Gdiplus::Bitmap& shot, const RECT& screen);
     // How much of the device's tray tile in a picture is that blue: a connected
     // device's tile shows it (0.2 and more), a gone one's is grey (0).
     double TrayTileShare(Gdiplus::Bitmap& shot, int index) const;

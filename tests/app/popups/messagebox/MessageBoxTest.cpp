@@ -304,3 +304,57 @@ TEST(LayeredBox, KindsChooseTheirPicture)
     EXPECT_EQ(CDialogLayered::PictureOfKind(L"ERROR"), static_cast<UINT>(IDR_JPG_ERROR));
     EXPECT_EQ(CDialogLayered::PictureOfKind(L"Question"), 0u);
 }
+
+// A box that comes of itself drops the mouse buttons made before it could be
+// seen (within its guard of its showing, or before it), and only those; a box
+// without a guard takes every click.
+TEST(LayeredBox, AnUnaskedBoxDropsTheClicksMadeBeforeItCouldBeSeen)
+{
+    const DWORD shown = 100000, guard = 500;
+    struct Row
+    {
+        UINT message;
+        LONG at;        // made at shown + at
+        DWORD guard;
+        bool dropped;
+    };
+    const Row rows[] = {
+        {WM_LBUTTONDOWN, -40, guard, true},      // pressed before the box was there
+        {WM_LBUTTONUP, 10, guard, true},
+        {WM_LBUTTONDOWN, 499, guard, true},
+        {WM_LBUTTONDOWN, 500, guard, false},     // seen and meant
+        {WM_LBUTTONDBLCLK, 200, guard, true},
+        {WM_RBUTTONDOWN, 200, guard, true},
+        {WM_NCLBUTTONDOWN, 200, guard, true},   // the drag of its surface too
+        {WM_MOUSEMOVE, 10, guard, false},       // a move changes nothing
+        {WM_KEYDOWN, 10, guard, false},
+        {WM_LBUTTONDOWN, 10, 0, false},         // no guard asked for
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CDialogLayered::IsEarlyMouse(r.message, shown + r.at, shown, r.guard), r.dropped)
+            << std::hex << r.message << std::dec << " at " << r.at << " guard " << r.guard;
+    // The tick count wraps: made before a box shown just after the wrap is still early.
+    EXPECT_TRUE(CDialogLayered::IsEarlyMouse(WM_LBUTTONDOWN, 0xFFFFFFF0u, 5, guard));
+
+    // In a real box: an early press reaches neither a button nor the surface it
+    // would drag; a press made after the guard is the button's, and clicks it.
+    CDialogLayered box(L"Information", L"guarded", 255, NULL);
+    box.IgnoreEarlyMouse(guard);
+    const INT_PTR result = RunBox(box, [&](HWND wnd) {
+        HWND ok = ::GetDlgItem(wnd, IDC_LAYERED_OK);
+        auto deliver = [&](HWND to, UINT message, WPARAM wParam, DWORD time) {
+            MSG m = {to, message, wParam, MAKELPARAM(5, 5), time, {0, 0}};
+            if (!box.PreTranslateMessage(&m))
+                ::DispatchMessageW(&m);
+        };
+        const DWORD early = box.m_dwShownTick - 1, late = box.m_dwShownTick + guard;
+        deliver(ok, WM_LBUTTONDOWN, MK_LBUTTON, early);
+        EXPECT_EQ(::SendMessageW(ok, BM_GETSTATE, 0, 0) & BST_PUSHED, 0) << "the early press reached the button";
+        deliver(wnd, WM_LBUTTONDOWN, MK_LBUTTON, early);
+        EXPECT_NE(::GetCapture(), wnd) << "the early press started a drag of the box";
+        deliver(ok, WM_LBUTTONDOWN, MK_LBUTTON, late);
+        deliver(ok, WM_LBUTTONUP, 0, late + 50);
+        Click(wnd, IDC_LAYERED_CANCEL);   // ends a box that did not take the click
+    });
+    EXPECT_EQ(result, IDOK) << "the click after the guard was not taken";
+}
