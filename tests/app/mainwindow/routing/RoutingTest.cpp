@@ -245,6 +245,19 @@ TEST_F(MainRouting, DeviceReportsReachThePagesOfTheirSide)
     for (int page : {2, 6, 7})
         EXPECT_EQ(1, LOWORD(refreshed[page].lParam)) << page;
     EXPECT_EQ(2, dlg.m_formLevelOutput.m_nChannel);
+
+    // A device lost had the changes it never took set back in its image: the channel
+    // pages that show it show that image again, each on the channel it shows, with the
+    // Main and Preset pages.
+    marks = Marks();
+    dlg.SendMessage(UWM_DEVICE_IO, DEVICE_IO_DISCONNECTED, processor);
+    Drain();
+    refreshed = Reached(marks, UWM_UPDATE_UI_REFRESH);
+    EXPECT_EQ((std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}), Ids(refreshed));
+    for (int page : {3, 4, 5, 8})
+        EXPECT_EQ(2, LOWORD(refreshed[page].lParam)) << page;
+    for (int page : {2, 6, 7})
+        EXPECT_EQ(1, LOWORD(refreshed[page].lParam)) << page;
 }
 
 TEST_F(MainRouting, OpeningADeviceViewShowsItsChannelPages)
