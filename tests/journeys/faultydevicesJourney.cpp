@@ -43,12 +43,21 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
         [&] { return journey.AllPagesRead(qt) && journey.AllPagesRead(amp) && journey.AllPagesRead(serial); }, 120000))
         << journey.ReadAllState()
         << journey.LogTail();
+    // The program says which device stopped answering.
+    const RackDevice& gone = journey.Device(silent);
+    const std::string noReply = "UDP Device No Reply!! Port(" + std::to_string(gone.listed.port) + ") Address(" +
+                                gone.listed.address + ") Disconnected";
+    EXPECT_TRUE(WaitUntil([&] { return journey.Log().find(noReply) != std::string::npos; }, 30000))
+        << journey.LogTail();
     // Once the reads are over, the user is told which devices did not answer theirs.
     auto closeBox = [](HWND wnd) {
         HWND close = CJourney::FindChild(wnd, L"Button", L"Close");
         return close != NULL && ::IsWindowVisible(close);
     };
     HWND told = journey.WaitForWindow(L"#32770", NULL, 120000, closeBox);
+    // Before the pictures: they make the whole window repaint at once, which is the
+    // test's doing, not the read-all's.
+    journey.StopProbing();
     EXPECT_NE(told, nullptr) << "the unanswered reads were not told\n" << journey.LogTail();
     if (told != NULL)
     {
@@ -65,16 +74,6 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
             << journey.Device(i).listed.family << "\n" << journey.LogTail();
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(journey.MainWindow()) != FALSE; }, 120000))
         << "the read-all never ended\n" << journey.LogTail();
-
-    // The program says which device stopped answering.
-    const RackDevice& gone = journey.Device(silent);
-    const std::string noReply = "UDP Device No Reply!! Port(" + std::to_string(gone.listed.port) + ") Address(" +
-                                gone.listed.address + ") Disconnected";
-    EXPECT_TRUE(WaitUntil([&] { return journey.Log().find(noReply) != std::string::npos; }, 30000))
-        << journey.LogTail();
-    // Before the picture: it makes the whole window repaint at once, which is the
-    // test's doing, not the read-all's.
-    journey.StopProbing();
     journey.Screenshot(L"silent_device_disconnected");
 
     std::printf("window messages: %d probes, %d answered after more than 200 ms, worst %lu ms\n", journey.Probes(),
