@@ -1,5 +1,7 @@
 #include "AppBench.h"
 
+#include <winternl.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -123,6 +125,102 @@ double CpuMs(HANDLE process, const std::wstring& marker)
         return ((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0;
     };
     return ms(kernel) + ms(user);
+}
+
+double WaitUntilQuiet(HANDLE process, const std::wstring& marker)
+{
+    const ULONGLONG start = ::GetTickCount64();
+    for (;;)
+    {
+        const double before = CpuMs(process, marker);
+        ::Sleep(500);
+        const double busy = CpuMs(process, marker) - before;
+        if (busy < 25.0 || ::GetTickCount64() - start > 120000)
+            return static_cast<double>(::GetTickCount64() - start) / 1000.0;
+    }
+}
+
+SIZE_T CommittedBytesOf(HANDLE process)
+{
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION info;
+    for (const BYTE* address = nullptr;
+         ::VirtualQueryEx(process, address, &info, sizeof(info)) == sizeof(info);)
+    {
+        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE)
+            total += info.RegionSize;
+        const BYTE* next = static_cast<const BYTE*>(info.BaseAddress) + info.RegionSize;
+        if (next <= address)
+            break;
+        address = next;
+    }
+    return total;
+}
+
+long HandleCountOf(HANDLE process, DWORD processId)
+{
+    DWORD count = 0;
+    if (::GetProcessHandleCount(process, &count) && count > 0)
+        return static_cast<long>(count);
+    typedef LONG(WINAPI * Query)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+    const Query query =
+        reinterpret_cast<Query>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation"));
+    if (query == NULL)
+        return -1;
+    std::vector<BYTE> buffer(1 << 16);
+    for (int attempt = 0; attempt < 12; ++attempt)
+    {
+        ULONG needed = 0;
+        const LONG status = query(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
+        if (status == static_cast<LONG>(0xC0000004))  // STATUS_INFO_LENGTH_MISMATCH
+        {
+            buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 4096));
+            continue;
+        }
+        if (status < 0)
+            return -1;
+        const SYSTEM_HANDLE_INFORMATION* table = reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
+        long owned = 0;
+        for (ULONG i = 0; i < table->Count; ++i)
+            owned += table->Handle[i].OwnerPid == processId;
+        return owned;
+    }
+    return -1;
+}
+
+namespace
+{
+struct WindowCount
+{
+    DWORD processId;
+    long count;
+};
+
+BOOL CALLBACK CountChild(HWND, LPARAM param)
+{
+    ++reinterpret_cast<WindowCount*>(param)->count;
+    return TRUE;
+}
+
+BOOL CALLBACK CountTopLevel(HWND window, LPARAM param)
+{
+    WindowCount* count = reinterpret_cast<WindowCount*>(param);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == count->processId)
+    {
+        ++count->count;
+        ::EnumChildWindows(window, &CountChild, param);
+    }
+    return TRUE;
+}
+}  // namespace
+
+long WindowCountOf(DWORD processId)
+{
+    WindowCount count = {processId, 0};
+    ::EnumWindows(&CountTopLevel, reinterpret_cast<LPARAM>(&count));
+    return count.count;
 }
 
 void CloseAndWait(HWND window, HANDLE process)

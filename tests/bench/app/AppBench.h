@@ -26,7 +26,18 @@ double PrefixCpuMs();
 // Resident memory (VmRSS) in MiB of the Linux process whose command line
 // holds marker; -1 when none.
 double ResidentMiB(const std::wstring& marker);
-
+// Waits until the process has caught up with what came before (less than 25 ms of
+// CPU in half a second, two minutes at most); how long that took, in seconds.
+double WaitUntilQuiet(HANDLE process, const std::wstring& marker);
+// The process's committed private memory, summed over its address space (as
+// VirtualQueryEx reports it; Wine reads no PrivateUsage of another process).
+SIZE_T CommittedBytesOf(HANDLE process);
+// The process's open kernel handles: GetProcessHandleCount, or where that reports
+// none (Wine for another process) the entries of the system's handle table that
+// the process owns; -1 when neither is known.
+long HandleCountOf(HANDLE process, DWORD processId);
+// The windows the process owns, top-level ones and all their descendants.
+long WindowCountOf(DWORD processId);
 // Closes the window and waits for its process.
 void CloseAndWait(HWND window, HANDLE process);
 double Median(std::vector<double> values);

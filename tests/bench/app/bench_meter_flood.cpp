@@ -19,17 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "MeterFloodRig.h"  // before AppBench.h: it brings the sockets library's header first
 #include "AppBench.h"
-#include "DevicePeer.h"
 
 namespace
 {
-const UINT UWM_SWITCH_TAB_WINDOW = 0x590;
-const int CANCEL_BUTTON = 1106;
-const int CLIENT_TABS = 3001;
-// The level page the second half runs on: page id 2, "Input / Level".
-const int kLevelPage = 2;
-
 struct Answers
 {
     std::vector<double> ms;
@@ -57,44 +51,6 @@ Answers Probe(HWND window, DWORD ms)
 }
 
 
-// Every device sends one meter reading per period until stop; how many were sent.
-void Flood(peer::CDevicePeer& devices, const std::vector<int>& ids, unsigned udpPort, double perSecond,
-           std::atomic<bool>& stop, std::atomic<size_t>& sent)
-{
-    const double periodMs = 1000.0 / perSecond;
-    const ULONGLONG start = ::GetTickCount64();
-    for (size_t tick = 0; !stop; ++tick)
-    {
-        for (int id : ids)
-        {
-            peer::Frame frame = peer::MakeFrame(devices.Header(id), peer::kLetterRead, 0x14, 0, 0);
-            const float levels[2] = {-12.5f - static_cast<float>(tick % 20), -40.0f};
-            std::memcpy(frame.data() + peer::kValueOffset, levels, sizeof(levels));
-            if (devices.SendRawTo(id, frame.data(), frame.size(), "127.0.0.1", static_cast<std::uint16_t>(udpPort)))
-                ++sent;
-        }
-        const double due = (tick + 1) * periodMs - static_cast<double>(::GetTickCount64() - start);
-        if (due > 0)
-            ::Sleep(static_cast<DWORD>(due));
-    }
-}
-
-// Waits until the program has caught up with what the last phase left it (its log
-// window drains a flood's lines for a while after the flood stops), so that each
-// phase measures only itself; how long that took, in seconds.
-double Settle(HANDLE process, const std::wstring& marker)
-{
-    const ULONGLONG start = ::GetTickCount64();
-    for (;;)
-    {
-        const double before = CpuMs(process, marker);
-        ::Sleep(500);
-        const double busy = CpuMs(process, marker) - before;
-        if (busy < 25.0 || ::GetTickCount64() - start > 120000)
-            return static_cast<double>(::GetTickCount64() - start) / 1000.0;
-    }
-}
-
 const double kFrameMs = 1000.0 / 60;
 
 // One phase's parts: CPU in % of one core, the median and the worst answer of each part.
@@ -118,85 +74,41 @@ void Report(const char* page, const char* phase, const Parts& p, double idleCpu,
 // with those log settings: both pages, the three phases each.
 bool RunProgram(bool logging, int seconds, double normal)
 {
-    peer::CDevicePeer devices;
-    const peer::Family families[] = {peer::Family::XeXu9x9, peer::Family::XeXu9x9, peer::Family::XeXu7x9,
-                                     peer::Family::XeXu7x9, peer::Family::DigitalAmp, peer::Family::XeXu9x9,
-                                     peer::Family::XeXu7x9, peer::Family::DigitalAmp};
-    std::vector<int> ids;
-    std::vector<ListedDevice> listed;
-    for (int i = 0; i < 8; ++i)
-    {
-        const std::string address = "127.0.0." + std::to_string(110 + i);
-        const int id = devices.AddUdpDevice(families[i], address);
-        if (id < 0)
-        {
-            std::fprintf(stderr, "bench_meter_flood: %s\n", devices.LastError().c_str());
-            return false;
-        }
-        devices.FillPages(id, 70 + i);
-        ids.push_back(id);
-        listed.push_back({peer::FamilyText(families[i]), "M" + std::to_string(i), address, devices.UdpPort(id)});
-    }
-
-    CProgramRun run(L"OrmixBenchMeterFlood");
-    const unsigned udpPort = peer::CDevicePeer::FreeUdpPort("127.0.0.1");
-    run.WriteSettings(udpPort, logging);
-    run.WriteDeviceFiles(listed);
-    if (!run.Start())
-    {
-        std::fprintf(stderr, "bench_meter_flood: Ormix.exe could not be started\n");
+    CMeterFloodRig rig(L"OrmixBenchMeterFlood");
+    if (!rig.Start("bench_meter_flood", logging))
         return false;
-    }
-    HWND main = WaitForWindowOf(run.ProcessId(), L"Ormix Tessal Main Panel", 60000);
-    if (main == NULL)
-    {
-        std::fprintf(stderr, "bench_meter_flood: no main window\n");
-        return false;
-    }
-    // Detection finds the eight devices and asks whether to read them: not now.
-    HWND box = run.WaitForVisibleWindow(540, 350, 60000);
-    if (box != NULL)
-        ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(CANCEL_BUTTON, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(box, CANCEL_BUTTON)));
-    WaitUntil([&] { return box == NULL || !::IsWindow(box); }, 10000);
+    HWND main = rig.MainWindow();
 
     std::printf("\nsettings [Log]: LogWindow=%d LogFile=%d LogWindowVisible=0 TimeStamp=0 LogMaxLine=1024 (%s)\n",
                 logging ? 1 : 0, logging ? 1 : 0, logging ? "logging on" : "logging off, as a first start writes");
-    const std::wstring marker = ProgramMarker(run);
+    const std::wstring marker = rig.Marker();
     for (int pageRun = 0; pageRun < 2; ++pageRun)
     {
         const char* page = pageRun == 0 ? "Main" : "Input / Level";
-        if (pageRun == 1)
-        {
-            // The channel view of input channel 0 of the first device: its input pages, the
-            // level page in front.
-            ::PostMessageW(main, UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(0, 0));
-            HWND level = ::GetDlgItem(::GetDlgItem(main, CLIENT_TABS), 4000 + kLevelPage);
-            if (!WaitUntil([&] { return level != NULL && ::IsWindowVisible(level); }, 10000))
-                std::printf("(the level page was not shown)\n");
-        }
+        if (pageRun == 1 && !rig.ShowInputLevelPage())
+            std::printf("(the level page was not shown)\n");
         const double rates[] = {0, normal, normal * 10};
         const char* names[] = {"idle", "normal rate", "ten times the rate"};
         double idleCpu = 0;
         for (int phase = 0; phase < 3; ++phase)
         {
-            const double settled = Settle(run.Process(), marker);
+            const double settled = WaitUntilQuiet(rig.Process(), marker);
             if (settled > 1.0)
                 std::printf("(the program was busy for %.1f s with what came before)\n", settled);
             std::atomic<bool> stop(false);
             std::atomic<size_t> sent(0);
             std::thread flood;
             if (rates[phase] > 0)
-                flood = std::thread([&] { Flood(devices, ids, udpPort, rates[phase], stop, sent); });
+                flood = std::thread([&] { rig.Flood(rates[phase], stop, sent); });
             Parts parts;
             const ULONGLONG start = ::GetTickCount64();
             const DWORD partMs = static_cast<DWORD>(seconds) * 1000 / 3;
             for (int part = 0; part < 3; ++part)
             {
-                const double cpu0 = CpuMs(run.Process(), marker);
+                const double cpu0 = CpuMs(rig.Process(), marker);
                 const ULONGLONG t0 = ::GetTickCount64();
                 const Answers answers = Probe(main, partMs);
-                const double cpu = CpuMs(run.Process(), marker) - cpu0;
+                const double cpu = CpuMs(rig.Process(), marker) - cpu0;
                 parts.cpu.push_back(cpu * 100.0 / static_cast<double>(::GetTickCount64() - t0));
                 const Spread a = SpreadOf(answers.ms);
                 parts.median.push_back(a.median);
@@ -218,7 +130,7 @@ bool RunProgram(bool logging, int seconds, double normal)
             Report(page, names[phase], parts, idleCpu, goal);
         }
     }
-    CloseAndWait(main, run.Process());
+    CloseAndWait(main, rig.Process());
     return true;
 }
 }  // namespace
