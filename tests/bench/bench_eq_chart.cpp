@@ -6,8 +6,8 @@
 // from a kept picture): the whole chart drawn at every paint (as before the
 // pictures were kept), a first paint (every layer drawn), a repaint after
 // another band's value changed (the bands layer drawn), a repaint with both
-// kept, and a drag step of the current band's knob (move, rebuild its
-// response, repaint).
+// kept, and a drag step of the current band's knob as the mouse makes it
+// (move, rebuild its response, repaint).
 #include <windows.h>
 
 #include <cstdio>
@@ -35,8 +35,12 @@ int main()
             float gain = static_cast<float>(b % 7) - 3.0f;
             chart->BandParam(b, gain, CUIObjectChartEq::ParamGain, TRUE);
         }
-        // A press on band 9's knob makes it the current band, the one a drag moves.
-        chart->SelectBand(8, chart->m_nCurrentBand);
+        // A press on band 9's knob and a first move: the drag has begun (the
+        // band is the current one, its label follows its knob).
+        PointF at = chart->GetHandlePoint(8);
+        chart->OnLButtonDown(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.X, at.Y));
+        at.X += 1;
+        chart->OnMouseMove(nullptr, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.X, at.Y));
 
         Canvas canvas(1040, 600);
         Surface floorTarget(1040, 600);
@@ -70,9 +74,9 @@ int main()
                            }});
         figures.push_back({"repaint, layers kept", [&](long long) { paint(); }});
         figures.push_back({"drag step", [&](long long round) {
-                               const float dy = (round / 20) % 2 == 0 ? -3.0f : 3.0f;
-                               const float dx = 1.0f - 2.0f * static_cast<float>((round / 40) % 2);
-                               chart->MoveTo(8, PointF(dx, dy));
+                               at.Y += (round / 20) % 2 == 0 ? -3.0f : 3.0f;
+                               at.X += 1.0f - 2.0f * static_cast<float>((round / 40) % 2);
+                               chart->OnMouseMove(nullptr, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.X, at.Y));
                                paint();
                            }});
         Measure(figures);

@@ -43,6 +43,13 @@ public:
     void Forget();
     // How often the kept layer was drawn.
     unsigned Rebuilds(size_t layer) const;
+    // What the last WM_PAINT put on the screen (null before the first), rows top to bottom.
+    const Gdiplus::ARGB* Painted(int& width, int& height) const
+    {
+        width = m_surfaceWidth;
+        height = m_surfaceHeight;
+        return m_surfaceBits;
+    }
 
 private:
     CanvasPicture(const CanvasPicture&) = delete;

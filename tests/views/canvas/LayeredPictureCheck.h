@@ -68,4 +68,19 @@ inline std::string CanvasPaintDifference(UXK::CUIBlockCanvas& canvas)
     return FirstDifference(whole, painted, w);
 }
 
+// The same against what the canvas's last WM_PAINT put on the screen.
+inline std::string ScreenPaintDifference(UXK::CUIBlockCanvas& canvas)
+{
+    CRect client;
+    canvas.GetClientRect(&client);
+    const int w = client.Width(), h = client.Height();
+    int pw = 0, ph = 0;
+    const Gdiplus::ARGB* painted = canvas.Picture().Painted(pw, ph);
+    if (painted == nullptr || pw != w || ph != h)
+        return "no paint of the canvas's size";
+    const std::vector<Gdiplus::ARGB> whole =
+        DrawnWhole([&](Gdiplus::Graphics* g) { canvas.DrawCanvas(g, w, h); }, w, h);
+    return FirstDifference(whole, std::vector<Gdiplus::ARGB>(painted, painted + whole.size()), w);
+}
+
 } // namespace canvastest

@@ -91,6 +91,8 @@ protected:
             m_canvas->DrawCanvas(&graphics, client.Width(), client.Height());
         }
         EXPECT_TRUE(canvastest::SaveScreenshot(bitmap, name)) << "screenshot";
+        // What the drags' paints left on the screen is the whole picture.
+        EXPECT_EQ(canvastest::ScreenPaintDifference(*m_canvas), "");
         // The paints of the drags have drawn the kept layers; this one reuses the base.
         EXPECT_GT(m_canvas->Picture().Rebuilds(1), 0u);
         const unsigned base = m_canvas->Picture().Rebuilds(0);
