@@ -62,6 +62,7 @@ struct LogSettings
     // Lines on their way to the log file, in the file's form, and the file.
     std::string fileBuffer;
     CString filePath;
+    CString filePathName;            // the file name filePath was made from
     PTP_TIMER fileTimer = nullptr;   // writes the buffer out shortly after it fills
     bool fileTimerArmed = false;
 
@@ -489,16 +490,24 @@ void CLoggable::AddLogText(int level, int /*flag*/, const wchar_t* format, va_li
 // the end and closing the file for every line would cost more than the line.
 void CLoggable::AddLogFile(const wchar_t* line, COLORREF /*colour*/)
 {
-    // Runs under the log lock.
+    // Runs under the log lock. The program's folder does not change; the
+    // file name only with the settings.
     LogSettings& log = Log();
-    log.filePath = GetProgramFolder() + L"\\" + log.fileName;
+    static const CString folder = GetProgramFolder();
+    if (log.filePath.IsEmpty() || log.filePathName != log.fileName) {
+        log.filePath = folder + L"\\" + log.fileName;
+        log.filePathName = log.fileName;
+    }
 
     int length = (int)wcslen(line);
     // The line and its CR LF must fit the file buffer; a longer line is cut
-    // on a character boundary rather than lost.
-    int take = FitAnsi(line, length, FILE_BUFFER - 3);
+    // on a character boundary rather than lost. Most lines fit at once.
     char bytes[FILE_BUFFER];
-    int n = take > 0 ? ::WideCharToMultiByte(CP_ACP, 0, line, take, bytes, FILE_BUFFER - 3, nullptr, nullptr) : 0;
+    int n = length > 0 ? ::WideCharToMultiByte(CP_ACP, 0, line, length, bytes, FILE_BUFFER - 3, nullptr, nullptr) : 0;
+    if (n <= 0 && length > 0) {
+        int take = FitAnsi(line, length, FILE_BUFFER - 3);
+        n = take > 0 ? ::WideCharToMultiByte(CP_ACP, 0, line, take, bytes, FILE_BUFFER - 3, nullptr, nullptr) : 0;
+    }
     if (n < 0)
         n = 0;
     bytes[n++] = '\r';
