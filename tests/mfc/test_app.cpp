@@ -165,6 +165,98 @@ TEST(CWinThread, WorkerThreadsRunAndCanBeKept)
     delete pThread;
 }
 
+namespace
+{
+const UINT WM_TEST_STEP = WM_APP + 23;
+const UINT_PTR WATCHDOG_TIMER = 7;
+
+// A control whose state an idle update shows: it records the step the main
+// window is at whenever the idle pass reaches it.
+class CIdleShownWnd : public CWnd
+{
+public:
+    const int* pStep = nullptr;
+    int nShown = 0;
+    int nUpdates = 0;
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM)
+    {
+        ++nUpdates;
+        nShown = *pStep;
+        // The next change follows at once, well inside the pause between two
+        // idle updates: only the made-up update can show it.
+        if (nShown == 1)
+            GetParent()->PostMessage(WM_TEST_STEP, 2);
+        else if (nShown == 2)
+            AfxPostQuitMessage(2);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CIdleShownWnd, CWnd)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+class CIdleMainWnd : public CWnd
+{
+public:
+    int nStep = 0;
+    afx_msg LRESULT OnStep(WPARAM wParam, LPARAM)
+    {
+        nStep = (int)wParam;
+        return 0;
+    }
+    afx_msg LRESULT OnTimer(WPARAM, LPARAM)
+    {
+        AfxPostQuitMessage(0);   // the last step was never shown
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CIdleMainWnd, CWnd)
+    ON_MESSAGE(WM_TEST_STEP, OnStep)
+    ON_MESSAGE(WM_TIMER, OnTimer)
+END_MESSAGE_MAP()
+
+class CIdleApp : public CWinApp
+{
+public:
+    CIdleApp() : CWinApp(L"OrmixMfcIdleTest") {}
+    CIdleMainWnd main;
+    CIdleShownWnd shown;
+    BOOL InitInstance() override
+    {
+        if (!main.CreateEx(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, NULL, L"idle", WS_POPUP, 0, 0, 60, 40, NULL, NULL))
+            return FALSE;
+        if (!shown.CreateEx(0, NULL, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, main.m_hWnd, (HMENU)1))
+            return FALSE;
+        shown.pStep = &main.nStep;
+        m_pMainWnd = &main;
+        main.ShowWindow(SW_SHOWNOACTIVATE);   // idle updates go to a visible main window only
+        main.SetTimer(WATCHDOG_TIMER, 20000, NULL);
+        main.PostMessage(WM_TEST_STEP, 1);
+        return TRUE;
+    }
+    int ExitInstance() override
+    {
+        m_pMainWnd = nullptr;
+        main.KillTimer(WATCHDOG_TIMER);
+        main.DestroyWindow();
+        return CWinApp::ExitInstance();
+    }
+};
+}
+
+// The idle update of the controls' states is spaced out under a stream of
+// messages; the one it skipped still comes, so a control ends showing the
+// last state even when nothing else happens after the change.
+TEST(CWinThread, IdleUpdatesShowTheLastChangeEvenWhenOneIsSkipped)
+{
+    CIdleApp app;
+    EXPECT_EQ(2, AfxWinMain(::GetModuleHandleW(NULL), NULL, (LPTSTR)L"", SW_SHOWNORMAL));
+    EXPECT_EQ(2, app.shown.nShown);
+    EXPECT_GE(app.shown.nUpdates, 2);
+}
+
 TEST(AfxWinMain, TheEntryPointRunsTheGlobalApplicationObject)
 {
     wchar_t szPath[MAX_PATH];

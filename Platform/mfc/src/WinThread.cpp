@@ -107,6 +107,27 @@ int CWinThread::ExitInstance()
 
 BOOL CWinThread::IsIdleMessage(MSG* pMsg) { return AfxIsIdleMessage(pMsg); }
 
+namespace {
+// The idle update of the controls' states walks every window of the main
+// window. Wine answers each step of the walk through its server, so a program
+// with hundreds of windows that takes hundreds of posted messages a second
+// (level-meter readings) spent a third of a core on the walk after each one.
+// It runs at most every IDLE_UPDATE_PERIOD_MS; one skipped is made up by a
+// thread timer at the end of the period, whose WM_TIMER (an idle message)
+// starts the idle pass again, so the last change is still shown. The timer
+// fires once: it is killed when it arrives, in whichever loop takes it.
+const ULONGLONG IDLE_UPDATE_PERIOD_MS = 100;
+thread_local ULONGLONG t_lastIdleUpdate = 0;
+thread_local UINT_PTR t_idleUpdateTimer = 0;
+
+void KillIdleUpdateTimer()
+{
+    if (t_idleUpdateTimer != 0)
+        ::KillTimer(NULL, t_idleUpdateTimer);
+    t_idleUpdateTimer = 0;
+}
+} // namespace
+
 BOOL CWinThread::OnIdle(LONG lCount)
 {
     if (lCount <= 0)
@@ -114,7 +135,20 @@ BOOL CWinThread::OnIdle(LONG lCount)
         // Let the main window update its controls' states.
         CWnd* pMainWnd = m_pMainWnd;
         if (pMainWnd != NULL && pMainWnd->m_hWnd != NULL && pMainWnd->IsWindowVisible())
-            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+        {
+            const ULONGLONG now = ::GetTickCount64();
+            if (t_lastIdleUpdate == 0 || now - t_lastIdleUpdate >= IDLE_UPDATE_PERIOD_MS)
+            {
+                KillIdleUpdateTimer();
+                t_lastIdleUpdate = now;
+                pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+            }
+            else if (t_idleUpdateTimer == 0)
+            {
+                t_idleUpdateTimer =
+                    ::SetTimer(NULL, 0, static_cast<UINT>(IDLE_UPDATE_PERIOD_MS - (now - t_lastIdleUpdate)), NULL);
+            }
+        }
     }
     else if (lCount == 1)
     {
@@ -309,6 +343,8 @@ BOOL AFXAPI AfxPumpMessage()
     }
     if (bRet == -1)
         return TRUE;
+    if (msg.message == WM_TIMER && msg.hwnd == NULL && msg.wParam == t_idleUpdateTimer && t_idleUpdateTimer != 0)
+        KillIdleUpdateTimer();
     if (msg.message != WM_KICKIDLE && !AfxPreTranslateMessage(&msg))
     {
         ::TranslateMessage(&msg);
