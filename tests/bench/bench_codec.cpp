@@ -2,6 +2,8 @@
 // decode one frame over every block code, and one parameter page, beside the
 // time to copy a 64-byte frame; and the bytes of the image the decodes
 // stored, so that a decode that stores nothing cannot pass for a fast one.
+// Each figure is the median of three runs; the ratios to the copy show min /
+// median / max.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -12,17 +14,24 @@
 
 #include "AppServices.h"
 #include "BenchClock.h"
+#include "BenchSpread.h"
 #include "DSPDataBase_7699.h"
 #include "DevicePacket.h"
 
 namespace
 {
-// Runs body in rounds until at least minSeconds have passed; returns calls per second.
+// Nanoseconds a call over three runs, each of rounds of body until at least
+// minSeconds have passed.
 template <class Body>
-double Rate(Body body, int callsPerRound, double minSeconds = 0.4)
+Spread NsPerCall(Body body, int callsPerRound, double minSeconds = 0.15)
 {
-    const TimedRounds timed = RunRounds([&](long long) { body(); }, minSeconds);
-    return static_cast<double>(timed.rounds * callsPerRound) / timed.seconds;
+    std::vector<double> ns;
+    for (int run = 0; run < 3; ++run)
+    {
+        const TimedRounds timed = RunRounds([&](long long) { body(); }, minSeconds);
+        ns.push_back(timed.seconds * 1e9 / static_cast<double>(timed.rounds * callsPerRound));
+    }
+    return SpreadOf(ns);
 }
 
 volatile unsigned g_sink = 0;
@@ -63,7 +72,7 @@ int main()
     std::vector<CDevicePacket> source(256), copies(256);
     for (size_t i = 0; i < source.size(); ++i)
         source[i].GetFrame()[8] = static_cast<BYTE>(i);
-    const double copied = Rate(
+    const Spread copied = NsPerCall(
         [&] {
             for (size_t i = 0; i < source.size(); ++i)
             {
@@ -72,9 +81,11 @@ int main()
             }
         },
         static_cast<int>(source.size()));
-    const double copyNs = 1e9 / copied;
-    printf("64-byte frame copy: %.1f ns\n\n", copyNs);
-    printf("%-14s %10s %10s %10s %7s %9s   %10s %10s %10s %7s %9s\n", "family", "frame ns", "fill ns", "decode ns",
+    const double copyNs = copied.median;
+    printf("64-byte frame copy (the floor): %.1f / %.1f / %.1f ns; figures below: medians of three runs, the\n"
+           "ratios to the floor's median min / median / max\n\n",
+           copied.min, copied.median, copied.max);
+    printf("%-14s %9s %8s %9s %-17s %8s   %9s %8s %9s %-17s %8s\n", "family", "frame ns", "fill ns", "decode ns",
            "x copy", "stored", "page ns", "fill ns", "decode ns", "x copy", "stored");
     for (const Family& f : kFamilies)
     {
@@ -85,7 +96,7 @@ int main()
         const int blockCount = static_cast<int>(sizeof(kBlocks) / sizeof(kBlocks[0]));
 
         // Frames: header and value of every block code, each channel and side.
-        const double filled = Rate(
+        const Spread filled = NsPerCall(
             [&] {
                 for (int b = 0; b < blockCount; ++b)
                     for (int ch = 0; ch < 4; ++ch)
@@ -112,7 +123,7 @@ int main()
         CDSPDataBase_7699 target;
         target.ResetDefaults(f.name);
         long storedFrames = 0;
-        const double decoded = Rate(
+        const Spread decoded = NsPerCall(
             [&] {
                 for (CDevicePacket& p : replies)
                 {
@@ -125,7 +136,7 @@ int main()
         const size_t frameBytes = ChangedBytes(target, family);
 
         // Pages: every page of every channel.
-        const double pagesFilled = Rate(
+        const Spread pagesFilled = NsPerCall(
             [&] {
                 for (int ch = 0; ch < 4; ++ch)
                     for (int page = 1; page <= f.pages; ++page)
@@ -150,7 +161,7 @@ int main()
         CDSPDataBase_7699 pageTarget;
         pageTarget.ResetDefaults(f.name);
         long storedPages = 0;
-        const double pagesDecoded = Rate(
+        const Spread pagesDecoded = NsPerCall(
             [&] {
                 for (CDevicePacket& p : pages)
                     storedPages += p.DecodePacketValue('R', CODE_PAGE, 0, p.GetFrame()[5], p.GetFrame()[4],
@@ -159,14 +170,18 @@ int main()
             static_cast<int>(pages.size()));
         const size_t pageBytes = ChangedBytes(pageTarget, family);
 
-        const double fillNs = 1e9 / filled, decodeNs = 1e9 / decoded;
-        const double pageFillNs = 1e9 / pagesFilled, pageDecodeNs = 1e9 / pagesDecoded;
-        char frameStored[32], pageStored[32];
+        const double fillNs = filled.median, decodeNs = decoded.median;
+        const double pageFillNs = pagesFilled.median, pageDecodeNs = pagesDecoded.median;
+        char frameStored[32], pageStored[32], frameRatio[40], pageRatio[40];
         std::snprintf(frameStored, sizeof(frameStored), "%zu B", frameBytes);
         std::snprintf(pageStored, sizeof(pageStored), "%zu B", pageBytes);
-        printf("%-14s %10.1f %10.1f %10.1f %7.1f %9s   %10.1f %10.1f %10.1f %7.1f %9s%s\n", f.name, fillNs + decodeNs,
-               fillNs, decodeNs, (fillNs + decodeNs) / copyNs, frameStored, pageFillNs + pageDecodeNs, pageFillNs,
-               pageDecodeNs, (pageFillNs + pageDecodeNs) / copyNs, pageStored,
+        std::snprintf(frameRatio, sizeof(frameRatio), "%.1f %.1f %.1f", (filled.min + decoded.min) / copyNs,
+                      (fillNs + decodeNs) / copyNs, (filled.max + decoded.max) / copyNs);
+        std::snprintf(pageRatio, sizeof(pageRatio), "%.1f %.1f %.1f", (pagesFilled.min + pagesDecoded.min) / copyNs,
+                      (pageFillNs + pageDecodeNs) / copyNs, (pagesFilled.max + pagesDecoded.max) / copyNs);
+        printf("%-14s %9.1f %8.1f %9.1f %-17s %8s   %9.1f %8.1f %9.1f %-17s %8s%s\n", f.name, fillNs + decodeNs,
+               fillNs, decodeNs, frameRatio, frameStored, pageFillNs + pageDecodeNs, pageFillNs, pageDecodeNs,
+               pageRatio, pageStored,
                storedFrames > 0 && storedPages > 0 && frameBytes > 0 && pageBytes > 0
                    ? ""
                    : "  (a decode stored nothing: the figures measure nothing)");
