@@ -54,8 +54,9 @@ TEST_P(ButterworthTest, MatchesTheAnalyticMagnitude)
     filter->setParam(2, c.cutoff);
     const bool highPass = c.kind == FilterKindHighPass;
     EXPECT_NEAR(Db(*filter, c.hz), ButterworthDb(highPass, c.order, c.cutoff, c.hz), 1e-6);
-    if (c.hz == c.cutoff)
+    if (c.hz == c.cutoff) {
         EXPECT_NEAR(Db(*filter, c.hz), -3.0103, 1e-3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ButterworthTest,
@@ -162,8 +163,9 @@ TEST_P(CreateFilterTest, HandsOutTwoFiltersOfTheDesign)
     // The default set is what a new filter holds.
     const Dsp::Params defaults = filter->getDefaultParams();
     second->setParams(defaults);
-    for (int i = 0; i < filter->getNumParams(); ++i)
+    for (int i = 0; i < filter->getNumParams(); ++i) {
         EXPECT_EQ(second->getParam(i), defaults.get(i)) << i;
+    }
     EXPECT_EQ(filter->getParam(0), 44100.0);
     EXPECT_TRUE(std::isfinite(std::abs(filter->response(0.1))));
     delete filter;
@@ -205,8 +207,9 @@ TEST_P(ParamTest, IsSetAndReadBackByIndex)
     auto filter = Make(FilterTypeEq, FilterKindBand);
     filter->setParam(c.index, c.value);
     EXPECT_EQ(filter->getParam(c.index), c.readBack);
-    for (double hz : {10.0, 1000.0, 22050.0})
+    for (double hz : {10.0, 1000.0, 22050.0}) {
         EXPECT_TRUE(std::isfinite(Db(*filter, hz))) << hz;
+    }
 }
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -236,8 +239,9 @@ TEST(Designs, StayFiniteAtTheEdgesOfTheirRanges)
         auto filter = Make(FilterTypeCrossover, kind);
         for (double cutoff : {1e-3, 22050.0, 1e6}) {
             filter->setParam(2, cutoff);
-            for (double f : {0.0, 0.25, 0.5})
+            for (double f : {0.0, 0.25, 0.5}) {
                 EXPECT_TRUE(std::isfinite(std::abs(filter->response(f)))) << kind << " " << cutoff << " " << f;
+            }
         }
         filter->setParam(1, 100.0);   // order clamped to 16
         EXPECT_EQ(filter->getParam(1), 16.0);

@@ -3,6 +3,7 @@
 // the pixels GDI+ gives; a truncated or foreign one is not taken for one.
 #include <gtest/gtest.h>
 
+#include <winsock2.h>
 #include <windows.h>
 
 #include <cstring>

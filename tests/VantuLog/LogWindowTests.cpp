@@ -249,7 +249,7 @@ TEST_F(LogWindowTest, ABatchOfWaitingLinesKeepsOrderColoursAndTheLineLimit)
         std::vector<std::wstring> shown;
         std::vector<COLORREF> colours;
     };
-    const COLORREF blue = RGB(0, 0, 255), grey = RGB(128, 128, 128), orange = RGB(255, 128, 0),
+    const COLORREF blue = RGB(0, 0, 255), orange = RGB(255, 128, 0),
                    pink = RGB(255, 128, 128), red = RGB(255, 0, 0), black = RGB(0, 0, 0);
     const Case cases[] = {
         // Room for two more; then each line pushes the oldest out, the two-line one too.

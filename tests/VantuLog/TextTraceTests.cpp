@@ -5,6 +5,7 @@
 // replaces a window's texts and a destroyed window's are forgotten.
 #include <gtest/gtest.h>
 
+#include <winsock2.h>
 #include <windows.h>
 #include <gdiplus.h>
 

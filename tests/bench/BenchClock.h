@@ -2,6 +2,7 @@
 // body run until a least time has passed.
 #pragma once
 
+#include <winsock2.h>
 #include <windows.h>
 
 // Seconds since an arbitrary start, at the performance counter's resolution.

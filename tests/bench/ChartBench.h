@@ -5,6 +5,7 @@
 // frames of 60 Hz and as multiples of the floor measured in the same run.
 #pragma once
 
+#include <winsock2.h>
 #include <windows.h>
 
 #include <algorithm>

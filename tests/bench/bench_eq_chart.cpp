@@ -8,6 +8,7 @@
 // another band's value changed (the bands layer drawn), a repaint with both
 // kept, and a drag step of the current band's knob as the mouse makes it
 // (move, rebuild its response, repaint).
+#include <winsock2.h>
 #include <windows.h>
 
 #include <cstdio>

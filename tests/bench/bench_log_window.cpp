@@ -9,6 +9,7 @@
 // min / median / max over the rounds.
 //
 //   bench_log_window [rounds]     (default 20)
+#include <winsock2.h>
 #include <windows.h>
 #include <richedit.h>
 

@@ -64,8 +64,9 @@ TEST(Journey, ASilentAndAGarbledDeviceDuringReadAllLeaveTheProgramResponsive)
         journey.Screenshot(L"unanswered_reads_told");
         EXPECT_TRUE(CJourney::Press(CJourney::FindChild(told, L"Button", L"Close"), told));
         // What the box lists came in one box; one that came after it is closed too.
-        if (HWND more = journey.WaitForWindow(L"#32770", NULL, 3000, closeBox))
+        if (HWND more = journey.WaitForWindow(L"#32770", NULL, 3000, closeBox)) {
             EXPECT_TRUE(CJourney::Press(CJourney::FindChild(more, L"Button", L"Close"), more));
+        }
     }
     for (int i : {silent, garbled})
         EXPECT_NE(journey.Log().find(journey.Device(i).listed.model + std::string(" \"device ") + std::to_string(i) +

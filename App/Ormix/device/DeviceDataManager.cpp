@@ -7,11 +7,11 @@
 
 CDeviceDataManager::CDeviceDataManager(CDSPDeviceAgent* owner, int instance)
     : m_owner(owner)
+    , m_nPageReads(0)
+    , m_nPageWrites(0)
     , m_instance(instance)
     , m_address(L"1.2.3.4")
     , m_uuid(GUID())
-    , m_nPageReads(0)
-    , m_nPageWrites(0)
 {
 }
 

@@ -4,6 +4,7 @@
 // the one in progress, never inside it.
 #pragma once
 
+#include <winsock2.h>
 #include <windows.h>
 
 #include <functional>

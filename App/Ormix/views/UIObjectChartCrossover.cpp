@@ -35,11 +35,6 @@ void SetStates(const BandRecord& band, UINT state)
     if (band.Knob != NULL)
         band.Knob->SetButtonState(state);
 }
-
-PointF Centre(const RectF& r)
-{
-    return PointF(r.X + r.Width / 2, r.Y + r.Height / 2);
-}
 } // namespace
 
 CUIObjectChartCrossover::CUIObjectChartCrossover(RectF& rect, DrawShape shape, int bandCount, CWnd* owner)

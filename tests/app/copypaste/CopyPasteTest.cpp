@@ -92,8 +92,9 @@ TEST(CopyPasteItems, FramesOfEveryItem)
     }
     // The PEQ bands between the two edges go as block 2 with their number.
     const std::vector<CopyPasteFrame> peq = GetCopyPasteItemFrames(2013, 0);
-    for (int band = 1; band < 16; ++band)
+    for (int band = 1; band < 16; ++band) {
         EXPECT_TRUE(same(peq[band], CopyPasteFrame{BLOCK_PEQ, 0, band, 7})) << band;
+    }
     for (int outside : {1000, 1014, 2000, 2014})
     {
         EXPECT_EQ(GetCopyPasteItemCaption(outside), nullptr);
@@ -130,8 +131,9 @@ TEST(CopyPasteResultText, SuccessOnlyWhenSomethingWasPasted)
         result.pastedIds = r.ids;
         EXPECT_STREQ(CCopyPastePaster::ResultKind(result), r.kind);
         const CString text = CCopyPastePaster::FormatResult(result);
-        if (r.text != nullptr)
+        if (r.text != nullptr) {
             EXPECT_STREQ(text, r.text);
+        }
         else
             EXPECT_EQ(text.Find(L"완료"), -1) << "a failure must not read as a success";
     }
@@ -235,8 +237,9 @@ TEST(CopyPastePeer, CrossFamilyPasteTakesOnlyWhatTheTargetAccepts)
     ASSERT_EQ(got.size(), 38u);  // (LEVEL + mute + 17 PEQ bands) written, then stored
     EXPECT_EQ(CountLetter(got, 'W'), 19u);
     EXPECT_EQ(CountLetter(got, 'S'), 19u);
-    for (const peer::ReceivedFrame& f : got)
+    for (const peer::ReceivedFrame& f : got) {
         EXPECT_EQ(f.bytes[5], 3);
+    }
     float pastedLevel = 0;
     BYTE pastedMute = 0;
     rig.Image(target)->GetLevel(3, 0, pastedLevel);
@@ -337,10 +340,12 @@ TEST(CopyPastePeer, RefusedPastesSendNothing)
         EXPECT_EQ(result.pairs, 0);
         EXPECT_STREQ(CCopyPastePaster::ResultKind(result), L"Error");
         EXPECT_EQ(CCopyPastePaster::FormatResult(result).Find(L"완료"), -1);
-        if (r.outcome == CopyPasteResult::SOURCE_CHANNEL_MISSING)
+        if (r.outcome == CopyPasteResult::SOURCE_CHANNEL_MISSING) {
             EXPECT_STREQ(CCopyPastePaster::FormatResult(result), L"복사한 채널이 장치에 없습니다.\n다시 복사한 뒤 붙여넣기 하십시오.");
+        }
         EXPECT_TRUE(WaitFrames(rig.m_peer, rig.PeerId(target), 1, 300).empty());
-        if (!r.removeSource)
+        if (!r.removeSource) {
             EXPECT_EQ(before, std::vector<BYTE>(image->GetImage(), image->GetImage() + DSP_IMAGE_SIZE));
+        }
     }
 }

@@ -44,8 +44,9 @@ TEST(MaskedEdit, InitialTextsArePlacedAfterTheMask)
         const BOOL placed = edit.SetInputText(c.initial);
         SCOPED_TRACE(testing::Message() << "mask " << CStringA(c.mask).GetString() << " text '" << CStringA(c.initial).GetString() << "'");
         EXPECT_EQ(placed != FALSE, c.shown != nullptr);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_STREQ(c.shown, edit.GetText().GetString());
+        }
         EXPECT_STREQ(c.confirmed, Confirmed(edit.GetText()).GetString());
     }
 }

@@ -5,21 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "AppSettings.h"
+#include "../../support/GdiplusEnvironment.h"
 
 namespace
 {
 CWinApp g_app;  // AfxGetMainWnd and the resource chain of the windows under test
 
-struct Environment : ::testing::Environment
+struct Environment : GdiplusEnvironment
 {
-    ULONG_PTR token = 0;
     void SetUp() override
     {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
+        GdiplusEnvironment::SetUp();
         RegisterWindowClasses();
     }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
 };
 ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
 }  // namespace

@@ -140,23 +140,6 @@ double WaitUntilQuiet(HANDLE process, const std::wstring& marker)
     }
 }
 
-SIZE_T CommittedBytesOf(HANDLE process)
-{
-    SIZE_T total = 0;
-    MEMORY_BASIC_INFORMATION info;
-    for (const BYTE* address = nullptr;
-         ::VirtualQueryEx(process, address, &info, sizeof(info)) == sizeof(info);)
-    {
-        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE)
-            total += info.RegionSize;
-        const BYTE* next = static_cast<const BYTE*>(info.BaseAddress) + info.RegionSize;
-        if (next <= address)
-            break;
-        address = next;
-    }
-    return total;
-}
-
 long HandleCountOf(HANDLE process, DWORD processId)
 {
     DWORD count = 0;

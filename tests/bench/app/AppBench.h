@@ -2,6 +2,7 @@
 // window program) and waiting for its window, and the CPU time of a process.
 #pragma once
 
+#include <winsock2.h>
 #include <windows.h>
 
 #include <string>
@@ -29,9 +30,6 @@ double ResidentMiB(const std::wstring& marker);
 // Waits until the process has caught up with what came before (less than 25 ms of
 // CPU in half a second, two minutes at most); how long that took, in seconds.
 double WaitUntilQuiet(HANDLE process, const std::wstring& marker);
-// The process's committed private memory, summed over its address space (as
-// VirtualQueryEx reports it; Wine reads no PrivateUsage of another process).
-SIZE_T CommittedBytesOf(HANDLE process);
 // The process's open kernel handles: GetProcessHandleCount, or where that reports
 // none (Wine for another process) the entries of the system's handle table that
 // the process owns; -1 when neither is known.

@@ -22,6 +22,7 @@
 
 #include "MeterFloodRig.h"  // before AppBench.h: it brings the sockets library's header first
 #include "AppBench.h"
+#include "../../support/memory/CommittedMemory.h"
 
 namespace
 {
@@ -37,7 +38,7 @@ struct Figures
 Figures Measure(HANDLE process, DWORD processId)
 {
     Figures f;
-    f.committedMiB = static_cast<double>(CommittedBytesOf(process)) / (1024.0 * 1024.0);
+    f.committedMiB = static_cast<double>(TestMemory::CommittedBytes(process)) / (1024.0 * 1024.0);
     f.handles = HandleCountOf(process, processId);
     f.windows = WindowCountOf(processId);
     f.gdi = static_cast<long>(::GetGuiResources(process, GR_GDIOBJECTS));

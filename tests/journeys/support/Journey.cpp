@@ -96,8 +96,8 @@ CJourney::CJourney(const wchar_t* name)
       m_probing(false),
       m_worstMs(0),
       m_late(0),
-      m_unanswered(0),
-      m_probes(0)
+      m_probes(0),
+      m_unanswered(0)
 {
     ZeroMemory(&m_process, sizeof(m_process));
 }

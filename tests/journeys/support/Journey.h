@@ -4,6 +4,7 @@
 // keys as real input, the peer's frames and the program's log read back.
 #pragma once
 
+#include <winsock2.h>
 #include <windows.h>
 #include <gdiplus.h>
 

@@ -69,8 +69,9 @@ public:
             image.ApplyTo(m_peer, m_played[d].peerId, FAMILIES[d]);
         }
         // The demo's own files, the devices moved to where the peer plays them.
-        for (const wchar_t* file : {L"device_element.qdn", L"device_context.qdn", L"device_instance.qdn"})
+        for (const wchar_t* file : {L"device_element.qdn", L"device_context.qdn", L"device_instance.qdn"}) {
             EXPECT_TRUE(::CopyFileW(DemoFile(file).c_str(), FilePath(file).c_str(), FALSE)) << CStringA(file);
+        }
         std::vector<CDeviceInstanceEx> instances;
         EXPECT_TRUE(LoadDeviceInstances(instances));
         EXPECT_EQ(instances.size(), static_cast<size_t>(DEVICES));
@@ -188,8 +189,9 @@ public:
         ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         EXPECT_TRUE(SaveScreenshot(CString(row.c_str()))) << row;   // "<window>.<what>.png"
         const std::vector<ShownText> texts = ShownTexts(window);
-        if (drawsText)
+        if (drawsText) {
             EXPECT_FALSE(texts.empty()) << row << ": the window drew no text";
+        }
         m_checked = true;
         for (const std::string& problem : TextProblems(window))
             ADD_FAILURE() << row << ": " << problem;

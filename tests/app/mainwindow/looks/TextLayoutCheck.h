@@ -5,6 +5,7 @@
 // drawn over it, and must reach a contrast of 4.5:1 against what is behind it.
 #pragma once
 
+#include <winsock2.h>
 #include <windows.h>
 
 #include <string>

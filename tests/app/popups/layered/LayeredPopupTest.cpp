@@ -9,19 +9,10 @@
 #include "PopupTestSupport.h"
 #include "PopupsResource.h"
 #include "ProgramRun.h"
+#include "../../../support/GdiplusEnvironment.h"
 
 namespace
 {
-struct GdiplusEnvironment : ::testing::Environment
-{
-    ULONG_PTR token = 0;
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
-};
 ::testing::Environment* const g_gdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
 
 class CPlainPopup : public CLayeredPopup

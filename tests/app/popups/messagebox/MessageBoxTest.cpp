@@ -13,20 +13,11 @@
 #include "DialogLayered.h"
 #include "ModalRun.h"
 #include "ProgramRun.h"
+#include "../../../support/GdiplusEnvironment.h"
 #include "MessageBoxResource.h"
 
 namespace
 {
-struct GdiplusEnvironment : ::testing::Environment
-{
-    ULONG_PTR token = 0;
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, NULL), Gdiplus::Ok);
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token); }
-};
 ::testing::Environment* const g_gdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
 
 // Runs the box modal; once its window is up, inspect() sees it (on the UI
@@ -140,8 +131,9 @@ TEST(LayeredBox, EachKindShowsItsButtonsAndAnswersWithTheirResults)
                 }
                 // One button is centred; two leave a 16-pixel gap about the middle.
                 const ButtonSeen first = Button(wnd, c.shown.front().first);
-                if (c.shown.size() == 1)
+                if (c.shown.size() == 1) {
                     EXPECT_NEAR((first.rect.left + first.rect.right) / 2.0, 270, 1);
+                }
                 if (c.shown.size() == 2)
                 {
                     EXPECT_EQ(first.rect.right, 270 - 8);
@@ -290,8 +282,9 @@ TEST(LayeredBox, TakesAWindowOfItsOwnThreadOrNoneAsOwner)
     EXPECT_EQ(CDialogLayered::ChooseOwner(NULL), static_cast<HWND>(NULL)) << "no main window here";
     // A window of another process (the desktop's shell window) is never taken.
     HWND foreign = ::GetShellWindow();
-    if (foreign != NULL)
+    if (foreign != NULL) {
         EXPECT_NE(CDialogLayered::ChooseOwner(CWnd::FromHandle(foreign)), foreign);
+    }
     child.DestroyWindow();
     top.DestroyWindow();
 }
