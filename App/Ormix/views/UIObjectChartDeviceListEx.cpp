@@ -236,15 +236,15 @@ void CUIObjectChartDeviceListEx::RestorePlacedTiles()
     for (const CDeviceInstanceEx& device : devices) {
         if (device.Instance == -1 || !device.IsRectActive())
             continue;
-        // Every channel of the family gets its tile back: a rectangle outside
-        // the work area (another screen size) is moved into it, and one never
-        // stored starts beside the others, so no channel is lost at a start.
-        const int n = GetChannelCount(device);
+        // Every stored rectangle gets its tile back, however many channels the
+        // element gives the family now, so the count saved at shutdown is the
+        // one read. A rectangle outside the work area (another screen size) is
+        // moved into it, and one without an area starts beside the others.
         const int stored = device.GetRectCount();
         DeviceTileDeque tiles;
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < stored; ++k) {
             RectF r = device.GetRect(k);
-            if (k >= stored || !(r.Width > 0) || !(r.Height > 0) || !std::isfinite(r.X) || !std::isfinite(r.Y))
+            if (!(r.Width > 0) || !(r.Height > 0) || !std::isfinite(r.X) || !std::isfinite(r.Y))
                 r = RectF(m_workRect.X + 2 + 94.0f * k, m_workRect.Y + 2, 90, 90);
             r = ClampIntoWork(r);
             CDeviceListTile* tile = MakeChannelTile(device, k, r);

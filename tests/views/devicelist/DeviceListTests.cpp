@@ -184,30 +184,35 @@ TEST_F(MainCanvasTest, DoubleClickOpensTheChannelsPages)
 
 TEST_F(MainCanvasTest, RestoredLayoutKeepsEveryChannelOverRestarts)
 {
-    struct Case { int channels; int tiles; bool outside; };
-    const Case cases[] = {{8, 8, true}, {50, 8, false}, {0, 0, false}};
+    // The stored count decides, whatever the element says of the family's
+    // channels now (fewer, none, too many), and it is saved back unchanged.
+    struct Case { int channels; int stored; bool outside; };
+    const Case cases[] = {{8, 8, true}, {50, 8, false}, {0, 8, false}, {4, 8, false}, {8, 3, false}, {1, 6, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.channels);
+        SCOPED_TRACE(testing::Message() << c.channels << " channels, " << c.stored << " stored");
         m_rig.reset();
         m_rig.reset(new pagetest::CPageCanvasRig());
         std::vector<pagetest::PlayedModel> models = {{peer::Family::XeXu9x9, c.channels}};
         std::vector<CDeviceInstanceEx> instances = m_rig->MakeInstances(models);
         CDeviceInstanceEx& d = instances[0];
         d.Rect.Active = 1;
-        d.Rect.Counts = 8;
-        for (int ch = 0; ch < 8; ++ch)
+        d.Rect.Counts = c.stored;
+        for (int ch = 0; ch < c.stored; ++ch)
             d.Rect.SetRect(ch, Gdiplus::RectF(100.0f + 94 * (ch % 4), 100.0f + 94 * (ch / 4), 90, 90));
         if (c.outside)
             d.Rect.SetRect(0, Gdiplus::RectF(5000, 5000, 90, 90));   // a larger screen's place
         Start(models, instances);
         for (int restart = 0; restart < 3; ++restart) {
             SCOPED_TRACE(restart);
-            EXPECT_EQ(PlacedCount(0), static_cast<size_t>(c.tiles));
-            if (c.tiles > 0) {
-                const Gdiplus::RectF r = Tile(0, 0)->GetPosition();
-                EXPECT_TRUE(r.X >= 2 && r.X + r.Width <= 986 && r.Y >= 0 && r.Y + r.Height <= 546);
-                EXPECT_EQ(m_rig->Agent()->FindDeviceInstance(m_rig->Number(0)).GetRectCount(), c.tiles);
-            }
+            ASSERT_EQ(PlacedCount(0), static_cast<size_t>(c.stored));
+            const Gdiplus::RectF r = Tile(0, 0)->GetPosition();
+            EXPECT_TRUE(r.X >= 2 && r.X + r.Width <= 986 && r.Y >= 0 && r.Y + r.Height <= 546);
+            const CDeviceInstanceEx stored = m_rig->Agent()->FindDeviceInstance(m_rig->Number(0));
+            EXPECT_EQ(stored.GetRectCount(), c.stored);
+            EXPECT_TRUE(stored.IsRectActive());
+            for (int ch = 1; ch < c.stored; ++ch)
+                EXPECT_TRUE(SameRect(Tile(0, ch)->GetPosition(),
+                                     Gdiplus::RectF(100.0f + 94 * (ch % 4), 100.0f + 94 * (ch / 4), 90, 90))) << ch;
             Close();
             m_rig->Stop();       // saves the device files
             m_rig->StartAgent();
