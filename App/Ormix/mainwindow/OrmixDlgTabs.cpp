@@ -112,8 +112,13 @@ void COrmixDlg::CreateTabWindow(int id)
         };
         for (const CDeviceGroupEx& group : groups)
         {
-            const CString alias = Wide(group.GroupAlias);
-            const CString name = Wide(group.GroupName);
+            // A group is recorded under its page's alias as GroupName with the
+            // page's text as GroupAlias (AddGroup, RemoveGroupMember and
+            // SetGroupAlias all keep it so): the tab takes them back the same
+            // way round, so a renamed group keeps both its name and its alias,
+            // which alone makes it a group page.
+            const CString alias = Wide(group.GroupName);
+            const CString name = Wide(group.GroupAlias);
             if (alias != previousAlias && !collected.empty())
                 flush();
             const CPropertyGroup& member = group.GroupMember;
@@ -192,6 +197,7 @@ void COrmixDlg::RenameSelectedTab(CString text)
             if (m_tabbarList.GetAt(i)->m_hTab == tab)
                 m_tabbarList.GetAt(i)->m_strText = text;
         m_tabClient.SetTabText(tab, text);
+        // The group's records keep their alias (as GroupName) and take the text.
         if (CDSPDeviceAgent* agent = GetDeviceAgent())
             agent->SetGroupAlias(GetCurrentTabAlias(), text);
     }

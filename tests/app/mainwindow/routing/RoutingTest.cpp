@@ -14,6 +14,7 @@
 #include "CopyPastePaster.h"
 #include "DeviceDataManager.h"
 #include "DeviceMessages.h"
+#include "DeviceListTile.h"
 #include "DeviceTestRig.h"
 #include "MenuPageTable.h"
 #include "OrmixDlg.h"
@@ -372,6 +373,48 @@ TEST_F(MainRouting, EveryMenuPageIsReachedWithItsLabels)
     HTAB group = dlg.m_tabClient.GetSel();
     dlg.OnTabSelected(&dlg.m_tabClient, group);
     ExpectMenuPage(6);
+}
+
+TEST_F(MainRouting, AStoredGroupsTabReadsTheNameGivenAndStaysAGroupAfterEveryStart)
+{
+    // A placed tile of the processor, recorded in a group as "Make Group" records it.
+    UXK::CUIObjectChartDeviceListEx* chart = dlg.m_formMain.GetCanvas()->GetChart();
+    ASSERT_NE(chart, nullptr);
+    Gdiplus::PointF at(10, 10);
+    Gdiplus::SizeF size(90, 90);
+    UXK::CUIObjectButtonDevice* tile =
+        new UXK::CDeviceListTile(rig.Instance(PROCESSOR), 0, 0, at, size, UXK::DrawShape::ButtonDevice);
+    chart->m_placedTiles.push_back(tile);
+    const std::string alias = "Group_0a1b2c3d-0000-4000-8000-00000000a11a";
+    rig.Agent()->AddGroup(alias, "Group", {tile});
+
+    // Each pass is a start: the stored group's tab made, named, selected, renamed.
+    const wchar_t* names[] = {L"Group", L"Stage 12", L"무대 A", L"Foyer"};
+    for (size_t i = 0; i + 1 < sizeof(names) / sizeof(names[0]); ++i)
+    {
+        SCOPED_TRACE(CStringA(names[i]).GetString());
+        dlg.CreateTabWindow(10);
+        std::vector<HTAB> groups;
+        dlg.GetGroupTabs(groups);
+        ASSERT_EQ(1u, groups.size());
+        EXPECT_STREQ(names[i], dlg.GetTabText(groups[0]));
+        EXPECT_STREQ(CString(alias.c_str()), dlg.GetTabAlias(groups[0]));
+        dlg.m_tabClient.Disable(groups[0], false);
+        dlg.m_tabClient.SetSel(groups[0]);
+        dlg.OnTabSelected(&dlg.m_tabClient, groups[0]);
+        EXPECT_EQ(6, dlg.m_nMenuPage);
+        EXPECT_TRUE(IsGroupTabSelected());
+        dlg.RenameSelectedTab(names[i + 1]);
+        std::vector<CDeviceGroupEx> stored;
+        rig.Agent()->GetDeviceGroups(stored);
+        ASSERT_EQ(1u, stored.size());
+        EXPECT_EQ(alias, stored[0].GroupName);
+        EXPECT_STREQ(names[i + 1], CString(CStringA(stored[0].GroupAlias.c_str())));
+        // The program ends: its tab and tile map go with it.
+        dlg.CloseSelectedTab();
+        GetGroupTileMap().erase(CString(alias.c_str()));
+        SetCurrentTabAlias(L"Main");
+    }
 }
 
 TEST_F(MainRouting, CommandButtonsReachOnlyTheSelectedPage)
