@@ -111,7 +111,9 @@ void COrmixDlg::PressMenuButton(int button, bool speaker)
         {
             const int channel = agent->m_nSelectedChannel;
             const std::string selectedFamily = agent->FindDeviceInstance(agent->m_nSelectedInstance).DeviceName;
-            const std::string family = m_curDevice.DeviceName.empty() ? selectedFamily : m_curDevice.DeviceName;
+            // The pages of the channel the user picked last, not those of the
+            // device whose pages were shown before it.
+            const std::string family = selectedFamily.empty() ? m_curDevice.DeviceName : selectedFamily;
             if (!speaker)
             {
                 if (IsOutputSideChannel(family, channel))

@@ -6,8 +6,10 @@
 #include "OrmixDlg.h"
 
 #include "AppServices.h"
+#include "ControlPopupShared.h"
 #include "DSPDeviceAgent.h"
 #include "DeviceMessages.h"
+#include "DevicePacket.h"
 #include "DeviceViewRouting.h"
 #include "ModelRules.h"
 
@@ -92,6 +94,12 @@ void COrmixDlg::RouteDeviceReport(UINT message, WPARAM wParam, LPARAM lParam)
         if (!meter)
         {
             RouteToPages(device.DeviceName, channel, side, message, wParam, lParam);
+            // The first page of a device's input channel has come: the device
+            // list shows that device as the one being read.
+            const int index = static_cast<int>((static_cast<DWORD>(lParam) >> 24) & 0xFF);
+            if (message == UWM_DEVICE_DATA && code == CODE_PAGE && index == 1 && device.Instance != -1 &&
+                channel == GetInputChannel(device.DeviceName))
+                SelectOnMainDeviceList(device.Instance, channel, side);
             return;
         }
         // Meter readings go only where the reading's instance and channel are shown.

@@ -375,6 +375,95 @@ TEST_F(MainRouting, EveryMenuPageIsReachedWithItsLabels)
     ExpectMenuPage(6);
 }
 
+TEST_F(MainRouting, EqLevelOpensThePagesOfTheChannelPickedLast)
+{
+    // The pages of one channel shown, then another channel picked on the device
+    // list: "EQ/Level" opens the picked one's pages, whatever was shown before.
+    const struct
+    {
+        const char* what;
+        int shown, shownChannel;
+        int picked, pickedChannel;
+        int menuPage;
+        std::set<int> tabs;
+    } table[] = {
+        {"amplifier after processor input", PROCESSOR, 1, AMPLIFIER, 1, 25, {3, 4, 5, 8}},
+        {"processor input after amplifier", AMPLIFIER, 1, PROCESSOR, 1, 15, {2, 6, 7}},
+        {"processor output after amplifier", AMPLIFIER, 1, PROCESSOR, 6, 16, {3, 4, 5, 8}},
+        {"speaker after processor output", PROCESSOR, 6, SPEAKER, 0, 21, {7}},
+        {"processor output after speaker", SPEAKER, 0, PROCESSOR, 5, 16, {3, 4, 5, 8}},
+    };
+    for (const auto& row : table)
+    {
+        SCOPED_TRACE(row.what);
+        dlg.LoadMenuPage(0);
+        Select(row.shown, row.shownChannel, 0);
+        dlg.SendMessage(UWM_SWITCH_TAB_WINDOW, 10, MAKELPARAM(rig.Number(row.shown), row.shownChannel));
+        Drain();
+        ASSERT_EQ(rig.Number(row.shown), dlg.m_curDevice.Instance);
+        dlg.LoadMenuPage(0);
+        Select(row.picked, row.pickedChannel, 0);
+        Press(3);
+        ExpectMenuPage(row.menuPage);
+        EXPECT_EQ(row.tabs, EnabledClientTabs());
+    }
+}
+
+TEST_F(MainRouting, APageOneReplyOfAnInputChannelSelectsItsDeviceOnTheDeviceList)
+{
+    // code | channel << 8 | side << 16 | index << 24
+    const struct
+    {
+        const char* what;
+        int device;
+        LPARAM lParam;
+        bool selects;
+    } table[] = {
+        {"processor input, page 1", PROCESSOR, 0x010000F0, true},
+        {"amplifier, page 1", AMPLIFIER, 0x010000F0, true},
+        {"speaker input, page 1", SPEAKER, 0x010000F0, true},
+        {"processor input, page 2", PROCESSOR, 0x020000F0, false},
+        {"processor channel 1, page 1", PROCESSOR, 0x010001F0, false},
+        {"speaker output, page 1", SPEAKER, 0x010001F0, false},
+        {"processor input, level", PROCESSOR, 0x01000001, false},
+    };
+    for (const auto& row : table)
+    {
+        SCOPED_TRACE(row.what);
+        Select(PROCESSOR, 2, 0);
+        const auto marks = Marks();
+        dlg.SendMessage(UWM_DEVICE_DATA, static_cast<WPARAM>(rig.Number(row.device)), row.lParam);
+        Drain();
+        const auto refreshed = Reached(marks, UWM_UPDATE_UI_REFRESH);
+        ASSERT_EQ(row.selects, refreshed.count(0) == 1u) << "the Main page was (not) told the device";
+        if (row.selects)
+        {
+            EXPECT_EQ(static_cast<int>(refreshed.at(0).wParam), rig.Number(row.device));
+            EXPECT_EQ(LOWORD(refreshed.at(0).lParam), 0);
+        }
+    }
+
+    // With the device's tiles on the list, the tile of its input channel is selected.
+    UXK::CUIObjectChartDeviceListEx* chart = dlg.m_formMain.GetCanvas()->GetChart();
+    ASSERT_NE(chart, nullptr);
+    Gdiplus::PointF at(10, 10);
+    Gdiplus::SizeF size(90, 90);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        UXK::CUIObjectButtonDevice* tile =
+            new UXK::CDeviceListTile(rig.Instance(AMPLIFIER), ch, 0, at, size, UXK::DrawShape::ButtonDevice);
+        tile->SetVisible(TRUE);
+        chart->m_placedTiles.push_back(tile);
+    }
+    Select(PROCESSOR, 2, 0);
+    dlg.SendMessage(UWM_DEVICE_DATA, static_cast<WPARAM>(rig.Number(AMPLIFIER)), 0x010000F0);
+    Drain();
+    EXPECT_EQ(rig.Number(AMPLIFIER), rig.Agent()->m_nSelectedInstance);
+    EXPECT_EQ(0, rig.Agent()->m_nSelectedChannel);
+    ASSERT_EQ(1u, chart->m_selection.size());
+    EXPECT_EQ(chart->m_placedTiles[0], chart->m_selection[0]);
+}
+
 TEST_F(MainRouting, AStoredGroupsTabReadsTheNameGivenAndStaysAGroupAfterEveryStart)
 {
     // A placed tile of the processor, recorded in a group as "Make Group" records it.
