@@ -94,6 +94,9 @@ BOOL CDialogAlphaPad::OnInitDialog()
     for (UINT id : SHOWN_KEYS)
         GetDlgItem(id)->ShowWindow(SW_SHOW);
     ShowWindow(SW_SHOW);
+    // The whole text selected: what is typed first replaces it, and an arrow
+    // key keeps it to edit in place.
+    m_editValue.SetSel(0, -1);
     return FALSE;
 }
 
@@ -111,9 +114,13 @@ void CDialogAlphaPad::OnFieldChanged()
     CString text;
     m_editValue.GetWindowText(text);
     const CString kept = CutBeforeHangul(text);
+    // Only a cut moves the caret (to the end of what is left); otherwise it
+    // stays where the typing put it, so a text can be edited in its middle.
     if (kept.GetLength() != text.GetLength())
+    {
         m_editValue.SetWindowText(kept);
-    m_editValue.SetSel(kept.GetLength(), -1);
+        m_editValue.SetSel(kept.GetLength(), -1);
+    }
     m_editValue.SendMessage(EM_SCROLLCARET, 0, 0);
     m_bFiltering = false;
 }

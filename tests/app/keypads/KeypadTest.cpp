@@ -382,6 +382,8 @@ TEST(AlphaPad, TypingHangulCutAndDone)
     const INT_PTR result = Drive([&] { return pad.DoModal(); },
                                  [&](HWND w) {
                                      EXPECT_STREQ(L"Hall ", FieldText(w));
+                                     Key(w, VK_END);  // keeps the text it opened with
+                                     Settle(w);
                                      Press(w, IDC_ALPHA_MODE);
                                      Press(w, IDC_ALPHA_SHIFT);
                                      Press(w, IDC_ALPHA_A + 9);  // "&" on page "2/2"
@@ -403,12 +405,54 @@ TEST(AlphaPad, TypingHangulCutAndDone)
     EXPECT_STREQ(L"Hall &b  ", pad.m_strText);  // untrimmed
 }
 
+TEST(AlphaPad, OpensWithItsTextSelectedSoTypingReplacesItAndArrowsEditInPlace)
+{
+    // Each step: a key pressed on the pad (or a key typed into the field), and the field after it.
+    const struct
+    {
+        int press;  // a pad key, or 0
+        UINT key;   // a keyboard key, or 0
+        const wchar_t* field;
+    } steps[] = {
+        {IDC_ALPHA_A + 18, 0, L"S"},                         // "S" replaces the whole "Group"
+        {IDC_ALPHA_SHIFT, 0, L"S"},   {IDC_ALPHA_A + 19, 0, L"St"},
+        {0, VK_LEFT, L"St"},          {IDC_ALPHA_A + 23, 0, L"Sxt"},  // typed where the caret is
+        {IDC_ALPHA_BACK, 0, L"St"},   {0, VK_HOME, L"St"},
+        {IDC_ALPHA_SPACE, 0, L" St"}, {0, VK_END, L" St"}, {IDC_ALPHA_POINT, 0, L" St."},
+    };
+    CDialogAlphaPad pad(L"Edit Label", L"Group Name", L"????????????", L"Group", 255, NULL);
+    const INT_PTR result = Drive([&] { return pad.DoModal(); },
+                                 [&](HWND w) {
+                                     HWND field = ::GetDlgItem(w, IDC_PAD_FIELD);
+                                     DWORD from = 1, to = 0;
+                                     ::SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                                                    reinterpret_cast<LPARAM>(&to));
+                                     EXPECT_EQ(0u, from);
+                                     EXPECT_EQ(5u, to);
+                                     for (const auto& s : steps)
+                                     {
+                                         SCOPED_TRACE(CStringA(s.field).GetString());
+                                         if (s.press != 0)
+                                             Press(w, s.press);
+                                         else
+                                             Key(w, s.key);
+                                         Settle(w);
+                                         EXPECT_STREQ(s.field, FieldText(w));
+                                     }
+                                     Press(w, IDOK);
+                                 });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_STREQ(L" St.", pad.m_strText);
+}
+
 TEST(AlphaPad, LongTextsAreCutToTheFieldAndCancelKeepsTheText)
 {
     CString text = L"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     const INT_PTR result = Drive([&] { return COrmixDlg::ShowAlphaPad(L"Edit Label", L"Group Name", L"????????????", text); },
                                  [&](HWND w) {
                                      EXPECT_STREQ(L"ABCDEFGHIJKLMNOP", FieldText(w));
+                                     Key(w, VK_END);
+                                     Settle(w);
                                      Press(w, IDC_ALPHA_A);  // the field is full
                                      EXPECT_STREQ(L"ABCDEFGHIJKLMNOP", FieldText(w));
                                      Press(w, IDCANCEL);
