@@ -135,11 +135,11 @@ CProgramRun::~CProgramRun()
     RemoveFolder(m_folder);
 }
 
-void CProgramRun::WriteSettings(unsigned udpPort, bool logging)
+void CProgramRun::WriteSettings(unsigned udpPort, bool logging, int adminMode)
 {
     const char* on = logging ? "1" : "0";
     std::ostringstream o;
-    o << "[App]\nUdpServerPort=" << udpPort << "\nUdpServerIPAutoDetect=0\nUdpServerIp=127.0.0.1\nAdminMode=0\n"
+    o << "[App]\nUdpServerPort=" << udpPort << "\nUdpServerIPAutoDetect=0\nUdpServerIp=127.0.0.1\nAdminMode=" << adminMode << "\n"
       << "[Log]\nLogWindowVisible=0\nLogWindow=" << on << "\nLogWindowTopmost=0\nLogFile=" << on
       << "\nTimeStamp=0\nLogUDP=0\n"
       << "LogMaxLine=1024\nLogMaxByte=16777216\nLogFileName=Ormix.log\n";

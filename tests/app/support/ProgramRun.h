@@ -31,9 +31,9 @@ public:
     std::wstring PathOf(const wchar_t* relative) const { return m_folder + relative; }
 
     // Ormix.ini: section "App" with the local port and address (no auto-detection)
-    // and section "Log" with the log (window hidden) and the log file on, or,
-    // without logging, with both off as a first start leaves them.
-    void WriteSettings(unsigned udpPort, bool logging = true);
+    // and the administrator mode, and section "Log" with the log (window hidden) and
+    // the log file on, or, without logging, with both off as a first start leaves them.
+    void WriteSettings(unsigned udpPort, bool logging = true, int adminMode = 0);
     // Config\: element, instance and context files for the devices.
     void WriteDeviceFiles(const std::vector<ListedDevice>& devices);
 

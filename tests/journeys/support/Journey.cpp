@@ -151,6 +151,8 @@ void CJourney::WriteFiles()
     WriteFiles(all);
 }
 
+void CJourney::WriteSettings(int adminMode) { m_run->WriteSettings(m_udpPort, true, adminMode); }
+
 void CJourney::WriteFiles(const std::vector<int>& listed)
 {
     m_run->WriteSettings(m_udpPort);
@@ -437,6 +439,12 @@ bool CJourney::AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD t
     if (!Press(FindChild(box, L"Button", L"OK"), box))
         return false;
     return ReadAllEnds(indexes, refreshed, timeoutMs, untilInput);
+}
+
+bool CJourney::DeclineQuestion(DWORD timeoutMs)
+{
+    HWND box = WaitForQuestion(timeoutMs);
+    return box != NULL && Press(FindChild(box, L"Button", L"Cancel"), box) && WaitIdle(10000);
 }
 
 size_t CJourney::PagesRefreshed() const { return Occurrences(Log(), kPagesRefreshed); }
@@ -778,14 +786,14 @@ const int kTilePitch = 94;
 const int kRowPitch = 100;
 }  // namespace
 
-void CJourney::PlaceTiles(int index, int row, int channels)
+void CJourney::PlaceTiles(int index, int row, int channels, bool element)
 {
     Json::Value elements, instances;
     if (!ReadJson(File(L"Config\\device_element.qdn"), elements) ||
         !ReadJson(File(L"Config\\device_instance.qdn"), instances))
         return;
     for (Json::Value& e : elements["DeviceElement"])
-        if (e["DeviceName"].asString() == m_rack[index].listed.family)
+        if (element && e["DeviceName"].asString() == m_rack[index].listed.family)
             e["Count"]["Input"]["Channel"] = channels;
     for (Json::Value& d : instances["DeviceInstance"])
     {
@@ -1065,11 +1073,10 @@ int MeasureTabs(int tenths, const std::vector<std::wstring>& captions, std::vect
 }
 }  // namespace
 
-bool CJourney::ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) const
+bool CJourney::ClientTabPoint(const wchar_t* caption, const std::vector<std::wstring>& groupTabs, POINT& at) const
 {
     std::vector<std::wstring> captions(std::begin(kFixedPages), std::end(kFixedPages));
-    for (int i = 0; i < groupTabs; ++i)
-        captions.push_back(L"Group");
+    captions.insert(captions.end(), groupTabs.begin(), groupTabs.end());
     // A group tab's caption names the last of them.
     int target = -1;
     for (size_t i = 0; i < captions.size(); ++i)
@@ -1086,13 +1093,27 @@ bool CJourney::ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) 
     return true;
 }
 
+bool CJourney::ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) const
+{
+    return ClientTabPoint(caption, std::vector<std::wstring>(static_cast<size_t>(groupTabs), L"Group"), at);
+}
+
 bool CJourney::ClickClientTab(const wchar_t* caption, int groupTabs)
+{
+    return ClickClientTab(caption, std::vector<std::wstring>(static_cast<size_t>(groupTabs), L"Group"));
+}
+
+bool CJourney::ClickClientTab(const wchar_t* caption, const std::vector<std::wstring>& groupTabs)
 {
     POINT at = {};
     if (!ClientTabPoint(caption, groupTabs, at))
         return false;
     ClickClient(::GetDlgItem(m_main, kClientTabs), at.x, at.y);
-    HWND page = Page(wcscmp(caption, L"Group") != 0 ? caption : L"Main");
+    // A group tab shows the Main page.
+    bool fixed = false;
+    for (const wchar_t* page : kFixedPages)
+        fixed = fixed || wcscmp(page, caption) == 0;
+    HWND page = Page(fixed ? caption : L"Main");
     return WaitUntil([&] { return page != NULL && ::IsWindowVisible(page); }, 5000);
 }
 
@@ -1189,6 +1210,22 @@ double CJourney::RedShare(Gdiplus::Bitmap& shot, const RECT& screen)
     return ShareOf(shot, screen, [](const Gdiplus::Color& c) {
         return c.GetR() > c.GetB() + 50 && c.GetR() > c.GetG() + 50;
     });
+}
+
+double CJourney::InkShare(Gdiplus::Bitmap& shot, const RECT& screen)
+{
+    int ink = 0;
+    int all = 0;
+    for (int y = screen.top; y < screen.bottom; ++y)
+        for (int x = screen.left; x < screen.right; ++x)
+        {
+            Gdiplus::Color c;
+            if (shot.GetPixel(x, y, &c) != Gdiplus::Ok)
+                continue;
+            ++all;
+            ink += std::max({c.GetR(), c.GetG(), c.GetB()}) >= 100;
+        }
+    return all == 0 ? 0.0 : static_cast<double>(ink) / all;
 }
 
 double CJourney::TrayTileShare(Gdiplus::Bitmap& shot, int index) const

@@ -60,9 +60,12 @@ public:
     void WriteFiles();
     void WriteFiles(const std::vector<int>& listed);
 
-    // After WriteFiles: the device's element has that many input channels and its
-    // channel tiles stand placed in row `row` of the Main page's work area.
-    void PlaceTiles(int index, int row, int channels);
+    // After WriteFiles: the device's element has that many input channels (unless
+    // element is false: it stays as it is) and its channel tiles stand placed in
+    // row `row` of the Main page's work area.
+    void PlaceTiles(int index, int row, int channels, bool element = true);
+    // The settings again, with the administrator mode on or off, for the next Start.
+    void WriteSettings(int adminMode);
     // Where PlaceTiles put a channel tile, in the Main canvas's client coordinates.
     static RECT ChannelTileRect(int row, int channel);
     // The device's tile in the tray (unscrolled), in the Main canvas's client coordinates.
@@ -120,8 +123,11 @@ public:
     // A left click on a client tab: the nine fixed pages, then groupTabs group tabs
     // ("Group"; that caption clicks the last of them). False when it is not shown after.
     bool ClickClientTab(const wchar_t* caption, int groupTabs = 0);
+    // The same with the group tabs' captions as they read.
+    bool ClickClientTab(const wchar_t* caption, const std::vector<std::wstring>& groupTabs);
     // Where the client tab of that caption stands on the tab control; false for none.
     bool ClientTabPoint(const wchar_t* caption, int groupTabs, POINT& at) const;
+    bool ClientTabPoint(const wchar_t* caption, const std::vector<std::wstring>& groupTabs, POINT& at) const;
     // A left click on button 0-9 of the task bar's menu page.
     void ClickMenuButton(int button);
     // A right click on a (selected) tile of the Main canvas, once the clicks before
@@ -139,6 +145,9 @@ public:
     // connected tile (0..1), or the saturated red of a switch that is on.
     static double BlueShare(Gdiplus::Bitmap& shot, const RECT& screen);
     static double RedShare(Gdiplus::Bitmap& shot, const RECT& screen);
+    // How much of it is drawn in a bright colour (any channel 100 or more) on the
+    // dark canvas: a tile's picture, whatever its family's colour (0..1).
+    static double InkShare(Gdiplus::Bitmap& shot, const RECT& screen);
     // How much of the device's tray tile in a picture is that blue: a connected
     // device's tile shows it (0.2 and more), a gone one's is grey (0).
     double TrayTileShare(Gdiplus::Bitmap& shot, int index) const;
@@ -165,6 +174,9 @@ public:
     // window takes input again (after the read-all's last wait window, unless
     // untilInput is false: a journey that quits next need not wait for it).
     bool AnswerQuestionAndReadAll(const std::vector<int>& indexes, DWORD timeoutMs, bool untilInput = true);
+    // The detection question answered with "Cancel" (nothing read); true once it is
+    // gone and the main window takes input again.
+    bool DeclineQuestion(DWORD timeoutMs);
     // How many times the program has handed a device to its pages (its log says so):
     // taken before a read-all a journey starts itself, for ReadAllEnds.
     size_t PagesRefreshed() const;
