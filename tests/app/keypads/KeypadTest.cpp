@@ -78,6 +78,15 @@ void Key(HWND pad, UINT vk)
     ::PostMessageW(field, WM_KEYUP, vk, 0xC0000001);
 }
 
+// A caret key handled by the field at once (the edit control moves its caret
+// in its own key-down handling), in order with the key presses sent after it.
+void CaretKey(HWND pad, UINT vk)
+{
+    HWND field = ::GetDlgItem(pad, IDC_PAD_FIELD);
+    ::SendMessageW(field, WM_KEYDOWN, vk, 1);
+    ::SendMessageW(field, WM_KEYUP, vk, 0xC0000001);
+}
+
 // Runs the pad on this thread while script drives it from another; the
 // pad's result. The script gets the pad's window once it is shown.
 INT_PTR Drive(const std::function<INT_PTR()>& run, const std::function<void(HWND)>& script)
@@ -382,8 +391,7 @@ TEST(AlphaPad, TypingHangulCutAndDone)
     const INT_PTR result = Drive([&] { return pad.DoModal(); },
                                  [&](HWND w) {
                                      EXPECT_STREQ(L"Hall ", FieldText(w));
-                                     Key(w, VK_END);  // keeps the text it opened with
-                                     Settle(w);
+                                     CaretKey(w, VK_END);  // keeps the text it opened with
                                      Press(w, IDC_ALPHA_MODE);
                                      Press(w, IDC_ALPHA_SHIFT);
                                      Press(w, IDC_ALPHA_A + 9);  // "&" on page "2/2"
@@ -435,8 +443,7 @@ TEST(AlphaPad, OpensWithItsTextSelectedSoTypingReplacesItAndArrowsEditInPlace)
                                          if (s.press != 0)
                                              Press(w, s.press);
                                          else
-                                             Key(w, s.key);
-                                         Settle(w);
+                                             CaretKey(w, s.key);
                                          EXPECT_STREQ(s.field, FieldText(w));
                                      }
                                      Press(w, IDOK);
@@ -451,8 +458,7 @@ TEST(AlphaPad, LongTextsAreCutToTheFieldAndCancelKeepsTheText)
     const INT_PTR result = Drive([&] { return COrmixDlg::ShowAlphaPad(L"Edit Label", L"Group Name", L"????????????", text); },
                                  [&](HWND w) {
                                      EXPECT_STREQ(L"ABCDEFGHIJKLMNOP", FieldText(w));
-                                     Key(w, VK_END);
-                                     Settle(w);
+                                     CaretKey(w, VK_END);
                                      Press(w, IDC_ALPHA_A);  // the field is full
                                      EXPECT_STREQ(L"ABCDEFGHIJKLMNOP", FieldText(w));
                                      Press(w, IDCANCEL);
