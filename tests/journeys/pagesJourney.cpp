@@ -63,6 +63,7 @@ const std::vector<Visit> kUserVisits = {
 const std::vector<Visit> kAdminVisits = {
     {QT, 1, false, {L"Crossover", L"Output Peq"}, 3, "Level/Delay", L"Output Level / Delay", "PEQ Exit"},
     {QV, 1, true, {L"Crossover", L"Output Peq"}, 3, "Level/Delay", L"Output Level / Delay", "PEQ Exit"},
+    {AS, 1, true, {L"Crossover", L"Output Peq"}, 3, "Level/Delay", L"Output Level / Delay", "PEQ Exit"},
     {AS, 2, false, {L"Output Peq", L"Crossover"}, -1, nullptr, nullptr, "Crossover Exit"},
     {AS, 0, false, {L"Input Peq"}, 3, "Level/Delay", L"Input Level / Delay", "PEQ Exit"},
 };
@@ -130,6 +131,7 @@ void Walk(CJourney& journey, const std::vector<Visit>& visits)
             EXPECT_NE(popup, nullptr) << Narrow(v.popupCaption) << " does not open\n" << journey.LogTail();
             if (popup != NULL)
             {
+                EXPECT_TRUE(CJourney::WaitDrawn(popup, 10000));
                 journey.Screenshot(FileName(model, v.channel, v.popupCaption).c_str());
                 HWND close = ::GetDlgItem(popup, IDCANCEL);
                 if (close != NULL && ::IsWindowVisible(close))

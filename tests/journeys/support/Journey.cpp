@@ -282,6 +282,28 @@ bool CJourney::WaitInputTaken(HWND wnd, DWORD timeoutMs)
     return WaitUntil([&] { return !::GetUpdateRect(wnd, NULL, FALSE); }, timeoutMs);
 }
 
+bool CJourney::WaitDrawn(HWND wnd, DWORD timeoutMs)
+{
+    std::vector<HWND> windows = {wnd};
+    ::EnumChildWindows(
+        wnd,
+        [](HWND child, LPARAM out) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    for (HWND w : windows)
+        ::InvalidateRect(w, NULL, FALSE);
+    return WaitUntil(
+        [&] {
+            for (HWND w : windows)
+                if (::IsWindow(w) && ::IsWindowVisible(w) && ::GetUpdateRect(w, NULL, FALSE))
+                    return false;
+            return true;
+        },
+        timeoutMs);
+}
+
 bool CJourney::KnobCentre(HWND wnd, POINT& centre)
 {
     RECT rc;

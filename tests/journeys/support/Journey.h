@@ -165,6 +165,9 @@ public:
     // Waits until the thread of wnd has taken the input sent so far: a window repaints
     // only once no input waits in its queue.
     static bool WaitInputTaken(HWND wnd, DWORD timeoutMs);
+    // The same for a window and every child of it, each drawn anew: a popup that has
+    // just been shown is then on the screen whole.
+    static bool WaitDrawn(HWND wnd, DWORD timeoutMs);
     // The bright grey block (a fader's knob) of a window as the screen shows it: its
     // centre in client coordinates, false when no row of the window is mostly that.
     static bool KnobCentre(HWND wnd, POINT& centre);
