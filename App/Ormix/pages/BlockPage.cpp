@@ -263,7 +263,12 @@ LRESULT CBlockPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CDialogEx::WindowProc(message, wParam, lParam);
     }
-    if ((m_traits.relay & relay) != 0 && GetDeviceAgent() != NULL)
+    // Level-meter readings (codes 0x14 and 0x54, input and output side) come
+    // many times a second from every device; no block page's canvas shows
+    // them (the level pages take them themselves), so they are not posted on.
+    const BYTE code = static_cast<BYTE>(lParam & 0xFF);
+    const bool meterReading = relay == RelayData && (code == 0x14 || code == 0x54);
+    if ((m_traits.relay & relay) != 0 && !meterReading && GetDeviceAgent() != NULL)
     {
         // The device layer posts -1 as a 32-bit value: compared on its low half.
         if (relay == RelayDetectFinished)

@@ -167,8 +167,10 @@ TEST_F(MainRouting, DeviceReportsReachThePagesOfTheirSide)
         {"write ack, output side", UWM_DEVICE_WRITE_ACK, static_cast<WPARAM>(processor), 0x00010006, {0, 4}},
         {"store ack, output side", UWM_DEVICE_STORE_ACK, static_cast<WPARAM>(processor), 0x00010006, {4}},
         {"store ack, input side", UWM_DEVICE_STORE_ACK, static_cast<WPARAM>(processor), 0x00000007, {}},
-        // A meter reading while "Main" is selected reaches no level page.
-        {"meter, Main selected", UWM_DEVICE_DATA, static_cast<WPARAM>(processor), 0x00000114, {0, 1}},
+        // A meter reading while "Main" is selected reaches no level page, and no
+        // canvas: none of the block pages' canvases shows a meter.
+        {"meter, Main selected", UWM_DEVICE_DATA, static_cast<WPARAM>(processor), 0x00000114, {}},
+        {"output meter, Main selected", UWM_DEVICE_DATA, static_cast<WPARAM>(processor), 0x00010154, {}},
     };
     for (const auto& row : table)
     {
@@ -208,7 +210,7 @@ TEST_F(MainRouting, DeviceReportsReachThePagesOfTheirSide)
         LPARAM lParam;
         std::set<int> pages;
         bool movesMeter;
-    } meters[] = {{0x00000114, {0, 1}, true}, {0x00000214, {0, 1}, false}, {0x00010154, {0, 1}, false}};
+    } meters[] = {{0x00000114, {}, true}, {0x00000214, {}, false}, {0x00010154, {}, false}};
     CDSPDataBase* image = rig.Agent()->GetDataManager(processor)->GetDSPDataBase();
     UXK::CUIObjectChartLevelMeter* meter = dlg.m_formLevelInput.m_canvasMeter.GetMeter();
     ASSERT_NE(meter, nullptr);
