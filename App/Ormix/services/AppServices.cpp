@@ -38,6 +38,9 @@ CString g_detectSemaphoreName(kDetectSemaphoreName);
 std::atomic<BYTE> g_lastReplyCode(0);
 std::atomic<UINT> g_replyCount(0);
 std::atomic<UINT> g_replySeenAt[256];
+// Threads pumping until a reply: only while there are any does a reply set the
+// event (a set event is a call into the system for every reply of a flood).
+std::atomic<int> g_replyWaiters(0);
 
 HANDLE ReplyEvent()
 {
@@ -173,7 +176,10 @@ void SetLastReplyCode(BYTE code)
     if (count == 0) // never record 0: it means "never seen"
         count = g_replyCount.fetch_add(1) + 1;
     g_replySeenAt[code].store(count);
-    SetEvent(ReplyEvent());
+    // A waiter counts itself before it looks at the replies, so that one of
+    // the two sees the other: the waiter this reply, or this the waiter.
+    if (g_replyWaiters.load() > 0)
+        SetEvent(ReplyEvent());
 }
 
 BYTE GetLastReplyCode() { return g_lastReplyCode.load(); }
@@ -194,6 +200,11 @@ void PumpMessagesUntilReply(BYTE code, DWORD ms)
 
 void PumpMessagesUntilReply(BYTE code, DWORD ms, UINT mark)
 {
+    struct Waiting
+    {
+        Waiting() { g_replyWaiters.fetch_add(1); }
+        ~Waiting() { g_replyWaiters.fetch_sub(1); }
+    } waiting;
     Pump(ms, [code, mark] { return ReplyArrivedSince(code, mark); }, ReplyEvent());
 }
 
