@@ -196,6 +196,22 @@ BEGIN_MESSAGE_MAP(CIdleShownWnd, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
+// Counts the idle updates it is given.
+class CIdleCountWnd : public CWnd
+{
+public:
+    int nUpdates = 0;
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM)
+    {
+        ++nUpdates;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CIdleCountWnd, CWnd)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
 class CIdleMainWnd : public CWnd
 {
 public:
@@ -223,11 +239,17 @@ public:
     CIdleApp() : CWinApp(L"OrmixMfcIdleTest") {}
     CIdleMainWnd main;
     CIdleShownWnd shown;
+    CIdleCountWnd nested;     // a child of a child
+    CIdleCountWnd outside;    // a window of its own, not under the main window
     BOOL InitInstance() override
     {
         if (!main.CreateEx(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, NULL, L"idle", WS_POPUP, 0, 0, 60, 40, NULL, NULL))
             return FALSE;
         if (!shown.CreateEx(0, NULL, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, main.m_hWnd, (HMENU)1))
+            return FALSE;
+        if (!nested.CreateEx(0, NULL, L"", WS_CHILD, 0, 0, 5, 5, shown.m_hWnd, (HMENU)2))
+            return FALSE;
+        if (!outside.CreateEx(WS_EX_TOOLWINDOW, NULL, L"outside", WS_POPUP, 0, 0, 10, 10, NULL, NULL))
             return FALSE;
         shown.pStep = &main.nStep;
         m_pMainWnd = &main;
@@ -241,20 +263,24 @@ public:
         m_pMainWnd = nullptr;
         main.KillTimer(WATCHDOG_TIMER);
         main.DestroyWindow();
+        outside.DestroyWindow();
         return CWinApp::ExitInstance();
     }
 };
 }
 
-// The idle update of the controls' states is spaced out under a stream of
-// messages; the one it skipped still comes, so a control ends showing the
-// last state even when nothing else happens after the change.
-TEST(CWinThread, IdleUpdatesShowTheLastChangeEvenWhenOneIsSkipped)
+// The idle update of the controls' states reaches every window object under
+// the main window, however deep, and none outside it. It is spaced out under a
+// stream of messages; the one it skipped still comes, so a control ends
+// showing the last state even when nothing else happens after the change.
+TEST(CWinThread, IdleUpdatesReachTheMainWindowsDescendantsAndShowTheLastChange)
 {
     CIdleApp app;
     EXPECT_EQ(2, AfxWinMain(::GetModuleHandleW(NULL), NULL, (LPTSTR)L"", SW_SHOWNORMAL));
     EXPECT_EQ(2, app.shown.nShown);
     EXPECT_GE(app.shown.nUpdates, 2);
+    EXPECT_EQ(app.shown.nUpdates, app.nested.nUpdates);
+    EXPECT_EQ(0, app.outside.nUpdates);
 }
 
 TEST(AfxWinMain, TheEntryPointRunsTheGlobalApplicationObject)

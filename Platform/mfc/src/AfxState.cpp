@@ -110,6 +110,12 @@ void AfxRemovePermanentWnd(HWND hWnd, CWnd* pWnd)
         Map().wnds.erase(it);
 }
 
+std::vector<std::pair<HWND, CWnd*>> AfxPermanentWnds()
+{
+    MapLock lock;
+    return std::vector<std::pair<HWND, CWnd*>>(Map().wnds.begin(), Map().wnds.end());
+}
+
 CMenu* AfxLookupPermanentMenu(HMENU hMenu)
 {
     MapLock lock;

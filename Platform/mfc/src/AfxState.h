@@ -3,6 +3,8 @@
 #pragma once
 #include "afxwin.h"
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class CGdiObject;
 class CDC;
@@ -31,6 +33,8 @@ void AfxDeleteTempMaps();
 CWnd* AfxLookupPermanentWnd(HWND hWnd);
 BOOL AfxAddPermanentWnd(HWND hWnd, CWnd* pWnd);
 void AfxRemovePermanentWnd(HWND hWnd, CWnd* pWnd);
+// A copy of the windows bound to objects, as they are now.
+std::vector<std::pair<HWND, CWnd*>> AfxPermanentWnds();
 
 // Menus bound to objects, program-wide.
 CMenu* AfxLookupPermanentMenu(HMENU hMenu);

@@ -126,6 +126,33 @@ void KillIdleUpdateTimer()
         ::KillTimer(NULL, t_idleUpdateTimer);
     t_idleUpdateTimer = 0;
 }
+
+bool IsDescendantOf(HWND hWnd, HWND hAncestor)
+{
+    for (HWND hParent = ::GetAncestor(hWnd, GA_PARENT); hParent != NULL; hParent = ::GetAncestor(hParent, GA_PARENT))
+    {
+        if (hParent == hAncestor)
+            return true;
+    }
+    return false;
+}
+
+// The permanent windows among the main window's descendants take the update.
+// Walking the window tree (GetTopWindow, GW_HWNDNEXT) asks Wine's server at
+// every step; the windows bound to objects are known here, and Wine answers a
+// window's parent from the process's own memory.
+void SendIdleUpdateCmdUI(CWnd* pMainWnd)
+{
+    const HWND hMain = pMainWnd->m_hWnd;
+    for (const auto& bound : AfxPermanentWnds())
+    {
+        if (bound.first == hMain || !IsDescendantOf(bound.first, hMain))
+            continue;
+        // An earlier window's update may have destroyed this one.
+        if (AfxLookupPermanentWnd(bound.first) == bound.second)
+            AfxCallWndProc(bound.second, bound.first, WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0);
+    }
+}
 } // namespace
 
 BOOL CWinThread::OnIdle(LONG lCount)
@@ -141,7 +168,7 @@ BOOL CWinThread::OnIdle(LONG lCount)
             {
                 KillIdleUpdateTimer();
                 t_lastIdleUpdate = now;
-                pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+                SendIdleUpdateCmdUI(pMainWnd);
             }
             else if (t_idleUpdateTimer == 0)
             {
