@@ -19,6 +19,9 @@ struct AfxThreadState
     HMENU hTrackingMenu = NULL;
     CWinThread* pThread = NULL;     // the thread object of this thread (AfxBeginThread)
     int nQuitCode = 0;              // wParam of the last WM_QUIT a pump took
+    MSG msgPeeked = {};             // taken by a loop's look ahead, for its next pump
+    BOOL bMsgPeeked = FALSE;
+    MSG msgPumped = {};             // the message the last pump took
     std::unordered_map<HWND, CWnd*> tempWnds;
     std::unordered_map<HGDIOBJ, CGdiObject*> tempGdi;
     std::unordered_map<HDC, CDC*> tempDCs;
@@ -27,6 +30,9 @@ struct AfxThreadState
 };
 
 AfxThreadState& AfxGetThreadState();
+// A message loop's look ahead: takes the next message, if one waits, for the
+// next AfxPumpMessage. TRUE when one is held for it.
+BOOL AfxPeekToPump();
 void AfxDeleteTempMaps();
 
 // Windows bound to objects, program-wide (lock inside).

@@ -193,24 +193,27 @@ int CWinThread::Run()
 {
     BOOL bIdle = TRUE;
     LONG lIdleCount = 0;
-    MSG msg;
+    BOOL bWaiting = AfxPeekToPump();
     for (;;)
     {
-        while (bIdle && !::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE))
+        // Idle work while nothing waits; between its steps the loop looks again.
+        while (bIdle && !bWaiting)
         {
             if (!OnIdle(lIdleCount++))
                 bIdle = FALSE;
+            else
+                bWaiting = AfxPeekToPump();
         }
         do
         {
             if (!PumpMessage())
                 return ExitInstance();
-            if (IsIdleMessage(&msg))
+            if (IsIdleMessage(&AfxGetThreadState().msgPumped))
             {
                 bIdle = TRUE;
                 lIdleCount = 0;
             }
-        } while (::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE));
+        } while ((bWaiting = AfxPeekToPump()) != FALSE);
     }
 }
 
@@ -358,11 +361,33 @@ BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg)
     return AfxInternalPreTranslateMessage(pMsg);
 }
 
+// Looking at the queue and then taking the message with GetMessage would be
+// two calls into Wine's server for every message; a look that takes it is one.
+BOOL AfxPeekToPump()
+{
+    AfxThreadState& state = AfxGetThreadState();
+    if (!state.bMsgPeeked && ::PeekMessageW(&state.msgPeeked, NULL, 0, 0, PM_REMOVE))
+        state.bMsgPeeked = TRUE;
+    return state.bMsgPeeked;
+}
+
 BOOL AFXAPI AfxPumpMessage()
 {
     AfxThreadState& state = AfxGetThreadState();
     MSG msg;
-    BOOL bRet = ::GetMessageW(&msg, NULL, 0, 0);
+    BOOL bRet;
+    if (state.bMsgPeeked)
+    {
+        msg = state.msgPeeked;
+        state.bMsgPeeked = FALSE;
+        bRet = msg.message != WM_QUIT;
+    }
+    else
+    {
+        bRet = ::GetMessageW(&msg, NULL, 0, 0);
+    }
+    if (bRet != -1)
+        state.msgPumped = msg;
     if (bRet == 0)
     {
         state.nQuitCode = (int)msg.wParam;  // the exit code ExitInstance returns

@@ -858,10 +858,11 @@ int CWnd::RunModalLoop(DWORD dwFlags)
     BOOL bShowIdle = (dwFlags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
     HWND hWndParent = ::GetParent(m_hWnd);
     m_nFlags |= (WF_MODALLOOP | WF_CONTINUEMODAL);
-    MSG msg;
+    AfxThreadState& state = AfxGetThreadState();
+    BOOL bWaiting = AfxPeekToPump();
     for (;;)
     {
-        while (bIdle && !::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE))
+        while (bIdle && !bWaiting)
         {
             if (bShowIdle)
             {
@@ -873,16 +874,19 @@ int CWnd::RunModalLoop(DWORD dwFlags)
                 ::SendMessageW(hWndParent, WM_ENTERIDLE, MSGF_DIALOGBOX, (LPARAM)m_hWnd);
             if ((dwFlags & MLF_NOKICKIDLE) || !SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, lIdleCount++))
                 bIdle = FALSE;
+            else
+                bWaiting = AfxPeekToPump();
         }
         do
         {
             if (!AfxPumpMessage())
             {
                 // WM_QUIT ends the loop; it is posted again for the loop outside.
-                AfxPostQuitMessage(AfxGetThreadState().nQuitCode);
+                AfxPostQuitMessage(state.nQuitCode);
                 m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
                 return -1;
             }
+            MSG msg = state.msgPumped;
             if (bShowIdle && (msg.message == 0x118 || msg.message == WM_SYSKEYDOWN))
             {
                 ShowWindow(SW_SHOWNORMAL);
@@ -899,7 +903,7 @@ int CWnd::RunModalLoop(DWORD dwFlags)
                 bIdle = TRUE;
                 lIdleCount = 0;
             }
-        } while (::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE));
+        } while ((bWaiting = AfxPeekToPump()) != FALSE);
     }
 }
 
