@@ -3,7 +3,7 @@
 // curve; then the crossover, limiter and graphic EQ charts painted as their
 // canvases paint them, beside the floor (one BitBlt of the chart's size from
 // a kept picture): the whole chart drawn at every paint, a first paint (every
-// kept layer drawn), a repaint with the layers kept, and a drag step (the
+// kept layer and knob drawn), a repaint with the layers kept, and a drag step (the
 // dragged value set as a drag sets it, then a repaint), in milliseconds over
 // five runs, as frames of 60 Hz and multiples of the floor.
 #include "ChartRig.h"
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ChartBench.h"
+#include "KeptPicture.h"
 #include "UIObjectChartCrossover.h"
 #include "UIObjectChartGeq.h"
 #include "UIObjectChartLimiter.h"
@@ -99,9 +100,13 @@ void PaintFigures(const char* title, int width, int height, int chartWidth, int 
     char floorName[64];
     std::snprintf(floorName, sizeof floorName, "floor: one BitBlt of %d x %d", chartWidth, chartHeight);
     figures.push_back({floorName, FloorRound(canvas.surface, floorTarget, chartWidth, chartHeight)});
-    figures.push_back({"whole chart drawn at every paint", [&](long long) { whole.Paint(black, {}, p.whole); }});
+    figures.push_back({"whole chart drawn at every paint", [&](long long) {
+                           CKeptPicture::ForgetAll();
+                           whole.Paint(black, {}, p.whole);
+                       }});
     figures.push_back({"first paint, every layer drawn", [&](long long) {
                            canvas.picture.Forget();
+                           CKeptPicture::ForgetAll();
                            paint();
                        }});
     figures.push_back({"repaint, layers kept", [&](long long) { paint(); }});

@@ -1,6 +1,7 @@
 #include "UIObjectButtonBand.h"
 
 #include "BandObjectPainting.h"
+#include "DrawKey.h"
 #include "ReadableColour.h"
 #include "UIGeometry.h"
 
@@ -52,6 +53,25 @@ void CUIObjectButtonBand::MoveTo(const int& handle, const PointF& delta)
 void CUIObjectButtonBand::Release()
 {
     delete this;
+}
+
+void CUIObjectButtonBand::Draw(Graphics* graphics)
+{
+    TakePainterFlags();
+    // The place is the area's: the picture keeps its fraction of a pixel and
+    // size, and a knob moved by whole pixels is the same picture elsewhere.
+    DrawKey key;
+    key.Add(GetButtonState()).Add(m_bDrawNormal != FALSE).Add(m_bDrawDown != FALSE);
+    key.Add(m_bDrawDisabled != FALSE).Add(m_bOver != FALSE).Add(m_bDrawFocus != FALSE).Add(m_bChecked != FALSE);
+    key.Add(GetFillColor()).Add(GetLineColor()).Add(GetLineWidth()).Add(m_coordinate.m_fill.m_crGradientColor);
+    key.Add(m_bNumberShown).Add(GetText()).Add(GetTextColor()).Add(GetTextFontName()).Add(GetTextFontStyle());
+    key.Add(GetTextUnit()).Add(GetTextRenderHint()).Add(GetTextFontSize());
+    // The pressed disc reaches 2 px beyond the knob and its pen another; the
+    // others' pens half a pixel; anti-aliasing a pixel more.
+    RectF area = GetPosition();
+    const float reach = m_bDrawDown ? 4.0f : 2.0f;
+    area.Inflate(reach, reach);
+    m_picture.Draw(graphics, area, key.Value(), [this](Graphics* g) { CUIObjectButtonEllipse::Draw(g); });
 }
 
 void CUIObjectButtonBand::DrawDisc(Graphics* graphics, const RectF& disc, ARGB outline, float width)

@@ -3,6 +3,7 @@
 // worked on) and moves it; the knob handles no input itself.
 #pragma once
 
+#include "KeptPicture.h"
 #include "UIObjectButtonEllipse.h"
 
 namespace UXK {
@@ -24,6 +25,9 @@ public:
     void Release() override;
     ~CUIObjectButtonBand() override;
 
+    // The knob as its state's painters draw it, from the picture kept of its
+    // last drawing while nothing it shows has changed.
+    void Draw(Gdiplus::Graphics* graphics) override;
     void DrawNormal(Gdiplus::Graphics* graphics) override;
     void DrawDown(Gdiplus::Graphics* graphics) override;
     void DrawDisabled(Gdiplus::Graphics* graphics) override;
@@ -43,6 +47,7 @@ public:
 
 private:
     bool m_bNumberShown = true;
+    CKeptPicture m_picture;
     // The knob's disc on the rectangle, outlined and filled with the opaque fill colour.
     void DrawDisc(Gdiplus::Graphics* graphics, const Gdiplus::RectF& disc, Gdiplus::ARGB outline, float width);
     // The gradient disc of states 2 to 4.
