@@ -60,8 +60,9 @@ TEST_F(InstanceFile, SaveRenumbersResetsRunTimeStateAndWritesTheStyledCrLfForm)
     ASSERT_FALSE(bytes.empty());
     for (size_t i = 0; i < bytes.size(); ++i)
     {
-        if (bytes[i] == '\n')
+        if (bytes[i] == '\n') {
             ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+        }
     }
     EXPECT_EQ(bytes.substr(0, 25), "{\r\n   \"DeviceInstance\" : ");
     Json::Value root;

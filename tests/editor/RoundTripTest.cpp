@@ -194,8 +194,9 @@ TEST_F(RoundTrip, ASavedFileDiffersFromWhatWasReadOnlyInTheMembersEdited)
                 }
             }
         }
-        if (read.find("//") != std::string::npos)
+        if (read.find("//") != std::string::npos) {
             EXPECT_NE(saved.find("// Written by hand on site"), std::string::npos) << "the comment went";
+        }
     }
 }
 

@@ -149,8 +149,9 @@ TEST_F(SerialTransport, ASilentDeviceTimesOut)
     // before the device is marked connected again; only such a write may
     // arm the time-out once more.
     m_rig.MarkConnected(m_dev);
-    if (m_rig.WaitForIo(DEVICE_IO_DISCONNECTED, 2, 7000, number))
+    if (m_rig.WaitForIo(DEVICE_IO_DISCONNECTED, 2, 7000, number)) {
         EXPECT_GT(m_rig.m_peer.ReceivedCount(PeerId()), framesBefore + 1) << "a second time-out without a write";
+    }
 }
 
 // Bytes on the wire that are no frame, frames split and joined, late and

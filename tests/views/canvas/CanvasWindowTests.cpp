@@ -291,8 +291,9 @@ TEST_F(CanvasWindowTest, TheKeypadShowsTheValueInTheChartsUnitAndCommitsWhatWasT
         MSG msg;
         const BOOL posted = ::PeekMessageW(&msg, c.canvas->GetSafeHwnd(), UWM_VALUE_CHANGED, UWM_VALUE_CHANGED, PM_REMOVE);
         EXPECT_EQ(posted != FALSE, c.posted != -1) << c.typed;
-        if (posted)
+        if (posted) {
             EXPECT_EQ(msg.lParam, c.posted) << c.typed;
+        }
     }
     SetNumberPadHandler(nullptr);
 }

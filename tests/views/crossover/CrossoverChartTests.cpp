@@ -283,8 +283,9 @@ TEST_F(CrossoverChartTest, AKeypadEntryIsClampedAndPostedAndACancelChangesNothin
         EXPECT_FLOAT_EQ(p.FreqLow, c.low) << c.typed;
         EXPECT_FLOAT_EQ(p.FreqHigh, c.high) << c.typed;
         EXPECT_EQ(Take(UWM_VALUE_CHANGED), c.calls && c.result == IDOK ? 1 : 0) << c.typed;
-        if (c.calls)
+        if (c.calls) {
             EXPECT_STREQ(FakeKeypad::s_mask, L"#####");
+        }
     }
 }
 

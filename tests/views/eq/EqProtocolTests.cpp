@@ -239,8 +239,9 @@ TEST_F(EqProtocolTest, AllBypassOnAGroupWritesAndStoresEveryBandOfEveryMemberPac
             EXPECT_EQ(frames[i].bytes[4], i / 2) << i;
             // Handed on 80 ms apart; the send queues add jitter under load,
             // while unpaced the frames of one device would come 1 ms apart.
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(frames[i].atMs - frames[i - 1].atMs, 40.0) << i;
+            }
         }
         GeqBand v = {};
         m_rig->Image(device)->GetGeqBand(static_cast<UINT>(device), 0, 7, v);

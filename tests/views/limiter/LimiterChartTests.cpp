@@ -264,8 +264,9 @@ TEST_F(LimiterChartTest, ADoubleClickOnTheKnobTypesTheThresholdAndBesideItOpensN
         EXPECT_NEAR(m_chart->GetStoredValue(), c.stored, 1e-3) << c.x;
         LPARAM last = 0;
         EXPECT_EQ(Take(UWM_VALUE_CHANGED, &last), c.posted == -1 ? 0 : 1) << c.x;
-        if (c.posted != -1)
+        if (c.posted != -1) {
             EXPECT_EQ(last, c.posted);
+        }
         if (c.calls) {
             EXPECT_STREQ(FakeKeypad::s_caption, L"Limiter");
             EXPECT_STREQ(FakeKeypad::s_label, L"Threshold");

@@ -79,12 +79,14 @@ TEST(ReadableColourTest, LightnessMovesUntilTheTextReadsAndTheHueStays)
             continue;
         }
         EXPECT_GE(ContrastRatio(SeenOver(made, c.background), c.background), c.contrast);
-        if (Hue(c.text) >= 0 && Hue(made) >= 0)
+        if (Hue(c.text) >= 0 && Hue(made) >= 0) {
             EXPECT_NEAR(Hue(made), Hue(c.text), 1.5);
+        }
         // An opaque text's lightness moves only as far as needed (a
         // half-transparent one is made opaque first, which may be more).
-        if ((c.text >> 24) == 0xFF)
+        if ((c.text >> 24) == 0xFF) {
             EXPECT_LT(ContrastRatio(SeenOver(made, c.background), c.background), c.contrast + 0.2);
+        }
     }
 }
 
