@@ -81,6 +81,19 @@ void CUIObjectButtonState::AddLook(DrawKey& key)
     key.Add(GetTextRenderHint());
 }
 
+void CUIObjectButtonState::Draw(Graphics* graphics)
+{
+    TakePainterFlags();
+    DrawKey key;
+    AddLook(key);
+    key.Add(m_bDrawNormal != FALSE).Add(m_bDrawDown != FALSE).Add(m_bDrawDisabled != FALSE).Add(m_bOver != FALSE);
+    key.Add(m_bDrawFocus != FALSE).Add(m_bChecked != FALSE);
+    // The pressed box's 2 px pen reaches a pixel out, anti-aliasing another.
+    RectF area = GetPosition();
+    area.Inflate(3.0f, 3.0f);
+    m_picture.Draw(graphics, area, key.Value(), [this](Graphics* g) { CUIObjectButtonRect::Draw(g); });
+}
+
 void CUIObjectButtonState::DrawPanel(Graphics* graphics, BOOL down)
 {
     const RectF r = GetPosition();

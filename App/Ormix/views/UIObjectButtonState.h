@@ -5,6 +5,7 @@
 
 #include "BandValues.h"
 #include "DrawKey.h"
+#include "KeptPicture.h"
 #include "UIObjectButtonRect.h"
 
 namespace UXK {
@@ -24,6 +25,9 @@ public:
     void Release() override;
     ~CUIObjectButtonState() override;
 
+    // The label as its state's painters draw it, from the picture kept of its
+    // last drawing while nothing it shows has changed.
+    void Draw(Gdiplus::Graphics* graphics) override;
     void DrawNormal(Gdiplus::Graphics* graphics) override;
     void DrawDown(Gdiplus::Graphics* graphics) override;
     void DrawDisabled(Gdiplus::Graphics* graphics) override;
@@ -51,6 +55,7 @@ public:
 
 private:
     void DrawPanel(Gdiplus::Graphics* graphics, BOOL down);
+    CKeptPicture m_picture;
 };
 
 } // namespace UXK

@@ -1,8 +1,8 @@
-// A band knob drawn from its kept picture shows the pixels it shows drawn
-// directly, wherever it stands (fractions of a pixel, a shifted graphics) and
-// in each state, and leaves the graphics set as drawing it directly does; the
-// picture follows every change of what the knob shows. The text record draws
-// directly, so it notes the number at every paint.
+// A band knob or value label drawn from its kept picture shows the pixels it
+// shows drawn directly, wherever it stands (fractions of a pixel, a shifted
+// graphics) and in each state, and leaves the graphics set as drawing it
+// directly does; the picture follows every change of what it shows. The text
+// record draws directly, so it notes the texts at every paint.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "KeptPicture.h"
 #include "TextTrace.h"
 #include "UIObjectButtonBand.h"
+#include "UIObjectButtonState.h"
 
 using namespace UXK;
 using namespace Gdiplus;
@@ -111,6 +112,66 @@ TEST(KeptPicture, AKnobFromItsPictureShowsWhatItShowsDrawnDirectly)
             EXPECT_EQ(k.smoothing, d.smoothing);
             EXPECT_EQ(k.hint, d.hint);
         }
+    }
+}
+
+struct Label {
+    PointF at{0, 0};
+    SizeF size{56, 60};
+    CUIObjectButtonState label{2, at, size, DrawShape::StatePeq};
+    explicit Label(const RectF& where)
+    {
+        RectF r = where;
+        label.Init(DrawShape::StatePeq, r);
+        label.SetFillColor(0x803050A0);
+    }
+};
+
+TEST(KeptPicture, AValueLabelFromItsPictureShowsWhatItShowsDrawnDirectly)
+{
+    struct Case {
+        const char* name;
+        RectF where;
+        UINT state;
+        float frequency;
+        int bypass;
+    } cases[] = {
+        {"whole pixels", RectF(20, 16, 56, 60), 0, 1000, 0},
+        {"fractions of a pixel, bypassed", RectF(20.4f, 16.7f, 56, 60), 0, 1000, 1},
+        {"the selected band's larger font", RectF(20.6f, 16.2f, 56, 60), 1, 20000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label direct(c.where), kept(c.where);
+        for (Label* l : {&direct, &kept}) {
+            float f = c.frequency, gain = -3.5f, q = 2.2f;
+            l->label.ExchangeValues(f, gain, q, TRUE);
+            l->label.SetBypass(c.bypass);
+            l->label.m_nButtonState = c.state;
+        }
+        CTextTrace::Start();
+        const Drawn d = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { direct.label.Draw(g); });
+        CTextTrace::Stop();
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "picture made" : "picture kept");
+            const Drawn k = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { kept.label.Draw(g); });
+            int largest = 0, drawn = 0;
+            Compare(d.pixels, k.pixels, largest, drawn);
+            EXPECT_LE(largest, 2);
+            EXPECT_GT(drawn, 1500);
+        }
+        // A new value is drawn, not the kept picture.
+        float f = 125, gain = 4.0f, q = 0.7f;
+        direct.label.ExchangeValues(f, gain, q, TRUE);
+        f = 125, gain = 4.0f, q = 0.7f;
+        kept.label.ExchangeValues(f, gain, q, TRUE);
+        CTextTrace::Start();
+        const Drawn d2 = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { direct.label.Draw(g); });
+        CTextTrace::Stop();
+        const Drawn k2 = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { kept.label.Draw(g); });
+        int largest = 0, drawn = 0;
+        Compare(d2.pixels, k2.pixels, largest, drawn);
+        EXPECT_LE(largest, 2) << "after a new value";
     }
 }
 
