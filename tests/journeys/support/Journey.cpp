@@ -1236,18 +1236,8 @@ double CJourney::RedShare(Gdiplus::Bitmap& shot, const RECT& screen)
 
 double CJourney::InkShare(Gdiplus::Bitmap& shot, const RECT& screen)
 {
-    int ink = 0;
-    int all = 0;
-    for (int y = screen.top; y < screen.bottom; ++y)
-        for (int x = screen.left; x < screen.right; ++x)
-        {
-            Gdiplus::Color c;
-            if (shot.GetPixel(x, y, &c) != Gdiplus::Ok)
-                continue;
-            ++all;
-            ink += std::max({c.GetR(), c.GetG(), c.GetB()}) >= 100;
-        }
-    return all == 0 ? 0.0 : static_cast<double>(ink) / all;
+    return ShareOf(shot, screen,
+                   [](const Gdiplus::Color& c) { return std::max({c.GetR(), c.GetG(), c.GetB()}) >= 100; });
 }
 
 double CJourney::TrayTileShare(Gdiplus::Bitmap& shot, int index) const

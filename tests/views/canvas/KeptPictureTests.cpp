@@ -64,6 +64,29 @@ void Compare(const std::vector<ARGB>& a, const std::vector<ARGB>& b, int& larges
     }
 }
 
+// The object drawn directly (with the text record on, which draws directly)
+// beside the same object drawn through its kept picture, `rounds` times (the
+// second from the picture): they differ by 2 levels a channel at most, leave
+// the graphics in the same smoothing mode and text hint, and the object drew
+// at least minDrawn pixels.
+void ExpectKeptAsDirect(const std::function<void(Graphics*)>& direct, const std::function<void(Graphics*)>& kept,
+                        float dx, float dy, SmoothingMode smoothing, int minDrawn, int rounds)
+{
+    CTextTrace::Start();
+    const Drawn d = DrawOn(dx, dy, smoothing, direct);
+    CTextTrace::Stop();
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round == 0 ? "picture made" : "picture kept");
+        const Drawn k = DrawOn(dx, dy, smoothing, kept);
+        int largest = 0, drawn = 0;
+        Compare(d.pixels, k.pixels, largest, drawn);
+        EXPECT_LE(largest, 2);
+        EXPECT_GE(drawn, minDrawn);
+        EXPECT_EQ(k.smoothing, d.smoothing);
+        EXPECT_EQ(k.hint, d.hint);
+    }
+}
+
 struct Knob {
     PointF at{0, 0};
     SizeF size{24, 24};
@@ -97,21 +120,8 @@ TEST(KeptPicture, AKnobFromItsPictureShowsWhatItShowsDrawnDirectly)
         Knob direct(c.where), kept(c.where);
         direct.knob.m_nButtonState = c.state;
         kept.knob.m_nButtonState = c.state;
-        // Drawn directly while the text record is on; the kept one twice, the
-        // second time from its picture.
-        CTextTrace::Start();
-        const Drawn d = DrawOn(c.dx, c.dy, c.smoothing, [&](Graphics* g) { direct.knob.Draw(g); });
-        CTextTrace::Stop();
-        for (int round = 0; round < 2; ++round) {
-            SCOPED_TRACE(round == 0 ? "picture made" : "picture kept");
-            const Drawn k = DrawOn(c.dx, c.dy, c.smoothing, [&](Graphics* g) { kept.knob.Draw(g); });
-            int largest = 0, drawn = 0;
-            Compare(d.pixels, k.pixels, largest, drawn);
-            EXPECT_LE(largest, 2);
-            EXPECT_GT(drawn, 300);
-            EXPECT_EQ(k.smoothing, d.smoothing);
-            EXPECT_EQ(k.hint, d.hint);
-        }
+        ExpectKeptAsDirect([&](Graphics* g) { direct.knob.Draw(g); }, [&](Graphics* g) { kept.knob.Draw(g); }, c.dx,
+                           c.dy, c.smoothing, 300, 2);
     }
 }
 
@@ -149,29 +159,16 @@ TEST(KeptPicture, AValueLabelFromItsPictureShowsWhatItShowsDrawnDirectly)
             l->label.SetBypass(c.bypass);
             l->label.m_nButtonState = c.state;
         }
-        CTextTrace::Start();
-        const Drawn d = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { direct.label.Draw(g); });
-        CTextTrace::Stop();
-        for (int round = 0; round < 2; ++round) {
-            SCOPED_TRACE(round == 0 ? "picture made" : "picture kept");
-            const Drawn k = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { kept.label.Draw(g); });
-            int largest = 0, drawn = 0;
-            Compare(d.pixels, k.pixels, largest, drawn);
-            EXPECT_LE(largest, 2);
-            EXPECT_GT(drawn, 1500);
-        }
+        const auto drawDirect = [&](Graphics* g) { direct.label.Draw(g); };
+        const auto drawKept = [&](Graphics* g) { kept.label.Draw(g); };
+        ExpectKeptAsDirect(drawDirect, drawKept, 0, 0, SmoothingModeAntiAlias, 1500, 2);
         // A new value is drawn, not the kept picture.
-        float f = 125, gain = 4.0f, q = 0.7f;
-        direct.label.ExchangeValues(f, gain, q, TRUE);
-        f = 125, gain = 4.0f, q = 0.7f;
-        kept.label.ExchangeValues(f, gain, q, TRUE);
-        CTextTrace::Start();
-        const Drawn d2 = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { direct.label.Draw(g); });
-        CTextTrace::Stop();
-        const Drawn k2 = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { kept.label.Draw(g); });
-        int largest = 0, drawn = 0;
-        Compare(d2.pixels, k2.pixels, largest, drawn);
-        EXPECT_LE(largest, 2) << "after a new value";
+        for (Label* l : {&direct, &kept}) {
+            float f = 125, gain = 4.0f, q = 0.7f;
+            l->label.ExchangeValues(f, gain, q, TRUE);
+        }
+        SCOPED_TRACE("after a new value");
+        ExpectKeptAsDirect(drawDirect, drawKept, 0, 0, SmoothingModeAntiAlias, 1500, 1);
     }
 }
 
@@ -195,13 +192,8 @@ TEST(KeptPicture, ThePictureFollowsWhatTheKnobShows)
         DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { kept.knob.Draw(g); });
         c.apply(direct.knob);
         c.apply(kept.knob);
-        CTextTrace::Start();
-        const Drawn d = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { direct.knob.Draw(g); });
-        CTextTrace::Stop();
-        const Drawn k = DrawOn(0, 0, SmoothingModeAntiAlias, [&](Graphics* g) { kept.knob.Draw(g); });
-        int largest = 0, drawn = 0;
-        Compare(d.pixels, k.pixels, largest, drawn);
-        EXPECT_LE(largest, 2);
+        ExpectKeptAsDirect([&](Graphics* g) { direct.knob.Draw(g); }, [&](Graphics* g) { kept.knob.Draw(g); }, 0, 0,
+                           SmoothingModeAntiAlias, 0, 1);
     }
 }
 
