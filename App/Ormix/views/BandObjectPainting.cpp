@@ -27,6 +27,13 @@ void InitBandPanel(CUIObjectButton& panel, DrawShape kind, RectF& rect)
     panel.SetTextFontSize(16.0f);
 }
 
+void AddPainterFlags(DrawKey& key, const CUIObjectButton& button)
+{
+    key.Add(button.GetButtonState()).Add(button.m_bDrawNormal != FALSE).Add(button.m_bDrawDown != FALSE);
+    key.Add(button.m_bDrawDisabled != FALSE).Add(button.m_bOver != FALSE).Add(button.m_bDrawFocus != FALSE);
+    key.Add(button.m_bChecked != FALSE);
+}
+
 BOOL RoundRectHitTest(RectF& probe, const RectF& shape, float lineWidth)
 {
     const float d = lineWidth * 0.5f + 1.0f;

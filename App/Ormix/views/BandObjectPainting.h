@@ -5,6 +5,7 @@
 
 #include <afxwin.h>
 
+#include "DrawKey.h"
 #include "UIGdiplus.h"
 #include "UIObjectButton.h"
 
@@ -15,6 +16,10 @@ void NameBandObject(CUIObject& object, int index);
 
 // The button's own Init, then the rectangle, then font size 16.
 void InitBandPanel(CUIObjectButton& panel, DrawShape kind, Gdiplus::RectF& rect);
+
+// The button's state and the painter flags Draw takes from it, into a kept
+// picture's key (after TakePainterFlags).
+void AddPainterFlags(DrawKey& key, const CUIObjectButton& button);
 
 // Widens the probe in place by half the line width plus one on every side;
 // TRUE when any part of it (as an integer rectangle) lies inside the shape's

@@ -7,14 +7,12 @@
 // laid on the target unscaled at whole pixels.
 #pragma once
 
-#include <windows.h>
-#include <gdiplus.h>
+// The framework's header first: it brings the sockets library's before windows.h.
+#include "DrawKey.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "DrawKey.h"
 
 namespace UXK {
 

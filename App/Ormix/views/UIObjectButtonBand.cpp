@@ -1,7 +1,6 @@
 #include "UIObjectButtonBand.h"
 
 #include "BandObjectPainting.h"
-#include "DrawKey.h"
 #include "ReadableColour.h"
 #include "UIGeometry.h"
 
@@ -61,8 +60,7 @@ void CUIObjectButtonBand::Draw(Graphics* graphics)
     // The place is the area's: the picture keeps its fraction of a pixel and
     // size, and a knob moved by whole pixels is the same picture elsewhere.
     DrawKey key;
-    key.Add(GetButtonState()).Add(m_bDrawNormal != FALSE).Add(m_bDrawDown != FALSE);
-    key.Add(m_bDrawDisabled != FALSE).Add(m_bOver != FALSE).Add(m_bDrawFocus != FALSE).Add(m_bChecked != FALSE);
+    AddPainterFlags(key, *this);
     key.Add(GetFillColor()).Add(GetLineColor()).Add(GetLineWidth()).Add(m_coordinate.m_fill.m_crGradientColor);
     key.Add(m_bNumberShown).Add(GetText()).Add(GetTextColor()).Add(GetTextFontName()).Add(GetTextFontStyle());
     key.Add(GetTextUnit()).Add(GetTextRenderHint()).Add(GetTextFontSize());

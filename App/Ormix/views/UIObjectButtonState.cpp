@@ -86,8 +86,7 @@ void CUIObjectButtonState::Draw(Graphics* graphics)
     TakePainterFlags();
     DrawKey key;
     AddLook(key);
-    key.Add(m_bDrawNormal != FALSE).Add(m_bDrawDown != FALSE).Add(m_bDrawDisabled != FALSE).Add(m_bOver != FALSE);
-    key.Add(m_bDrawFocus != FALSE).Add(m_bChecked != FALSE);
+    AddPainterFlags(key, *this);
     // The pressed box's 2 px pen reaches a pixel out, anti-aliasing another.
     RectF area = GetPosition();
     area.Inflate(3.0f, 3.0f);
