@@ -1,5 +1,7 @@
 #include "UiFont.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 using namespace Gdiplus;
@@ -40,8 +42,8 @@ std::unique_ptr<Font> MakeUiFont(LPCWSTR face, REAL pixels, const CString& text)
     {
         for (const wchar_t* name : faces)
         {
-            FontFamily family(name);
-            if (family.GetLastStatus() != Ok || !family.IsAvailable())
+            const FontFamily& family = FontFamilyNamed(name);
+            if (!family.IsAvailable())
                 continue;
             // First pass: a face that can draw the whole text; second: any face.
             if (pass == 0 && !HasAllGlyphs(name, text))
@@ -50,4 +52,17 @@ std::unique_ptr<Font> MakeUiFont(LPCWSTR face, REAL pixels, const CString& text)
         }
     }
     return nullptr;
+}
+
+const FontFamily& FontFamilyNamed(LPCWSTR face)
+{
+    static SRWLOCK lock = SRWLOCK_INIT;
+    static std::map<std::wstring, FontFamily*>* families = new std::map<std::wstring, FontFamily*>();
+    const std::wstring name = face != nullptr ? face : L"";
+    ::AcquireSRWLockExclusive(&lock);
+    FontFamily*& family = (*families)[name];
+    if (family == nullptr)
+        family = new FontFamily(name.c_str());
+    ::ReleaseSRWLockExclusive(&lock);
+    return *family;
 }

@@ -6,6 +6,7 @@
 
 #include "TextTraceGdiplus.h"
 #include "UIGeometry.h"
+#include "UiFont.h"
 
 using namespace Gdiplus;
 
@@ -56,7 +57,7 @@ BOOL DrawTextCentred(Graphics* graphics, const CString& text, CUIObject& object,
     if (graphics == nullptr || text.IsEmpty())
         return FALSE;
     const CString name = object.GetTextFontName();
-    FontFamily family(name.GetString());
+    const FontFamily& family = FontFamilyNamed(name.GetString());
     const Unit unit = static_cast<Unit>(object.GetTextUnit());
     std::unique_ptr<Font> font(new Font(&family, size, object.GetTextFontStyle(), unit));
     if (font->GetLastStatus() != Ok)

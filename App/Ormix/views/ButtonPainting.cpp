@@ -1,6 +1,7 @@
 #include "ButtonPainting.h"
 
 #include "TextTraceGdiplus.h"
+#include "UiFont.h"
 
 using namespace Gdiplus;
 
@@ -31,7 +32,7 @@ void DrawCentredText(Graphics* graphics, CUIObject& object, const RectF& rect)
     const CString text = object.GetText();
     if (text.IsEmpty())
         return;
-    FontFamily family(object.GetTextFontName());
+    const FontFamily& family = FontFamilyNamed(object.GetTextFontName());
     Font font(&family, object.GetTextFontSize(), object.GetTextFontStyle(), static_cast<Unit>(object.GetTextUnit()));
     SolidBrush brush{Color(object.GetTextColor())};
     graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(object.GetTextRenderHint()));

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "UIGdiplus.h"
+#include "UiFont.h"
 
 namespace UXK {
 
@@ -60,7 +61,7 @@ float ArialTextWidth(const wchar_t* text, float pixels)
 {
     Gdiplus::Bitmap scratch(1, 1, PixelFormat32bppPARGB);
     Gdiplus::Graphics graphics(&scratch);
-    Gdiplus::FontFamily family(L"Arial");
+    const Gdiplus::FontFamily& family = FontFamilyNamed(L"Arial");
     Gdiplus::Font font(&family, pixels, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     Gdiplus::RectF box;
     graphics.MeasureString(text, -1, &font, Gdiplus::PointF(0, 0), &box);

@@ -7,6 +7,7 @@
 #include "TextTraceGdiplus.h"
 #include "UIGeometry.h"
 #include "UIObject.h"
+#include "UiFont.h"
 
 using namespace Gdiplus;
 
@@ -114,7 +115,7 @@ void DrawCaption(Graphics* graphics, const CString& caption, float size, ARGB co
 {
     if (caption.IsEmpty())
         return;
-    FontFamily family(L"Arial");
+    const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, size, FontStyleRegular, UnitPixel);
     RectF box;
     graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
@@ -125,7 +126,7 @@ void DrawCaption(Graphics* graphics, const CString& caption, float size, ARGB co
 
 void DrawDeviceTexts(Graphics* graphics, const CString& left, const CString& right, const CRect& rect)
 {
-    FontFamily family(L"Arial");
+    const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, 16.0f, FontStyleRegular, UnitPixel);
     SolidBrush white{Color(0xFFFFFFFF)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
@@ -144,7 +145,7 @@ void DrawRightAlignedText(Graphics* graphics, const CString& text, float size, i
 {
     if (text.IsEmpty())
         return;
-    FontFamily family(L"Arial");
+    const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, size, FontStyleRegular, UnitPixel);
     RectF box;
     graphics->MeasureString(text, text.GetLength(), &font, PointF(0, 0), &box);

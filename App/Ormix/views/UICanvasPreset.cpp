@@ -17,6 +17,7 @@
 #include "UIObjectButtonPreset.h"
 #include "ViewMessages.h"
 #include "res/ViewPictureIds.h"
+#include "UiFont.h"
 
 using namespace Gdiplus;
 
@@ -215,7 +216,7 @@ void CUICanvasPreset::DrawPage(Graphics* g)
     CString caption;
     GetWindowText(caption);
     if (!caption.IsEmpty()) {
-        FontFamily family(L"Arial");
+        const FontFamily& family = FontFamilyNamed(L"Arial");
         Font font(&family, 32.0f, FontStyleRegular, UnitPixel);
         RectF box;
         g->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);

@@ -7,6 +7,7 @@
 #include "TileTextLayout.h"
 #include "TextTraceGdiplus.h"
 #include "UIGeometry.h"
+#include "UiFont.h"
 
 using namespace Gdiplus;
 
@@ -141,7 +142,7 @@ void CUIObjectButtonDevice::DrawTileText(Graphics* graphics, const RectF& around
     const CString text = GetText();
     if (text.IsEmpty())
         return;
-    FontFamily family(GetTextFontName());
+    const FontFamily& family = FontFamilyNamed(GetTextFontName());
     SolidBrush brush{Color(colour != 0 ? colour : GetTextColor())};
     StringFormat format;
     graphics->SetTextRenderingHint(static_cast<TextRenderingHint>(GetTextRenderHint()));

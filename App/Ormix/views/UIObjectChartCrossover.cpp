@@ -14,6 +14,7 @@
 #include "UIObjectButtonBand.h"
 #include "UIObjectButtonState.h"
 #include "ViewMessages.h"
+#include "UiFont.h"
 
 using namespace Gdiplus;
 
@@ -514,7 +515,7 @@ void CUIObjectChartCrossover::DrawGrid(Graphics* g)
     Pen borderPen(Color(0xFFEBEBEB), 1.0f);
     g->DrawPath(&borderPen, &m_borderPath);
 
-    FontFamily family(L"Arial");
+    const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, m_fontSize, FontStyleRegular, UnitPixel);
     SolidBrush brush{Color(m_labelColor)};
     g->SetTextRenderingHint(TextRenderingHintAntiAlias);

@@ -10,6 +10,7 @@
 #include "UIObjectButtonQfact.h"
 #include "UIObjectButtonState.h"
 #include "UIObjectChartEqAccess.h"
+#include "UiFont.h"
 
 using namespace Gdiplus;
 
@@ -423,7 +424,7 @@ void CUIObjectChartEq::DrawGrid(Graphics* graphics)
     Pen border(Color(kLineColor), 1.0f);
     graphics->DrawPath(&border, m_pBorderPath);
 
-    FontFamily family(L"Arial");
+    const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, m_fFontSize, FontStyleRegular, UnitPixel);
     SolidBrush brush{Color(m_textColor)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);

@@ -7,6 +7,7 @@
 
 #include "AppServices.h"
 #include "TextTraceGdiplus.h"
+#include "UiFont.h"
 
 using namespace Gdiplus;
 
@@ -260,7 +261,7 @@ void CUIObjectChartMeter::StrokeTicks(Graphics* graphics)
 
 RectF CUIObjectChartMeter::Measure(Graphics* graphics, const CString& text)
 {
-    FontFamily family(L"Arial");
+    const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, m_fontSize, FontStyleRegular, UnitPixel);
     RectF box(0, 0, 0, 0);
     graphics->MeasureString(text, text.GetLength(), &font, PointF(0, 0), &box);
@@ -270,7 +271,7 @@ RectF CUIObjectChartMeter::Measure(Graphics* graphics, const CString& text)
 void CUIObjectChartMeter::DrawText(Graphics* graphics, const CString& text, float x, float y, ARGB color,
                                    const RectF* owner)
 {
-    FontFamily family(L"Arial");
+    const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, m_fontSize, FontStyleRegular, UnitPixel);
     SolidBrush brush{Color(color)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
