@@ -1,5 +1,6 @@
 #include "KeptPicture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -56,11 +57,17 @@ void CKeptPicture::Draw(Graphics* target, const RectF& area, uint64_t key,
         const INT width = static_cast<INT>(std::ceil(area.X + area.Width) - left);
         const INT height = static_cast<INT>(std::ceil(area.Y + area.Height) - top);
         // A picture of the same size is drawn on again: making a bitmap and a
-        // graphics for it costs a third of what the drawing itself does.
+        // graphics for it costs a third of what the drawing itself does. Its
+        // pixels are the picture's own, cleared by hand: GDI+'s Clear costs a
+        // twentieth of a millisecond under Wine, and a bitmap on pixels of
+        // its own is laid on three times faster than one GDI+ allocated.
         if (m_picture == nullptr || static_cast<INT>(m_picture->GetWidth()) != width ||
             static_cast<INT>(m_picture->GetHeight()) != height) {
             m_surface.reset();
-            m_picture.reset(new Bitmap(width, height, PixelFormat32bppPARGB));
+            m_picture.reset();
+            m_pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+            m_picture.reset(new Bitmap(width, height, width * 4, PixelFormat32bppPARGB,
+                                       reinterpret_cast<BYTE*>(m_pixels.data())));
             if (m_picture->GetLastStatus() == Ok)
                 m_surface.reset(new Graphics(m_picture.get()));
             if (m_surface == nullptr || m_surface->GetLastStatus() != Ok) {
@@ -69,10 +76,11 @@ void CKeptPicture::Draw(Graphics* target, const RectF& area, uint64_t key,
                 draw(target);
                 return;
             }
+        } else {
+            std::fill(m_pixels.begin(), m_pixels.end(), 0);
         }
         m_surface->ResetTransform();
         m_surface->ResetClip();
-        m_surface->Clear(Color(0, 0, 0, 0));
         before.ApplyTo(*m_surface);
         m_surface->TranslateTransform(-left, -top);
         draw(m_surface.get());

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace UXK {
 
@@ -69,7 +70,8 @@ private:
     uint64_t m_key = 0;
     unsigned m_generation = 0;
     GraphicsState m_after;
-    std::unique_ptr<Gdiplus::Bitmap> m_picture;
+    std::vector<Gdiplus::ARGB> m_pixels;           // premultiplied, rows top to bottom
+    std::unique_ptr<Gdiplus::Bitmap> m_picture;     // on m_pixels
     std::unique_ptr<Gdiplus::Graphics> m_surface;   // on m_picture; goes before it
 };
 
