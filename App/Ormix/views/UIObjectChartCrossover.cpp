@@ -15,6 +15,7 @@
 #include "UIObjectButtonState.h"
 #include "ViewMessages.h"
 #include "UiFont.h"
+#include "PathFigures.h"
 
 using namespace Gdiplus;
 
@@ -510,10 +511,10 @@ CString CUIObjectChartCrossover::FrequencyLabel(const GridLine& line) const
 void CUIObjectChartCrossover::DrawGrid(Graphics* g)
 {
     Pen gridPen(Color(m_gridColor), 1.2f);
-    g->DrawPath(&gridPen, &m_rowPath);
-    g->DrawPath(&gridPen, &m_columnPath);
+    StrokeFigures(*g, gridPen, m_rowPath);
+    StrokeFigures(*g, gridPen, m_columnPath);
     Pen borderPen(Color(0xFFEBEBEB), 1.0f);
-    g->DrawPath(&borderPen, &m_borderPath);
+    StrokeFigures(*g, borderPen, m_borderPath);
 
     const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, m_fontSize, FontStyleRegular, UnitPixel);

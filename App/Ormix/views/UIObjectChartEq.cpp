@@ -11,6 +11,7 @@
 #include "UIObjectButtonState.h"
 #include "UIObjectChartEqAccess.h"
 #include "UiFont.h"
+#include "PathFigures.h"
 
 using namespace Gdiplus;
 
@@ -419,10 +420,10 @@ void CUIObjectChartEq::BuildComposite()
 void CUIObjectChartEq::DrawGrid(Graphics* graphics)
 {
     Pen grid(Color(kGridColor), 1.2f);
-    graphics->DrawPath(&grid, m_pLevelPath);
-    graphics->DrawPath(&grid, m_pFrequencyPath);
+    StrokeFigures(*graphics, grid, *m_pLevelPath);
+    StrokeFigures(*graphics, grid, *m_pFrequencyPath);
     Pen border(Color(kLineColor), 1.0f);
-    graphics->DrawPath(&border, m_pBorderPath);
+    StrokeFigures(*graphics, border, *m_pBorderPath);
 
     const FontFamily& family = FontFamilyNamed(L"Arial");
     Font font(&family, m_fFontSize, FontStyleRegular, UnitPixel);

@@ -10,6 +10,7 @@
 #include "Loggable.h"
 #include "UIObjectButtonBand.h"
 #include "ViewMessages.h"
+#include "PathFigures.h"
 
 using namespace Gdiplus;
 
@@ -179,10 +180,10 @@ float CUIObjectChartLimiter::GetValue()
 void CUIObjectChartLimiter::DrawScale(Graphics* graphics)
 {
     Pen linePen(Color(m_lineColor), 1.2f);
-    graphics->DrawPath(&linePen, &m_rowPath);
-    graphics->DrawPath(&linePen, &m_columnPath);
+    StrokeFigures(*graphics, linePen, m_rowPath);
+    StrokeFigures(*graphics, linePen, m_columnPath);
     Pen borderPen(Color(0xFFEFEFEF), 1.0f);
-    graphics->DrawPath(&borderPen, &m_borderPath);
+    StrokeFigures(*graphics, borderPen, m_borderPath);
     CString text;
     for (const ScaleLine& row : m_rows) {
         text.Format(L"%d", row.m_label);
