@@ -98,9 +98,29 @@ void DrawFocusRing(Graphics* graphics, const CRect& outer, const CRect& inner, b
     HRGN ring = ::CreateRoundRectRgn(outer.left, outer.top, outer.right, outer.bottom, kCorner, kCorner);
     HRGN hole = ::CreateRoundRectRgn(inner.left, inner.top, inner.right, inner.bottom, kCorner, kCorner);
     if (::CombineRgn(ring, ring, hole, RGN_XOR) != NULLREGION) {
-        Region region(ring);
+        // Filled in pieces along the edges: GDI+ under Wine fills a region at a
+        // cost of its bounding box, and the ring's box is the whole canvas (a
+        // sixth of a frame on a maximised page). Whatever of the ring the edge
+        // strips miss is filled as a last piece, so every pixel is filled once.
         SolidBrush brush{Color(focused ? 0xD03737EF : 0xD0EFEFEF)};
-        graphics->FillRegion(&brush, &region);
+        const RECT strips[4] = {{outer.left, outer.top, outer.right, outer.top + kCorner},
+                                {outer.left, outer.bottom - kCorner, outer.right, outer.bottom},
+                                {outer.left, outer.top + kCorner, outer.left + kCorner, outer.bottom - kCorner},
+                                {outer.right - kCorner, outer.top + kCorner, outer.right, outer.bottom - kCorner}};
+        for (const RECT& strip : strips) {
+            HRGN piece = ::CreateRectRgnIndirect(&strip);
+            if (::CombineRgn(piece, piece, ring, RGN_AND) != NULLREGION) {
+                Region region(piece);
+                graphics->FillRegion(&brush, &region);
+            }
+            ::CombineRgn(ring, ring, piece, RGN_DIFF);
+            ::DeleteObject(piece);
+        }
+        RECT rest = {};
+        if (::GetRgnBox(ring, &rest) != NULLREGION) {
+            Region region(ring);
+            graphics->FillRegion(&brush, &region);
+        }
     }
     ::DeleteObject(ring);
     ::DeleteObject(hole);
