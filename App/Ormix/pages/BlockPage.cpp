@@ -231,8 +231,19 @@ void CBlockPage::DrawBottomLines(CDC& dc, const CString& left, const CString& ri
             texttrace::DrawString(g, right, right.GetLength(), &font, PointF(client.right - box.Width - 4, y), &white);
         }
     }
-    Graphics screen(dc.GetSafeHdc());
-    screen.DrawImage(&canvas, Rect(0, top, width, height - top), 0, top, width, height - top, UnitPixel);
+    // The strip is opaque: put on the screen as it is. GDI+ laid it on as a
+    // picture with alpha, which under Wine read the screen's strip back first
+    // (a sixth of a frame at every switch to a level page).
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -(height - top);   // rows top to bottom, as GDI+ lays them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    ::SetDIBitsToDevice(dc.GetSafeHdc(), 0, top, static_cast<DWORD>(width), static_cast<DWORD>(height - top), 0, 0, 0,
+                        static_cast<UINT>(height - top), pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(top),
+                        &info, DIB_RGB_COLORS);
 }
 
 LRESULT CBlockPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
