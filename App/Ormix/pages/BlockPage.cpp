@@ -11,6 +11,7 @@
 #include "DeviceViewRouting.h"
 #include "FormsResource.h"
 #include "ModelRules.h"
+#include "PageCanvasFrame.h"
 #include "TextTraceGdiplus.h"
 #include "UIBlockCanvas.h"
 #include "ViewMessages.h"
@@ -234,16 +235,8 @@ void CBlockPage::DrawBottomLines(CDC& dc, const CString& left, const CString& ri
     // The strip is opaque: put on the screen as it is. GDI+ laid it on as a
     // picture with alpha, which under Wine read the screen's strip back first
     // (a sixth of a frame at every switch to a level page).
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -(height - top);   // rows top to bottom, as GDI+ lays them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    ::SetDIBitsToDevice(dc.GetSafeHdc(), 0, top, static_cast<DWORD>(width), static_cast<DWORD>(height - top), 0, 0, 0,
-                        static_cast<UINT>(height - top), pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(top),
-                        &info, DIB_RGB_COLORS);
+    UXK::PutOpaquePixels(dc.GetSafeHdc(), 0, top, pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(top),
+                    width, height - top);
 }
 
 LRESULT CBlockPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
