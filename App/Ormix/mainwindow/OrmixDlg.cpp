@@ -295,16 +295,9 @@ void COrmixDlg::OnPaint()
     GetClientRect(&client);
     if (client.IsRectEmpty())
         return;
-    Bitmap canvas(client.Width(), client.Height(), PixelFormat32bppPARGB);
-    {
-        Graphics g(&canvas);
-        g.SetSmoothingMode(SmoothingModeAntiAlias);
-        SolidBrush black(Color(255, 0, 0, 0));
-        g.FillRectangle(&black, 0, 0, client.Width(), client.Height());
-    }
-    Graphics screen(paint.GetSafeHdc());
-    CachedBitmap cached(&canvas, &screen);
-    screen.DrawCachedBitmap(&cached, 0, 0);
+    // Plain black: a GDI fill. Filled through a GDI+ picture it cost Wine tens
+    // of milliseconds for a maximised window at every paint.
+    paint.FillSolidRect(&client, RGB(0, 0, 0));
 }
 
 BOOL COrmixDlg::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
