@@ -11,7 +11,7 @@
 #include "DeviceViewRouting.h"
 #include "FormsResource.h"
 #include "ModelRules.h"
-#include "PageCanvasFrame.h"
+#include "ScreenPixels.h"
 #include "TextTraceGdiplus.h"
 #include "UIBlockCanvas.h"
 #include "ViewMessages.h"
@@ -232,9 +232,8 @@ void CBlockPage::DrawBottomLines(CDC& dc, const CString& left, const CString& ri
             texttrace::DrawString(g, right, right.GetLength(), &font, PointF(client.right - box.Width - 4, y), &white);
         }
     }
-    // The strip is opaque: put on the screen as it is. GDI+ laid it on as a
-    // picture with alpha, which under Wine read the screen's strip back first
-    // (a sixth of a frame at every switch to a level page).
+    // The strip is opaque: put on the screen as it is (GDI+ read the screen's
+    // strip back first, a sixth of a frame at every switch to a level page).
     UXK::PutOpaquePixels(dc.GetSafeHdc(), 0, top, pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(top),
                     width, height - top);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ScreenPixels.h"
 #include "TextTrace.h"
 
 using namespace Gdiplus;
@@ -156,13 +157,7 @@ bool CanvasPicture::EnsureSurface(HDC reference, int width, int height)
     m_surfaceDc = ::CreateCompatibleDC(reference);
     if (m_surfaceDc == NULL)
         return false;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;   // rows top to bottom, as GDI+ lays them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownPixelsInfo(width, height);
     void* bits = NULL;
     m_surface = ::CreateDIBSection(m_surfaceDc, &info, DIB_RGB_COLORS, &bits, NULL, 0);
     if (m_surface == NULL || bits == NULL) {
@@ -211,15 +206,7 @@ void CanvasPicture::Paint(CWnd* window, ARGB background, const std::vector<Layer
     // No DIB section to be had: the same picture through a plain buffer.
     std::vector<ARGB> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
     Render(pixels.data(), w, h, background, kept, front);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    ::SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, static_cast<DWORD>(w), static_cast<DWORD>(h), 0, 0, 0,
-                        static_cast<UINT>(h), pixels.data(), &info, DIB_RGB_COLORS);
+    PutOpaquePixels(dc.GetSafeHdc(), 0, 0, pixels.data(), w, h);
 }
 
 } // namespace UXK

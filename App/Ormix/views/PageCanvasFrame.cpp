@@ -7,6 +7,7 @@
 #include "TextTraceGdiplus.h"
 #include "UIGeometry.h"
 #include "UIObject.h"
+#include "ScreenPixels.h"
 #include "UiFont.h"
 
 using namespace Gdiplus;
@@ -84,9 +85,7 @@ void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Graphics*, int, 
     }
     if (filled) {
         // Drawn over an opaque colour, the picture is opaque: it goes to the
-        // screen as it is. GDI+ lays a picture on as one with alpha, which
-        // under Wine reads the window's pixels back first: 20 ms for a
-        // maximised page at every paint, against one for the pixels put.
+        // screen as it is.
         offscreen.reset();
         PutOpaquePixels(dc.GetSafeHdc(), 0, 0, pixels.data(), client.Width(), client.Height());
         return;
@@ -94,19 +93,6 @@ void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Graphics*, int, 
     Graphics screen(dc.GetSafeHdc());
     CachedBitmap cached(offscreen.get(), &screen);
     screen.DrawCachedBitmap(&cached, 0, 0);
-}
-
-void PutOpaquePixels(HDC dc, int x, int y, const ARGB* pixels, int width, int height)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;   // rows top to bottom, as GDI+ lays them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    ::SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
-                        static_cast<UINT>(height), pixels, &info, DIB_RGB_COLORS);
 }
 
 void FillPageBackground(Graphics* graphics, int width, int height)

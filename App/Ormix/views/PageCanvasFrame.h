@@ -34,8 +34,6 @@ const Gdiplus::ARGB kPageBackground = 0xFF000019;
 // picture, a plain fill of its pixels a millisecond or two.
 void PaintDoubleBuffered(CWnd* canvas, const std::function<void(Gdiplus::Graphics*, int, int)>& draw,
                          Gdiplus::ARGB opaqueBackground = 0);
-// Puts width x height opaque pixels (rows top to bottom) on dc at (x, y).
-void PutOpaquePixels(HDC dc, int x, int y, const Gdiplus::ARGB* pixels, int width, int height);
 // The page colour over the whole of a target PaintDoubleBuffered did not prepare.
 void FillPageBackground(Gdiplus::Graphics* graphics, int width, int height);
 // The ring between the two rounded rectangles (28 x 28 corners), in the
