@@ -63,6 +63,32 @@ function(ormix_copy_stripped source)
   endif()
 endfunction()
 
+# System libraries that an image of the program folder only needs for rare work (the file
+# and object dialogs, the shell) are delay-loaded: each one costs its load and its start at
+# every start of the program, before the first window, and the file dialogs bring the
+# printing libraries with them. ormix_delay_load(<target> <dll>...) links <target> against a
+# delay import library made from cmake/delayload/<dll>.def, which names what the sources
+# call (a function missing there fails the link); the library is loaded on the first call.
+# What links <target> still gets the system's ordinary import library from <target>'s own
+# interface.
+set(ORMIX_DELAYLOAD_DEFS ${CMAKE_CURRENT_LIST_DIR}/delayload)
+function(ormix_delay_load target)
+  foreach(dll ${ARGN})
+    set(def ${ORMIX_DELAYLOAD_DEFS}/${dll}.def)
+    set(lib ${CMAKE_BINARY_DIR}/delayload/lib${dll}_delay.a)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${def})
+    if(NOT EXISTS ${lib} OR ${def} IS_NEWER_THAN ${lib})
+      file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/delayload)
+      execute_process(COMMAND ${CMAKE_DLLTOOL} --input-def ${def} --dllname ${dll}.dll --output-delaylib ${lib}
+                      RESULT_VARIABLE made)
+      if(NOT made EQUAL 0)
+        message(FATAL_ERROR "the delay import library of ${dll}.dll could not be made")
+      endif()
+    endif()
+    target_link_libraries(${target} PRIVATE ${lib})
+  endforeach()
+endfunction()
+
 # The runtime DLLs of the posix toolchain must stand beside the programs.
 function(ormix_copy_runtime_dlls)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
