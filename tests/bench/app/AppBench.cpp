@@ -39,6 +39,19 @@ HWND WaitForWindowOf(DWORD process, const wchar_t* windowClass, DWORD timeoutMs)
     return NULL;
 }
 
+HWND WaitForSizedWindowOf(const CProgramRun& run, int width, int height, DWORD timeoutMs)
+{
+    const ULONGLONG end = ::GetTickCount64() + timeoutMs;
+    while (::GetTickCount64() < end)
+    {
+        HWND found = run.FindVisibleWindow(width, height);
+        if (found != NULL)
+            return found;
+        ::Sleep(5);
+    }
+    return NULL;
+}
+
 namespace
 {
 std::string ReadSmall(const std::wstring& path)

@@ -15,6 +15,9 @@
 bool StartBareWindow(PROCESS_INFORMATION& info);
 // Waits for a visible top-level window of that class owned by the process.
 HWND WaitForWindowOf(DWORD process, const wchar_t* windowClass, DWORD timeoutMs);
+// Waits for a visible top-level window of that size owned by the program run, looking as
+// often as WaitForWindowOf does, so that both programs' times are read to the same grain.
+HWND WaitForSizedWindowOf(const CProgramRun& run, int width, int height, DWORD timeoutMs);
 // User plus kernel time so far, in milliseconds, of the process whose command
 // line holds marker (its program folder's name, say). Under Wine the Linux
 // process's own figures are read (/proc through drive Z:), as Wine does not

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench_app_startup: Ormix.exe could not be started\n");
             return 1;
         }
-        HWND first = run.WaitForVisibleWindow(480, 320, 60000);
+        HWND first = WaitForSizedWindowOf(run, 480, 320, 60000);
         const ULONGLONG splashShown = ::GetTickCount64();
         HWND window = WaitForWindowOf(run.ProcessId(), L"Ormix Tessal Main Panel", 60000);
         const ULONGLONG shown = ::GetTickCount64();
