@@ -93,9 +93,6 @@ int TabCtrl::OnCreate(LPCREATESTRUCT create)
 {
     if (CWnd::OnCreate(create) == -1)
         return -1;
-    m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, NULL, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, NULL,
-                                  AfxGetInstanceHandle(), NULL);
     Recalc();
     return 0;
 }
@@ -269,7 +266,16 @@ void TabCtrl::SetTabTooltipText(HTAB tab, LPCTSTR text)
         SyncTooltips();
 }
 
-HWND TabCtrl::GetToolTips() const { return m_tooltip; }
+HWND TabCtrl::GetToolTips() const { return MakeTooltips(); }
+
+HWND TabCtrl::MakeTooltips() const
+{
+    if (m_tooltip == NULL && m_hWnd != NULL)
+        m_tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, NULL, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, NULL,
+                                      AfxGetInstanceHandle(), NULL);
+    return m_tooltip;
+}
 
 void TabCtrl::CopyFont(CFont& target, CFont* source)
 {
@@ -615,12 +621,19 @@ void TabCtrl::PlaceWindows()
 
 void TabCtrl::SyncTooltips()
 {
-    if (m_tooltip == NULL)
-        return;
     if (m_nDeferred > 0)
     {
         m_bTooltipsDeferred = true;
         return;
+    }
+    if (m_tooltip == NULL)
+    {
+        // No window yet holds no tools: one is made for the first tab with a tooltip.
+        bool wanted = false;
+        for (const Tab* tab : m_tabs)
+            wanted = wanted || !tab->tooltip.IsEmpty();
+        if (!wanted || MakeTooltips() == NULL)
+            return;
     }
     TOOLINFOW ti = {};
     ti.cbSize = sizeof(ti);

@@ -147,6 +147,7 @@ protected:
     void Recalc();
     void PlaceWindows();
     void SyncTooltips();
+    HWND MakeTooltips() const;
     void SelectByUser(Tab* tab);
     void RunMenu();
     void SetHover(Tab* tab, Button button);
@@ -198,7 +199,9 @@ private:
     CRect m_wndsArea;
     CRect m_tabsClip;  // the part of the strip the tabs are drawn in
     CRect m_buttons[5];
-    HWND m_tooltip = NULL;
+    // Made on first need: it is a top-level window of its own, dear to make under Wine,
+    // and a strip whose tabs carry no tooltip never needs one.
+    mutable HWND m_tooltip = NULL;
     int m_nDeferred = 0;            // BeginUpdate without its EndUpdate yet
     bool m_bUpdateDeferred = false; // a layout (and repaint) waits for EndUpdate
     bool m_bTooltipsDeferred = false;
