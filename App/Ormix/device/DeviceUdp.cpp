@@ -99,19 +99,10 @@ CDeviceUdp::CDeviceUdp(CDeviceHandler* owner)
     for (int i = 0; i < MAX_WAIT_HANDLES; ++i)
         m_hWait[i] = INVALID_HANDLE_VALUE;
     m_overlapped.hEvent = INVALID_HANDLE_VALUE;
-    for (int i = 0; i < RECEIVE_SLOTS; ++i)
-    {
-        ReceiveSlot& slot = m_slots[i];
-        std::memset(&slot.own, 0, sizeof(slot.own));
-        slot.own.hEvent = INVALID_HANDLE_VALUE;
-        slot.overlapped = i == 0 ? &m_overlapped : &slot.own;
-        slot.buf.len = BUFFER_SIZE;
-        slot.buf.buf = slot.data;
-        slot.fromLen = sizeof(slot.from);
-        slot.flags = 0;
-        slot.bytes = 0;
-        slot.armed = FALSE;
-    }
+    std::memset(&m_slot, 0, sizeof(m_slot));
+    m_slot.buf.len = BUFFER_SIZE;
+    m_slot.buf.buf = m_slot.data;
+    m_slot.fromLen = sizeof(m_slot.from);
 }
 
 CDeviceUdp::~CDeviceUdp()
@@ -287,14 +278,7 @@ BOOL CDeviceUdp::CreateEvents()
     m_hWait[WAIT_SOCKET] = socketEvent == WSA_INVALID_EVENT ? INVALID_HANDLE_VALUE : socketEvent;
     m_overlapped.hEvent = m_hWait[WAIT_SOCKET];
     m_nWaitCount = 2;
-    BOOL ok = IsUsable(m_hWait[WAIT_STOP]) && IsUsable(m_hWait[WAIT_SOCKET]);
-    for (int i = 1; i < RECEIVE_SLOTS; ++i)
-    {
-        WSAEVENT event = ::WSACreateEvent();
-        m_slots[i].own.hEvent = event == WSA_INVALID_EVENT ? INVALID_HANDLE_VALUE : event;
-        ok = ok && IsUsable(m_slots[i].own.hEvent);
-    }
-    if (!ok)
+    if (!IsUsable(m_hWait[WAIT_STOP]) || !IsUsable(m_hWait[WAIT_SOCKET]))
     {
         CloseEvents();
         return FALSE;
@@ -311,12 +295,6 @@ void CDeviceUdp::CloseEvents()
         ::WSACloseEvent(m_hWait[WAIT_SOCKET]);
     m_hWait[WAIT_SOCKET] = INVALID_HANDLE_VALUE;
     m_overlapped.hEvent = INVALID_HANDLE_VALUE;
-    for (int i = 1; i < RECEIVE_SLOTS; ++i)
-    {
-        if (IsUsable(m_slots[i].own.hEvent))
-            ::WSACloseEvent(m_slots[i].own.hEvent);
-        m_slots[i].own.hEvent = INVALID_HANDLE_VALUE;
-    }
 }
 
 BOOL CDeviceUdp::StartThread()
@@ -427,19 +405,21 @@ DWORD WINAPI CDeviceUdp::UdpReceiveThread(LPVOID param)
     return 0;
 }
 
-BOOL CDeviceUdp::ArmSlot(ReceiveSlot& slot, BOOL& stop)
+BOOL CDeviceUdp::ArmReceive(BOOL& stop)
 {
-    WSAOVERLAPPED* overlapped = slot.overlapped;
-    HANDLE event = overlapped->hEvent;
-    std::memset(overlapped, 0, sizeof(*overlapped));
-    overlapped->hEvent = event;
+    ReceiveSlot& slot = m_slot;
+    HANDLE event = m_overlapped.hEvent;
+    std::memset(&m_overlapped, 0, sizeof(m_overlapped));
+    m_overlapped.hEvent = event;
     std::memset(&slot.from, 0, sizeof(slot.from));
     slot.fromLen = sizeof(slot.from);
     slot.flags = 0;
     slot.bytes = 0;
-    // A receive that completes at once is taken like any other, in its turn.
+    // A receive that completes at once is taken like any other, and its
+    // event stays set: the wait after the next receive clears it (see
+    // RunReceiveLoop), which costs nothing while datagrams keep coming.
     const int rc = ::WSARecvFrom(m_socket, &slot.buf, 1, &slot.bytes, &slot.flags,
-                                 reinterpret_cast<sockaddr*>(&slot.from), &slot.fromLen, overlapped, NULL);
+                                 reinterpret_cast<sockaddr*>(&slot.from), &slot.fromLen, &m_overlapped, NULL);
     const int error = rc == 0 ? 0 : ::WSAGetLastError();
     if (rc == 0 || error == WSA_IO_PENDING || error == WSAEMSGSIZE)
     {
@@ -458,12 +438,13 @@ BOOL CDeviceUdp::ArmSlot(ReceiveSlot& slot, BOOL& stop)
     return FALSE;
 }
 
-void CDeviceUdp::CollectSlot(ReceiveSlot& slot)
+void CDeviceUdp::CollectReceive()
 {
+    ReceiveSlot& slot = m_slot;
     slot.armed = FALSE;
     DWORD bytes = 0;
     DWORD flags = 0;
-    if (!::WSAGetOverlappedResult(m_socket, slot.overlapped, &bytes, FALSE, &flags))
+    if (!::WSAGetOverlappedResult(m_socket, &m_overlapped, &bytes, FALSE, &flags))
     {
         const int error = ::WSAGetLastError();
         if (error != WSAEMSGSIZE)
@@ -483,57 +464,43 @@ void CDeviceUdp::CollectSlot(ReceiveSlot& slot)
     OnDatagram(slot.from, bytes);
 }
 
-// Waits for the sender's thread to take the cancelled receives back, so that
-// none of them writes into the slots after the thread has ended.
-void CDeviceUdp::CancelSlots()
+// Waits for the socket layer to take the cancelled receive back, so that it
+// never writes into the slot after the thread has ended.
+void CDeviceUdp::CancelReceive()
 {
-    if (m_socket == INVALID_SOCKET)
+    if (m_socket == INVALID_SOCKET || !m_slot.armed)
         return;
     ::CancelIo(reinterpret_cast<HANDLE>(m_socket));
-    // Within the time the owner's stop allows this thread, all slots together.
-    const ULONGLONG deadline = ::GetTickCount64() + STOP_WAIT_MS / 2;
-    for (ReceiveSlot& slot : m_slots)
-    {
-        if (!slot.armed)
-            continue;
-        DWORD bytes = 0;
-        DWORD flags = 0;
-        const ULONGLONG now = ::GetTickCount64();
-        if (IsUsable(slot.overlapped->hEvent) && !HasOverlappedIoCompleted(slot.overlapped))
-            ::WaitForSingleObject(slot.overlapped->hEvent, now < deadline ? static_cast<DWORD>(deadline - now) : 0);
-        ::WSAGetOverlappedResult(m_socket, slot.overlapped, &bytes, FALSE, &flags);
-        slot.armed = FALSE;
-    }
+    DWORD bytes = 0;
+    DWORD flags = 0;
+    // Within the time the owner's stop allows this thread.
+    if (IsUsable(m_overlapped.hEvent) && !HasOverlappedIoCompleted(&m_overlapped))
+        ::WaitForSingleObject(m_overlapped.hEvent, STOP_WAIT_MS / 2);
+    ::WSAGetOverlappedResult(m_socket, &m_overlapped, &bytes, FALSE, &flags);
+    m_slot.armed = FALSE;
 }
 
-// The slots are taken in the order their receives were started, which is
-// the order the datagrams arrived in. Only when the oldest has not completed
-// does the thread wait, for it, the stop event or the reply time-out.
+// A receive is started again as soon as the last one was taken: while
+// datagrams wait in the socket buffer it completes at once and the thread
+// never waits. Only a receive still pending is waited for, with the stop
+// event and the reply time-out.
 void CDeviceUdp::RunReceiveLoop()
 {
-    int head = 0;
     TouchTimeout();
     while (m_bRun)
     {
         try
         {
             BOOL stop = FALSE;
-            BOOL fatal = FALSE;
-            for (int i = 0; i < RECEIVE_SLOTS && !stop && !fatal; ++i)
-            {
-                ReceiveSlot& slot = m_slots[(head + i) % RECEIVE_SLOTS];
-                if (!slot.armed && !ArmSlot(slot, stop))
-                    fatal = TRUE;
-            }
-            if (stop || fatal)
+            if (!m_slot.armed && !ArmReceive(stop))
                 break;
-
-            ReceiveSlot& oldest = m_slots[head];
-            if (!oldest.armed)
+            if (stop)
+                break;
+            if (!m_slot.armed)
                 continue;
-            if (!HasOverlappedIoCompleted(oldest.overlapped))
+            if (!HasOverlappedIoCompleted(&m_overlapped))
             {
-                HANDLE waits[2] = {m_hWait[WAIT_STOP], oldest.overlapped->hEvent};
+                HANDLE waits[2] = {m_hWait[WAIT_STOP], m_overlapped.hEvent};
                 const DWORD result = ::WSAWaitForMultipleEvents(2, waits, FALSE, GetWaitTimeout(), TRUE);
                 if (result == WSA_WAIT_FAILED)
                 {
@@ -569,23 +536,22 @@ void CDeviceUdp::RunReceiveLoop()
                     OnOtherEvent(result);
                     continue;
                 }
-                if (!HasOverlappedIoCompleted(oldest.overlapped))
+                if (!HasOverlappedIoCompleted(&m_overlapped))
                 {
-                    // Left set by an earlier completion: cleared, and the
-                    // receive is looked at once more before the next wait.
-                    ::WSAResetEvent(oldest.overlapped->hEvent);
+                    // Left set by a receive that completed at once: cleared,
+                    // and the receive is looked at once more before the next wait.
+                    ::WSAResetEvent(m_overlapped.hEvent);
                     continue;
                 }
             }
-            CollectSlot(oldest);
-            head = (head + 1) % RECEIVE_SLOTS;
+            CollectReceive();
         }
         catch (CException* e)
         {
             LogDeviceException(e, L"CDeviceUdp::UdpReceiveThread()");
         }
     }
-    CancelSlots();
+    CancelReceive();
     ::InterlockedExchange(&m_bRun, 0);
 }
 

@@ -20,10 +20,6 @@ public:
         WAIT_SOCKET = 1,
         BUFFER_SIZE = 1024,
         SEND_TIMEOUT_MS = 1000,
-        // Receives kept outstanding on the socket: datagrams that arrive
-        // while one is being handled land in the next receive at once
-        // instead of waiting in the socket buffer for a re-armed one.
-        RECEIVE_SLOTS = 16,
     };
 
     explicit CDeviceUdp(CDeviceHandler* owner);
@@ -89,15 +85,17 @@ private:
     // No datagram for the socket's time-out.
     BOOL IsSilent();
 
-    // One outstanding receive: what it writes when it completes (the data,
-    // the sender, its length, the flags, the byte count) lives in the
+    // The one outstanding receive: what it writes when it completes (the
+    // data, the sender, its length, the flags, the byte count) lives in the
     // object, so that it outlives the receive even when the thread that
-    // started it has ended. Slot 0 uses the socket event of the wait
-    // handles and the overlapped record above.
+    // started it has ended. It uses the socket event of the wait handles and
+    // the overlapped record above. One receive, not several: the socket
+    // layer wakes every outstanding receive for each datagram that arrives,
+    // and all but one of them go back to waiting, a round trip each; a
+    // receive started while datagrams wait in the socket buffer completes at
+    // once instead.
     struct ReceiveSlot
     {
-        WSAOVERLAPPED* overlapped;
-        WSAOVERLAPPED own;
         char data[BUFFER_SIZE];
         WSABUF buf;
         sockaddr_in from;
@@ -106,13 +104,13 @@ private:
         DWORD bytes;
         BOOL armed;
     };
-    // Starts the slot's receive; FALSE on an error that ends the thread.
-    BOOL ArmSlot(ReceiveSlot& slot, BOOL& stop);
-    // Takes the completed receive of the slot and hands the datagram on.
-    void CollectSlot(ReceiveSlot& slot);
-    void CancelSlots();
+    // Starts the receive; FALSE on an error that ends the thread.
+    BOOL ArmReceive(BOOL& stop);
+    // Takes the completed receive and hands the datagram on.
+    void CollectReceive();
+    void CancelReceive();
 
-    ReceiveSlot m_slots[RECEIVE_SLOTS];
+    ReceiveSlot m_slot;
     sockaddr_in m_from;
     BOOL m_bLibraryStarted;
     // Leaf lock of the addresses written to and of the time-out deadline.
