@@ -398,22 +398,36 @@ void CDSPDeviceAgent::ClearSend()
         ::ResetEvent(m_hSendWait[WAIT_QUEUE]);
 }
 
-void CDSPDeviceAgent::PushReceive(const CDevicePacket& packet)
+void CDSPDeviceAgent::PushReceive(const CDevicePacket& packet, BOOL wake)
 {
     LONG dropped = 0;
     {
         CLock lock(g_csDeviceReceiveQueue, TRUE);
         dropped = PushBounded(m_receiveQueue, packet, RECEIVE_QUEUE_LIMIT);
         m_nReceiveOverflow += dropped;
-        // The receive queue's event resets itself when the thread wakes on it: it
-        // is set once for a queue that had nothing for the thread to take.
-        if (!m_bReceiveSignalled && m_nReceiveWaitCount > WAIT_QUEUE)
-        {
-            m_bReceiveSignalled = true;
-            ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
-        }
+        if (wake)
+            SignalReceiveQueue();
     }
     m_receiveDrops.Note(dropped);
+}
+
+void CDSPDeviceAgent::WakeReceiveThread()
+{
+    CLock lock(g_csDeviceReceiveQueue, TRUE);
+    if (!m_receiveQueue.empty())
+        SignalReceiveQueue();
+}
+
+// Under the receive queue's lock. The event resets itself when the thread
+// wakes on it: it is set once for a queue that had nothing for the thread to
+// take.
+void CDSPDeviceAgent::SignalReceiveQueue()
+{
+    if (!m_bReceiveSignalled && m_nReceiveWaitCount > WAIT_QUEUE)
+    {
+        m_bReceiveSignalled = true;
+        ::SetEvent(m_hReceiveWait[WAIT_QUEUE]);
+    }
 }
 
 BOOL CDSPDeviceAgent::PopReceive(CDevicePacket& out)

@@ -77,7 +77,10 @@ public:
     void PushSendNewest(const CDevicePacket& packet);
     BOOL PopSend(CDevicePacket& out);
     void ClearSend();
-    void PushReceive(const CDevicePacket& packet);
+    // wake FALSE: the receive thread is not woken for this reply; the one
+    // who pushed it calls WakeReceiveThread once after the last of a run.
+    void PushReceive(const CDevicePacket& packet, BOOL wake = TRUE);
+    void WakeReceiveThread();
     BOOL PopReceive(CDevicePacket& out);
     BOOL OnReceivePacket(CDeviceHandler* from, const CDevicePacket& reply);
     size_t GetSendQueueCount();
@@ -344,6 +347,7 @@ private:
     static DWORD WINAPI AgentSendThread(LPVOID param);
     static DWORD WINAPI AgentReceiveThread(LPVOID param);
     DWORD* CountOf(HANDLE* waitArray);
+    void SignalReceiveQueue();
     void CloseWaitArray(HANDLE* waitArray);
     void StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray);
     void RunQueueThread(volatile LONG& run, const DWORD& count, HANDLE* waitArray,

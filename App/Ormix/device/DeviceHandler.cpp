@@ -140,6 +140,22 @@ void CDeviceHandler::Receive(const CDevicePacket& packet)
         PushReceive(packet);
 }
 
+void CDeviceHandler::ReceiveInRun(const CDevicePacket& packet)
+{
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent != NULL)
+        agent->PushReceive(packet, FALSE);
+    else
+        PushReceive(packet);
+}
+
+void CDeviceHandler::ReceiveRunEnded()
+{
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    if (agent != NULL)
+        agent->WakeReceiveThread();
+}
+
 BOOL CDeviceHandler::WriteToTransport(const CDevicePacket& packet)
 {
     switch (packet.m_nTransport)

@@ -36,6 +36,11 @@ public:
     virtual BOOL Send(const CDevicePacket& packet) override;
     virtual BOOL ClearAndSend(const CDevicePacket& packet) override;
     virtual void Receive(const CDevicePacket& packet) override;
+    // Receive without waking the device manager's receive thread: a
+    // transport that takes a run of replies at once wakes it once, after the
+    // last (ReceiveRunEnded), instead of once per reply.
+    void ReceiveInRun(const CDevicePacket& packet);
+    void ReceiveRunEnded();
     virtual BOOL SendStep() override;
     virtual BOOL OnSendTimer() override;
     virtual BOOL OnReceiveTimer() override;

@@ -82,6 +82,8 @@ CDeviceUdp::CDeviceUdp(CDeviceHandler* owner)
       m_bRequestOutstanding(0),
       m_nTaken(0),
       m_nDropped(0),
+      m_bInRun(FALSE),
+      m_nRunReplies(0),
       m_bLibraryStarted(FALSE),
       m_ullDeadline(0)
 {
@@ -464,6 +466,15 @@ void CDeviceUdp::CollectReceive()
     OnDatagram(slot.from, bytes);
 }
 
+void CDeviceUdp::EndRun()
+{
+    if (m_nRunReplies == 0)
+        return;
+    m_nRunReplies = 0;
+    if (m_pOwner != NULL)
+        m_pOwner->ReceiveRunEnded();
+}
+
 // Waits for the socket layer to take the cancelled receive back, so that it
 // never writes into the slot after the thread has ended.
 void CDeviceUdp::CancelReceive()
@@ -497,9 +508,16 @@ void CDeviceUdp::RunReceiveLoop()
             if (stop)
                 break;
             if (!m_slot.armed)
+            {
+                // A receive error passed over: what was taken goes on meanwhile.
+                EndRun();
                 continue;
+            }
             if (!HasOverlappedIoCompleted(&m_overlapped))
             {
+                // The socket is drained: what this run took goes to the
+                // device manager before the thread waits.
+                EndRun();
                 HANDLE waits[2] = {m_hWait[WAIT_STOP], m_overlapped.hEvent};
                 const DWORD result = ::WSAWaitForMultipleEvents(2, waits, FALSE, GetWaitTimeout(), TRUE);
                 if (result == WSA_WAIT_FAILED)
@@ -544,13 +562,17 @@ void CDeviceUdp::RunReceiveLoop()
                     continue;
                 }
             }
+            m_bInRun = TRUE;
             CollectReceive();
+            m_bInRun = FALSE;
         }
         catch (CException* e)
         {
+            m_bInRun = FALSE;
             LogDeviceException(e, L"CDeviceUdp::UdpReceiveThread()");
         }
     }
+    EndRun();
     CancelReceive();
     ::InterlockedExchange(&m_bRun, 0);
 }
@@ -636,8 +658,20 @@ BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
         LogFrame(frame);
     }
 
-    if (m_pOwner != NULL)
+    if (m_pOwner == NULL)
+        return TRUE;
+    if (!m_bInRun)
+    {
         m_pOwner->Receive(reply);
+        return TRUE;
+    }
+    // A wake-up per reply would cost the device manager's thread a round
+    // trip each, and this thread one more; the run's last reply (or every
+    // RUN_WAKE_REPLIES-th, so that a flood is handled while it lasts) wakes
+    // it for all of them.
+    m_pOwner->ReceiveInRun(reply);
+    if (++m_nRunReplies >= RUN_WAKE_REPLIES)
+        EndRun();
     return TRUE;
 }
 

@@ -20,6 +20,9 @@ public:
         WAIT_SOCKET = 1,
         BUFFER_SIZE = 1024,
         SEND_TIMEOUT_MS = 1000,
+        // Replies taken in one run off the socket before the device manager
+        // is woken for them although the socket still holds more.
+        RUN_WAKE_REPLIES = 32,
     };
 
     explicit CDeviceUdp(CDeviceHandler* owner);
@@ -109,8 +112,14 @@ private:
     // Takes the completed receive and hands the datagram on.
     void CollectReceive();
     void CancelReceive();
+    // Wakes the device manager for the replies handed on in this run.
+    void EndRun();
 
     ReceiveSlot m_slot;
+    // Set while the receive thread hands on what it took: the replies then go
+    // on in runs, the device manager woken once a run (see Read).
+    BOOL m_bInRun;
+    int m_nRunReplies;
     sockaddr_in m_from;
     BOOL m_bLibraryStarted;
     // Leaf lock of the addresses written to and of the time-out deadline.
