@@ -577,18 +577,16 @@ void CDeviceUdp::RunReceiveLoop()
     ::InterlockedExchange(&m_bRun, 0);
 }
 
-BOOL CDeviceUdp::IsOwnFamilyFrame(const std::string& address, const BYTE* frame)
+BOOL CDeviceUdp::IsOwnFamilyFrame(int instance, const BYTE* frame)
 {
     CDSPDeviceAgent* agent = GetDeviceAgent();
-    const int instance = agent != NULL ? agent->FindInstanceByAddress(address) : -1;
-    const WORD expected = instance >= 0 ? agent->GetInstanceFamilyId(instance) : 0;
+    const WORD expected = instance >= 0 && agent != NULL ? agent->GetInstanceFamilyId(instance) : 0;
     return expected == 0 || static_cast<WORD>((frame[0] << 8) | frame[1]) == expected;
 }
 
-BOOL CDeviceUdp::IsKnownSender(const std::string& address)
+BOOL CDeviceUdp::IsKnownSender(int instance, const std::string& address)
 {
-    CDSPDeviceAgent* agent = GetDeviceAgent();
-    if (agent != NULL && agent->FindInstanceByAddress(address) != -1)
+    if (instance != -1)
         return TRUE;
     std::lock_guard<std::mutex> lock(m_stateLock);
     return m_sentTo.find(address) != m_sentTo.end();
@@ -601,16 +599,28 @@ BOOL CDeviceUdp::IsKnownSender(const std::string& address)
 // it neither keeps a device alive nor counts as the reply it waits for.
 void CDeviceUdp::OnDatagram(const sockaddr_in& from, DWORD count)
 {
+    // The sender is looked up once for all that follows: the checks, the
+    // awaited list and the reply's hand-on.
     const std::string address = AddressText(from);
     const wchar_t* why = NULL;
+    int instance = -1;
     if (count < DEVICE_FRAME_SIZE)
+    {
         why = L"shorter than a frame";
+    }
     else if (!IsFamilyFrame(reinterpret_cast<const BYTE*>(m_receiveBuffer)))
+    {
         why = L"no device frame";
-    else if (!IsKnownSender(address))
-        why = L"from a sender no device is configured at";
-    else if (!IsOwnFamilyFrame(address, reinterpret_cast<const BYTE*>(m_receiveBuffer)))
-        why = L"another family's header word than its device's";
+    }
+    else
+    {
+        CDSPDeviceAgent* agent = GetDeviceAgent();
+        instance = agent != NULL ? agent->FindInstanceByAddress(address) : -1;
+        if (!IsKnownSender(instance, address))
+            why = L"from a sender no device is configured at";
+        else if (!IsOwnFamilyFrame(instance, reinterpret_cast<const BYTE*>(m_receiveBuffer)))
+            why = L"another family's header word than its device's";
+    }
     if (why != NULL)
     {
         ::InterlockedIncrement(&m_nDropped);
@@ -623,12 +633,20 @@ void CDeviceUdp::OnDatagram(const sockaddr_in& from, DWORD count)
         return;
     }
     ::InterlockedIncrement(&m_nTaken);
-    Read(from, count);
+    HandOn(from, address, instance);
     TouchTimeout();
     ::InterlockedExchange(&m_bRequestOutstanding, 0);
 }
 
 BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
+{
+    const std::string address = AddressText(from);
+    CDSPDeviceAgent* agent = GetDeviceAgent();
+    HandOn(from, address, agent != NULL ? agent->FindInstanceByAddress(address) : -1);
+    return TRUE;
+}
+
+void CDeviceUdp::HandOn(const sockaddr_in& from, const std::string& address, int instance)
 {
     const BYTE* frame = reinterpret_cast<const BYTE*>(m_receiveBuffer);
     CDevicePacket reply;
@@ -640,10 +658,9 @@ BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
 
     SetLastReplyCode(frame[3]);
 
-    const std::string address = AddressText(from);
     CDSPDeviceAgent* agent = GetDeviceAgent();
     if (agent != NULL && GetAwaitedCount() > 0)
-        RemoveAwaitedOnce(agent->FindInstanceByAddress(address));
+        RemoveAwaitedOnce(instance);
 
     PendingRequest answered;
     if (GetMainDlg() != NULL && !GetPendingRequests().IsEmpty() && RemoveAnsweredRequest(reply, PENDING_UDP, &answered) &&
@@ -659,11 +676,11 @@ BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
     }
 
     if (m_pOwner == NULL)
-        return TRUE;
+        return;
     if (!m_bInRun)
     {
         m_pOwner->Receive(reply);
-        return TRUE;
+        return;
     }
     // A wake-up per reply would cost the device manager's thread a round
     // trip each, and this thread one more; the run's last reply (or every
@@ -672,7 +689,6 @@ BOOL CDeviceUdp::Read(const sockaddr_in& from, DWORD /*count*/)
     m_pOwner->ReceiveInRun(reply);
     if (++m_nRunReplies >= RUN_WAKE_REPLIES)
         EndRun();
-    return TRUE;
 }
 
 // ---------------------------------------------------------------------------

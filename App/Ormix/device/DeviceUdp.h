@@ -76,10 +76,13 @@ private:
     // Checks a received datagram and hands it to Read when it is a reply
     // this program may take.
     void OnDatagram(const sockaddr_in& from, DWORD count);
-    BOOL IsKnownSender(const std::string& address);
-    // FALSE when a device is configured at address and the frame's header word
-    // is not its family's.
-    BOOL IsOwnFamilyFrame(const std::string& address, const BYTE* frame);
+    // instance: the device configured at address, -1 for none.
+    BOOL IsKnownSender(int instance, const std::string& address);
+    // FALSE when a device is configured at the sender (instance) and the
+    // frame's header word is not its family's.
+    BOOL IsOwnFamilyFrame(int instance, const BYTE* frame);
+    // Read, with the sender's address text and instance already looked up.
+    void HandOn(const sockaddr_in& from, const std::string& address, int instance);
     // The awaited devices found silent: the connected ones are lost.
     void OnReplyTimeout(const std::vector<int>& silent);
     void TouchTimeout();
