@@ -89,6 +89,7 @@ CDSPDeviceAgent::CDSPDeviceAgent()
     }
     m_hPassWaiting = ::CreateEventW(NULL, TRUE, FALSE, NULL);
     m_hDetectPassLock = ::CreateSemaphoreW(NULL, 1, 1, NULL);
+    m_receiveBatch.reserve(RECEIVE_BATCH);
 }
 
 CDSPDeviceAgent::~CDSPDeviceAgent()
@@ -444,6 +445,20 @@ BOOL CDSPDeviceAgent::PopReceive(CDevicePacket& out)
     return taken ? TRUE : FALSE;
 }
 
+BOOL CDSPDeviceAgent::TakeReceiveBatch()
+{
+    m_receiveBatch.clear();
+    CLock lock(g_csDeviceReceiveQueue, TRUE);
+    while (!m_receiveQueue.empty() && m_receiveBatch.size() < RECEIVE_BATCH)
+    {
+        m_receiveBatch.push_back(m_receiveQueue.front());
+        m_receiveQueue.pop_front();
+    }
+    if (m_receiveQueue.empty())
+        m_bReceiveSignalled = false;
+    return m_receiveQueue.empty() ? FALSE : TRUE;
+}
+
 BOOL CDSPDeviceAgent::OnReceivePacket(CDeviceHandler* /*from*/, const CDevicePacket& reply)
 {
     PushReceive(reply);
@@ -639,12 +654,18 @@ void CDSPDeviceAgent::OnReceiveThreadEvent(int index)
 {
     if (index != WAIT_QUEUE)
         return;
-    for (int i = 0; i < RECEIVE_BATCH && m_bReceiveRun; ++i)
+    // Taken off the queue under one lock, not two a reply: the transport's
+    // thread pushes under the same lock, and each time the two meet, one of
+    // them sleeps. Each reply is then handled as a receive step of its own.
+    const BOOL left = TakeReceiveBatch();
+    for (const CDevicePacket& reply : m_receiveBatch)
     {
-        ReceiveStep();
-        if (GetReceiveQueueCount() == 0)
-            return;
+        CLock stepLock(g_csDeviceReceiveStep, TRUE);
+        HandleReply(reply);
     }
+    m_receiveBatch.clear();
+    if (!left || !m_bReceiveRun)
+        return;
     // Replies are left: the event took this wake-up, so it is set again.
     CLock lock(g_csDeviceReceiveQueue, TRUE);
     if (!m_receiveQueue.empty() && m_nReceiveWaitCount > WAIT_QUEUE)
@@ -792,7 +813,12 @@ void CDSPDeviceAgent::ReceiveStep()
     CDevicePacket reply;
     if (!PopReceive(reply))
         return;
+    HandleReply(reply);
+}
 
+// Under the receive-step lock.
+void CDSPDeviceAgent::HandleReply(const CDevicePacket& reply)
+{
     int instance = -1;
     switch (reply.m_nTransport)
     {

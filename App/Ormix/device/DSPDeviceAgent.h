@@ -240,6 +240,9 @@ public:
     // (another family's header word than the sender's device has).
     volatile LONG m_nSendOverflow;
     CReceiveDropLog m_receiveDrops{L"CDSPDeviceAgent"};
+    // The replies one receive wake-up took; only the receive thread uses it,
+    // and its room is kept between wake-ups.
+    std::vector<CDevicePacket> m_receiveBatch;
     volatile LONG m_nReceiveOverflow;
     volatile LONG m_nRepliesHandled;
     volatile LONG m_nRepliesDropped;
@@ -348,6 +351,10 @@ private:
     static DWORD WINAPI AgentReceiveThread(LPVOID param);
     DWORD* CountOf(HANDLE* waitArray);
     void SignalReceiveQueue();
+    // Moves up to RECEIVE_BATCH replies from the receive queue into
+    // m_receiveBatch; TRUE when the queue still holds more.
+    BOOL TakeReceiveBatch();
+    void HandleReply(const CDevicePacket& reply);
     void CloseWaitArray(HANDLE* waitArray);
     void StopThread(HANDLE& thread, volatile LONG& run, HANDLE* waitArray);
     void RunQueueThread(volatile LONG& run, const DWORD& count, HANDLE* waitArray,
