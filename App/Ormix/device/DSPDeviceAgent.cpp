@@ -656,12 +656,20 @@ void CDSPDeviceAgent::OnReceiveThreadEvent(int index)
         return;
     // Taken off the queue under one lock, not two a reply: the transport's
     // thread pushes under the same lock, and each time the two meet, one of
-    // them sleeps. Each reply is then handled as a receive step of its own.
+    // them sleeps. Each reply is then handled as a receive step of its own;
+    // one that fails costs the others of the wake-up nothing.
     const BOOL left = TakeReceiveBatch();
     for (const CDevicePacket& reply : m_receiveBatch)
     {
-        CLock stepLock(g_csDeviceReceiveStep, TRUE);
-        HandleReply(reply);
+        try
+        {
+            CLock stepLock(g_csDeviceReceiveStep, TRUE);
+            HandleReply(reply);
+        }
+        catch (CException* e)
+        {
+            LogDeviceException(e, L"CDSPDeviceAgent::AgentReceiveThread()");
+        }
     }
     m_receiveBatch.clear();
     if (!left || !m_bReceiveRun)

@@ -73,8 +73,8 @@ private:
     BOOL StartSocketLibrary();
     BOOL SetUpSocket();
     void CloseSocket();
-    // Checks a received datagram and hands it to Read when it is a reply
-    // this program may take.
+    // Checks a received datagram and hands it on (HandOn) when it is a
+    // reply this program may take.
     void OnDatagram(const sockaddr_in& from, DWORD count);
     // instance: the device configured at address, -1 for none.
     BOOL IsKnownSender(int instance, const std::string& address);
@@ -120,7 +120,7 @@ private:
 
     ReceiveSlot m_slot;
     // Set while the receive thread hands on what it took: the replies then go
-    // on in runs, the device manager woken once a run (see Read).
+    // on in runs, the device manager woken once a run (see HandOn).
     BOOL m_bInRun;
     int m_nRunReplies;
     sockaddr_in m_from;
