@@ -13,6 +13,7 @@
 #include "ModelRules.h"
 #include "ScreenPixels.h"
 #include "TextTraceGdiplus.h"
+#include "UiFont.h"
 #include "UIBlockCanvas.h"
 #include "ViewMessages.h"
 
@@ -220,7 +221,7 @@ void CBlockPage::DrawBottomLines(CDC& dc, const CString& left, const CString& ri
         g.SetInterpolationMode(InterpolationModeDefault);
         g.SetSmoothingMode(SmoothingModeHighQuality);
         g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-        Font font(L"Arial", 16, FontStyleRegular, UnitPixel);
+        Font font(&FontFamilyNamed(L"Arial"), 16, FontStyleRegular, UnitPixel);
         SolidBrush white(Color(255, 255, 255, 255));
         const REAL y = static_cast<REAL>(client.bottom - 24);
         if (!left.IsEmpty())
@@ -234,8 +235,8 @@ void CBlockPage::DrawBottomLines(CDC& dc, const CString& left, const CString& ri
     }
     // The strip is opaque: put on the screen as it is (GDI+ read the screen's
     // strip back first, a sixth of a frame at every switch to a level page).
-    UXK::PutOpaquePixels(dc.GetSafeHdc(), 0, top, pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(top),
-                    width, height - top);
+    const ARGB* strip = pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(top);
+    UXK::PutOpaquePixels(dc.GetSafeHdc(), 0, top, strip, width, height - top);
 }
 
 LRESULT CBlockPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -15,7 +15,7 @@ std::unique_ptr<Gdiplus::Font> MakeUiFont(LPCWSTR face, Gdiplus::REAL pixels, co
 // The family of a face, made at its first use and kept for the program's
 // life: GDI+ makes a family by enumerating the system's fonts, a tenth of a
 // millisecond under Wine, which a chart paid once for every string it drew.
-// IsAvailable() tells whether the system has the face (its status is
-// told only once). Kept past GDI+'s
-// shutdown on purpose, never released: no drawing follows it.
+// IsAvailable() tells whether the system has the face (its status is told
+// only once). Kept past GDI+'s shutdown on purpose, never released: no
+// drawing follows it.
 const Gdiplus::FontFamily& FontFamilyNamed(LPCWSTR face);
