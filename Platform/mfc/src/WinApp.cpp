@@ -280,7 +280,7 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCm
         pApp->m_nThreadID = ::GetCurrentThreadId();
         pApp->SetCurrentHandles();
     }
-    AfxInitCommonControlsOnce();
+    // The common controls are started by the first window or image list that needs them.
     return TRUE;
 }
 

@@ -377,7 +377,6 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
 {
     if (m_hWnd != NULL)
         return FALSE;
-    AfxInitCommonControlsOnce();
 
     CREATESTRUCT cs;
     cs.dwExStyle = dwExStyle;
@@ -398,6 +397,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
+    // A class nobody registered yet is one of the common controls: they are
+    // started only then, so that a first window of the program's own (the
+    // splash) does not wait for them.
+    WNDCLASSEXW registered = {sizeof(registered)};
+    if (!::GetClassInfoExW(cs.hInstance, cs.lpszClass, &registered))
+        AfxInitCommonControlsOnce();
 
     AfxHookWindowCreate(this);
     HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y, cs.cx, cs.cy,
