@@ -3,8 +3,9 @@
 #include <afxwin.h>
 #include "VantuCtrlsApi.h"
 
-// Reads the common-controls version and settles the colour depth of the
-// library's image lists. Run once by the library's entry point; always 1.
+// Has the common-controls version and the colour depth of the library's image
+// lists read (at their first use, below). Run once by the library's entry
+// point; always 1.
 VANTUCTRLS_API int InitCtrlLibrary(int reserved);
 
 // A string of the library's own table, NULL while the program has no current
