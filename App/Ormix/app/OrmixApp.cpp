@@ -144,6 +144,11 @@ BOOL COrmixApp::InitInstance()
         ::MessageBoxW(NULL, L"GDI Plus 엔진을 초기화 할수 없습니다. \n\n프로그램을 종료합니다.", caption, MB_OK);
         return FALSE;
     }
+    // The splash goes up before anything else is started: the settings, the common
+    // controls, the device manager and the main window all come up behind it. The
+    // main window takes it over while it initialises and is shown at its end.
+    CSplashWnd::EnableSplashScreen(TRUE);
+    CSplashWnd::ShowSplashScreen(NULL);
 
     LoadAppSettings();
     SetUdpServerConfig(static_cast<USHORT>(m_nUdpServerPort), m_strUdpServerIp);

@@ -24,8 +24,13 @@ void CSplashWnd::EnableSplashScreen(BOOL enable) { gSplashEnabled = enable; }
 
 void CSplashWnd::ShowSplashScreen(CWnd* parent)
 {
-    if (!gSplashEnabled || gSplashWnd != NULL)
+    if (!gSplashEnabled)
         return;
+    if (gSplashWnd != NULL)
+    {
+        gSplashWnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
     gSplashWnd = new CSplashWnd();
     if (!gSplashWnd->Create(parent))
     {
@@ -56,7 +61,8 @@ BOOL CSplashWnd::Create(CWnd* parent)
         return FALSE;
     const CSize size = m_bitmap.GetSize();
     LPCWSTR windowClass = AfxRegisterWndClass(0, ::LoadCursorW(NULL, IDC_ARROW));
-    return CreateEx(0, windowClass, NULL, WS_POPUP | WS_VISIBLE, 0, 0, size.cx, size.cy,
+    // Without an owner (at start-up, before the main window exists) it would get a task-bar button.
+    return CreateEx(parent != NULL ? 0 : WS_EX_TOOLWINDOW, windowClass, NULL, WS_POPUP | WS_VISIBLE, 0, 0, size.cx, size.cy,
                     parent != NULL ? parent->GetSafeHwnd() : NULL, NULL);
 }
 

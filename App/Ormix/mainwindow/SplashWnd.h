@@ -14,7 +14,8 @@ public:
 
     static void EnableSplashScreen(BOOL enable);
     // Shows the splash when it is enabled and none is shown; one that cannot be
-    // made is logged and leaves gSplashWnd NULL.
+    // made is logged and leaves gSplashWnd NULL. A splash already shown is
+    // raised above the windows made since (the log window).
     static void ShowSplashScreen(CWnd* parent);
     // Shows the application's main window and ends the splash.
     static void HideSplashScreen();
