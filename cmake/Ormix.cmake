@@ -63,10 +63,11 @@ function(ormix_copy_stripped source)
   endif()
 endfunction()
 
-# System libraries that an image of the program folder only needs for rare work (the file
-# and object dialogs, the shell) are delay-loaded: each one costs its load and its start at
-# every start of the program, before the first window, and the file dialogs bring the
-# printing libraries with them. ormix_delay_load(<target> <dll>...) links <target> against a
+# System libraries that an image of the program folder needs only for rare work (the file
+# and object dialogs, the shell) or only once its splash is up (the common controls, the
+# sockets, the device listing, blending) are delay-loaded: each one costs its load and its
+# start at every start of the program, before the first window, and the file dialogs bring
+# the printing libraries with them. ormix_delay_load(<target> <dll>...) links <target> against a
 # delay import library made from cmake/delayload/<dll>.def, which names what the sources
 # call (a function missing there fails the link); the library is loaded on the first call.
 # What links <target> still gets the system's ordinary import library from <target>'s own
