@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "PixelTarget.h"
 #include "ScreenPixels.h"
 #include "TextTrace.h"
 
@@ -125,6 +126,7 @@ void CanvasPicture::Render(ARGB* pixels, int width, int height, ARGB background,
             Bitmap picture(width, height, width * 4, PixelFormat32bppPARGB,
                            reinterpret_cast<BYTE*>(layer.pixels.data()));
             Graphics graphics(&picture);
+            const CScopedPixelTarget known(graphics, layer.pixels.data(), width, height);
             if (top != NULL)
                 top->settings.Apply(graphics);
             if (kept[i].draw)
@@ -144,6 +146,7 @@ void CanvasPicture::Render(ARGB* pixels, int width, int height, ARGB background,
         return;
     Bitmap picture(width, height, width * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(pixels));
     Graphics graphics(&picture);
+    const CScopedPixelTarget known(graphics, pixels, width, height);
     if (top != NULL)
         top->settings.Apply(graphics);
     front(&graphics);

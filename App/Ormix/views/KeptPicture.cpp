@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "DrawKey.h"
+#include "PixelTarget.h"
 #include "TextTrace.h"
 
 using namespace Gdiplus;
@@ -83,7 +84,11 @@ void CKeptPicture::Draw(Graphics* target, const RectF& area, uint64_t key,
         m_surface->ResetClip();
         before.ApplyTo(*m_surface);
         m_surface->TranslateTransform(-left, -top);
-        draw(m_surface.get());
+        {
+            const CScopedPixelTarget known(*m_surface, m_pixels.data(), static_cast<int>(m_picture->GetWidth()),
+                                           static_cast<int>(m_picture->GetHeight()));
+            draw(m_surface.get());
+        }
         // What the drawing left set, as the paints after it may rely on it.
         m_after = GraphicsState(*m_surface);
         m_key = whole.Value();
@@ -97,7 +102,8 @@ void CKeptPicture::Draw(Graphics* target, const RectF& area, uint64_t key,
     target->SetCompositingMode(CompositingModeSourceOver);
     target->SetInterpolationMode(InterpolationModeNearestNeighbor);
     target->SetPixelOffsetMode(PixelOffsetModeNone);
-    target->DrawImage(m_picture.get(), Rect(x, y, w, h), 0, 0, w, h, UnitPixel);
+    if (!LayOnByHand(*target, m_pixels.data(), w, h, x, y))
+        target->DrawImage(m_picture.get(), Rect(x, y, w, h), 0, 0, w, h, UnitPixel);
     m_after.ApplyTo(*target);
 }
 

@@ -1,0 +1,122 @@
+#include "PixelTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace Gdiplus;
+
+namespace UXK {
+
+namespace {
+
+struct Known {
+    const Graphics* graphics;
+    PixelTarget target;
+};
+
+// A canvas paints on the UI thread; a benchmark or a test may draw on others.
+thread_local std::vector<Known> t_known;
+
+// The device pixels of the rectangle (x0, y0)-(x1, y1) the graphics' clip
+// leaves drawn, narrowed in place; false when it cannot tell. The program
+// clips by rectangles only (a rectangle, intersected with the one before), so
+// the clip's bounds are the clip. GDI+ gives them in whole pixels, as it clips.
+bool NarrowToClip(Graphics& graphics, int shiftX, int shiftY, int& x0, int& y0, int& x1, int& y1)
+{
+    RectF bounds;
+    if (graphics.GetClipBounds(&bounds) != Ok)
+        return false;
+    const float left = bounds.X + static_cast<float>(shiftX), top = bounds.Y + static_cast<float>(shiftY);
+    const float right = left + bounds.Width, bottom = top + bounds.Height;
+    auto whole = [](float v) { return v == std::floor(v); };
+    // An edge at a fraction of a pixel that runs through the picture: which
+    // pixels it leaves is GDI+'s to say.
+    auto through = [](float edge, int low, int high) { return edge > static_cast<float>(low) && edge < static_cast<float>(high); };
+    if ((!whole(left) && through(left, x0, x1)) || (!whole(right) && through(right, x0, x1)) ||
+        (!whole(top) && through(top, y0, y1)) || (!whole(bottom) && through(bottom, y0, y1)))
+        return false;
+    auto clampTo = [](float v) { return static_cast<int>(std::max(-1.0e7f, std::min(1.0e7f, v))); };
+    x0 = std::max(x0, clampTo(std::ceil(left)));
+    y0 = std::max(y0, clampTo(std::ceil(top)));
+    x1 = std::min(x1, clampTo(std::floor(right)));
+    y1 = std::min(y1, clampTo(std::floor(bottom)));
+    return true;
+}
+
+} // namespace
+
+CScopedPixelTarget::CScopedPixelTarget(const Graphics& graphics, ARGB* pixels, int width, int height)
+    : m_graphics(&graphics)
+{
+    t_known.push_back({&graphics, {pixels, width, height}});
+}
+
+CScopedPixelTarget::~CScopedPixelTarget()
+{
+    for (size_t i = t_known.size(); i-- > 0;)
+        if (t_known[i].graphics == m_graphics) {
+            t_known.erase(t_known.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+}
+
+const PixelTarget* PixelTargetOf(const Graphics& graphics)
+{
+    for (size_t i = t_known.size(); i-- > 0;)
+        if (t_known[i].graphics == &graphics)
+            return &t_known[i].target;
+    return nullptr;
+}
+
+bool LayOnByHand(Graphics& graphics, const ARGB* pixels, int width, int height, int x, int y)
+{
+    const PixelTarget* target = PixelTargetOf(graphics);
+    if (target == nullptr || pixels == nullptr || width <= 0 || height <= 0)
+        return false;
+    if (graphics.GetCompositingMode() != CompositingModeSourceOver)
+        return false;
+    // The place in device pixels: only a shift by whole pixels is laid on by hand.
+    Matrix world;
+    REAL m[6];
+    if (graphics.GetTransform(&world) != Ok || world.GetElements(m) != Ok || m[0] != 1.0f || m[1] != 0.0f ||
+        m[2] != 0.0f || m[3] != 1.0f || m[4] != static_cast<REAL>(static_cast<INT>(m[4])) ||
+        m[5] != static_cast<REAL>(static_cast<INT>(m[5])))
+        return false;
+    if (graphics.GetPageUnit() != UnitPixel && graphics.GetPageUnit() != UnitDisplay)
+        return false;
+    if (graphics.GetPageScale() != 1.0f)
+        return false;
+    const int shiftX = static_cast<int>(m[4]), shiftY = static_cast<int>(m[5]);
+    const int left = x + shiftX, top = y + shiftY;
+    int x0 = std::max(0, left), y0 = std::max(0, top);
+    int x1 = std::min(target->width, left + width), y1 = std::min(target->height, top + height);
+    if (!NarrowToClip(graphics, shiftX, shiftY, x0, y0, x1, y1))
+        return false;
+    for (int row = y0; row < y1; ++row) {
+        const ARGB* from = pixels + static_cast<size_t>(row - top) * static_cast<size_t>(width) + (x0 - left);
+        ARGB* to = target->pixels + static_cast<size_t>(row) * static_cast<size_t>(target->width) + x0;
+        for (int col = x0; col < x1; ++col, ++from, ++to) {
+            const ARGB s = *from;
+            const unsigned a = s >> 24;
+            if (a == 0)
+                continue;
+            if (a == 255) {
+                *to = s;
+                continue;
+            }
+            // Premultiplied over: d = s + d * (255 - a) / 255, per channel.
+            const ARGB d = *to;
+            const unsigned keep = 255 - a;
+            auto over = [keep](unsigned sc, unsigned dc) {
+                const unsigned t = dc * keep + 128;
+                return sc + ((t + (t >> 8)) >> 8);
+            };
+            *to = (over(s >> 24, d >> 24) << 24) | (over((s >> 16) & 0xFF, (d >> 16) & 0xFF) << 16) |
+                  (over((s >> 8) & 0xFF, (d >> 8) & 0xFF) << 8) | over(s & 0xFF, d & 0xFF);
+        }
+    }
+    return true;
+}
+
+} // namespace UXK
