@@ -18,32 +18,6 @@ struct Known {
 // A canvas paints on the UI thread; a benchmark or a test may draw on others.
 thread_local std::vector<Known> t_known;
 
-// The device pixels of the rectangle (x0, y0)-(x1, y1) the graphics' clip
-// leaves drawn, narrowed in place; false when it cannot tell. The program
-// clips by rectangles only (a rectangle, intersected with the one before), so
-// the clip's bounds are the clip. GDI+ gives them in whole pixels, as it clips.
-bool NarrowToClip(Graphics& graphics, int shiftX, int shiftY, int& x0, int& y0, int& x1, int& y1)
-{
-    RectF bounds;
-    if (graphics.GetClipBounds(&bounds) != Ok)
-        return false;
-    const float left = bounds.X + static_cast<float>(shiftX), top = bounds.Y + static_cast<float>(shiftY);
-    const float right = left + bounds.Width, bottom = top + bounds.Height;
-    auto whole = [](float v) { return v == std::floor(v); };
-    // An edge at a fraction of a pixel that runs through the picture: which
-    // pixels it leaves is GDI+'s to say.
-    auto through = [](float edge, int low, int high) { return edge > static_cast<float>(low) && edge < static_cast<float>(high); };
-    if ((!whole(left) && through(left, x0, x1)) || (!whole(right) && through(right, x0, x1)) ||
-        (!whole(top) && through(top, y0, y1)) || (!whole(bottom) && through(bottom, y0, y1)))
-        return false;
-    auto clampTo = [](float v) { return static_cast<int>(std::max(-1.0e7f, std::min(1.0e7f, v))); };
-    x0 = std::max(x0, clampTo(std::ceil(left)));
-    y0 = std::max(y0, clampTo(std::ceil(top)));
-    x1 = std::min(x1, clampTo(std::floor(right)));
-    y1 = std::min(y1, clampTo(std::floor(bottom)));
-    return true;
-}
-
 } // namespace
 
 CScopedPixelTarget::CScopedPixelTarget(const Graphics& graphics, ARGB* pixels, int width, int height)
@@ -59,6 +33,30 @@ CScopedPixelTarget::~CScopedPixelTarget()
             t_known.erase(t_known.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
+}
+
+bool NarrowToClip(Graphics& graphics, int shiftX, int shiftY, int& x0, int& y0, int& x1, int& y1)
+{
+    RectF bounds;
+    if (graphics.GetClipBounds(&bounds) != Ok)
+        return false;
+    const float left = bounds.X + static_cast<float>(shiftX), top = bounds.Y + static_cast<float>(shiftY);
+    const float right = left + bounds.Width, bottom = top + bounds.Height;
+    auto whole = [](float v) { return v == std::floor(v); };
+    // An edge at a fraction of a pixel that runs through the picture: which
+    // pixels it leaves is GDI+'s to say.
+    auto through = [](float edge, int low, int high) {
+        return edge > static_cast<float>(low) && edge < static_cast<float>(high);
+    };
+    if ((!whole(left) && through(left, x0, x1)) || (!whole(right) && through(right, x0, x1)) ||
+        (!whole(top) && through(top, y0, y1)) || (!whole(bottom) && through(bottom, y0, y1)))
+        return false;
+    auto clampTo = [](float v) { return static_cast<int>(std::max(-1.0e7f, std::min(1.0e7f, v))); };
+    x0 = std::max(x0, clampTo(std::ceil(left)));
+    y0 = std::max(y0, clampTo(std::ceil(top)));
+    x1 = std::min(x1, clampTo(std::floor(right)));
+    y1 = std::min(y1, clampTo(std::floor(bottom)));
+    return true;
 }
 
 const PixelTarget* PixelTargetOf(const Graphics& graphics)
