@@ -1,4 +1,5 @@
 #include "BandObjectPainting.h"
+#include "GlyphText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,7 @@ BOOL DrawTextCentred(Graphics* graphics, const CString& text, CUIObject& object,
         graphics->SetCompositingQuality(CompositingQualityDefault);
         graphics->SetInterpolationMode(InterpolationModeDefault);
     }
-    return texttrace::DrawString(*graphics, text.GetString(), length, font.get(), origin, &brush, &box) == Ok;
+    return DrawViewString(*graphics, text.GetString(), length, font.get(), origin, &brush, &box) == Ok;
 }
 
 } // namespace UXK

@@ -1,4 +1,5 @@
 #include "ButtonPainting.h"
+#include "GlyphText.h"
 
 #include "TextTraceGdiplus.h"
 #include "UiFont.h"
@@ -43,7 +44,7 @@ void DrawCentredText(Graphics* graphics, CUIObject& object, const RectF& rect)
     graphics->SetSmoothingMode(SmoothingModeAntiAlias);
     graphics->SetCompositingQuality(CompositingQualityDefault);
     graphics->SetInterpolationMode(InterpolationModeDefault);
-    texttrace::DrawString(*graphics, text, text.GetLength(), &font,
+    DrawViewString(*graphics, text, text.GetLength(), &font,
                           PointF(rect.X + rect.Width / 2 - box.Width / 2, rect.Y + rect.Height / 2 - box.Height / 2),
                           &brush, &rect);
 }

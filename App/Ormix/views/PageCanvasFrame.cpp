@@ -1,4 +1,5 @@
 #include "PageCanvasFrame.h"
+#include "GlyphText.h"
 
 #include <memory>
 #include <vector>
@@ -149,7 +150,7 @@ void DrawCaption(Graphics* graphics, const CString& caption, float size, ARGB co
     graphics->MeasureString(caption, caption.GetLength(), &font, PointF(0, 0), &box);
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     SolidBrush brush{Color(color)};
-    texttrace::DrawString(*graphics, caption, caption.GetLength(), &font, PointF(centreX - box.Width / 2, y), &brush);
+    DrawViewString(*graphics, caption, caption.GetLength(), &font, PointF(centreX - box.Width / 2, y), &brush);
 }
 
 void DrawDeviceTexts(Graphics* graphics, const CString& left, const CString& right, const CRect& rect)
@@ -160,11 +161,11 @@ void DrawDeviceTexts(Graphics* graphics, const CString& left, const CString& rig
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
     const REAL y = static_cast<REAL>(rect.bottom - 24);
     if (!left.IsEmpty())
-        texttrace::DrawString(*graphics, left, left.GetLength(), &font, PointF(static_cast<REAL>(rect.left + 8), y), &white);
+        DrawViewString(*graphics, left, left.GetLength(), &font, PointF(static_cast<REAL>(rect.left + 8), y), &white);
     if (!right.IsEmpty()) {
         RectF box;
         graphics->MeasureString(right, right.GetLength(), &font, PointF(0, 0), &box);
-        texttrace::DrawString(*graphics, right, right.GetLength(), &font,
+        DrawViewString(*graphics, right, right.GetLength(), &font,
                               PointF(static_cast<REAL>(rect.right) - box.Width - 4, y), &white);
     }
 }
@@ -179,7 +180,7 @@ void DrawRightAlignedText(Graphics* graphics, const CString& text, float size, i
     graphics->MeasureString(text, text.GetLength(), &font, PointF(0, 0), &box);
     SolidBrush white{Color(0xFFFFFFFF)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-    texttrace::DrawString(*graphics, text, text.GetLength(), &font,
+    DrawViewString(*graphics, text, text.GetLength(), &font,
                           PointF(right - box.Width - margin, static_cast<REAL>(top)), &white);
 }
 

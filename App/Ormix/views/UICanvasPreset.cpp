@@ -1,4 +1,5 @@
 #include "UICanvasPreset.h"
+#include "GlyphText.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -223,7 +224,7 @@ void CUICanvasPreset::DrawPage(Graphics* g)
         // The page's blue, light enough to read on the dark page (4.5:1).
         SolidBrush blue{Color(0xFF7373FF)};
         g->SetTextRenderingHint(TextRenderingHintAntiAlias);
-        texttrace::DrawString(*g, caption, caption.GetLength(), &font,
+        DrawViewString(*g, caption, caption.GetLength(), &font,
                               PointF((client.Width() - 2) / 2 + client.left - box.Width / 2,
                                      static_cast<REAL>(client.top + 8)),
                               &blue);

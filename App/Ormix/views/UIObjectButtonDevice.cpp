@@ -1,4 +1,5 @@
 #include "UIObjectButtonDevice.h"
+#include "GlyphText.h"
 
 #include <algorithm>
 
@@ -178,7 +179,7 @@ void CUIObjectButtonDevice::DrawTileText(Graphics* graphics, const RectF& around
     for (const CString& line : lines) {
         if (!line.IsEmpty()) {
             const float x = around.X + around.Width / 2 - width(line) / 2;
-            texttrace::DrawString(*graphics, line, line.GetLength(), &font, PointF(x, y), &format, &brush, &around);
+            DrawViewString(*graphics, line, line.GetLength(), &font, PointF(x, y), &format, &brush, &around);
         }
         y += lineHeight;
     }

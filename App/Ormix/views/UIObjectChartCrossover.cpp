@@ -1,4 +1,5 @@
 #include "UIObjectChartCrossover.h"
+#include "GlyphText.h"
 
 #include <afxwin.h>
 
@@ -528,7 +529,7 @@ void CUIObjectChartCrossover::DrawGrid(Graphics* g)
         StringFormat format;
         format.SetAlignment(across);
         format.SetLineAlignment(down);
-        texttrace::DrawString(*g, text, text.GetLength(), &font, RectF(x, y, 0, 0), &format, &brush);
+        DrawViewString(*g, text, text.GetLength(), &font, RectF(x, y, 0, 0), &format, &brush);
     };
     const float l = m_plot.X, t = m_plot.Y, h = m_plot.Height;
     const int n = LevelLineCount();

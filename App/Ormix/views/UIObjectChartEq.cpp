@@ -1,4 +1,5 @@
 #include "UIObjectChartEq.h"
+#include "GlyphText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -430,7 +431,7 @@ void CUIObjectChartEq::DrawGrid(Graphics* graphics)
     SolidBrush brush{Color(m_textColor)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
     auto text = [&](const CString& s, float x, float y) {
-        texttrace::DrawString(*graphics, s, s.GetLength(), &font, PointF(x, y), &brush);
+        DrawViewString(*graphics, s, s.GetLength(), &font, PointF(x, y), &brush);
     };
 
     const std::vector<float> lines = LevelLines();
@@ -452,7 +453,7 @@ void CUIObjectChartEq::DrawGrid(Graphics* graphics)
         StringFormat rightAligned;
         rightAligned.SetAlignment(StringAlignmentFar);
         const RectF at(m_rcPlot.X - kKnobClearance, m_rcPlot.Y + static_cast<float>(i) * step - step / 2.0f, 0, 0);
-        texttrace::DrawString(*graphics, s, s.GetLength(), &font, at, &rightAligned, &brush);
+        DrawViewString(*graphics, s, s.GetLength(), &font, at, &rightAligned, &brush);
     }
 
     for (const EqGridLine& line : m_gridLines) {

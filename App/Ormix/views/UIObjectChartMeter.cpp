@@ -1,4 +1,5 @@
 #include "UIObjectChartMeter.h"
+#include "GlyphText.h"
 
 #include <afxwin.h>
 
@@ -275,7 +276,7 @@ void CUIObjectChartMeter::DrawText(Graphics* graphics, const CString& text, floa
     Font font(&family, m_fontSize, FontStyleRegular, UnitPixel);
     SolidBrush brush{Color(color)};
     graphics->SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
-    texttrace::DrawString(*graphics, text, text.GetLength(), &font, PointF(x, y), &brush, owner);
+    DrawViewString(*graphics, text, text.GetLength(), &font, PointF(x, y), &brush, owner);
 }
 
 void CUIObjectChartMeter::DrawValueBox(Graphics* graphics, const RectF& box)
