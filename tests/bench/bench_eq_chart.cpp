@@ -4,7 +4,7 @@
 // kept in pictures, the front (the current band, composite, knobs) drawn on a
 // copy, the result blitted. Beside the floor (one BitBlt of the chart's size
 // from a kept picture): the whole chart drawn at every paint (as before the
-// pictures were kept), a first paint (every layer and knob drawn), a repaint after
+// pictures were kept), a first paint (every layer, knob and glyph made afresh), a repaint after
 // another band's value changed (the bands layer drawn), a repaint with both
 // kept, and a drag step of the current band's knob as the mouse makes it
 // (move, rebuild its response, repaint).
@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "ChartBench.h"
+#include "GlyphText.h"
 #include "KeptPicture.h"
 #include "UIObjectChartPEQ.h"
 
@@ -64,11 +65,13 @@ int main()
         figures.push_back({"floor: one BitBlt of 1028 x 530", FloorRound(canvas.surface, floorTarget, 1028, 530)});
         figures.push_back({"whole chart drawn at every paint", [&](long long) {
                                CKeptPicture::ForgetAll();
+                               ForgetGlyphs();
                                whole.Paint(black, {}, [&](Graphics* g) { chart->Draw(g); });
                            }});
         figures.push_back({"first paint, every layer drawn", [&](long long) {
                                canvas.picture.Forget();
                                CKeptPicture::ForgetAll();
+                               ForgetGlyphs();
                                paint();
                            }});
         figures.push_back({"repaint after band 3 changed", [&](long long round) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ChartBench.h"
+#include "GlyphText.h"
 #include "KeptPicture.h"
 #include "UIObjectChartCrossover.h"
 #include "UIObjectChartGeq.h"
@@ -102,11 +103,13 @@ void PaintFigures(const char* title, int width, int height, int chartWidth, int 
     figures.push_back({floorName, FloorRound(canvas.surface, floorTarget, chartWidth, chartHeight)});
     figures.push_back({"whole chart drawn at every paint", [&](long long) {
                            CKeptPicture::ForgetAll();
+                           ForgetGlyphs();
                            whole.Paint(black, {}, p.whole);
                        }});
     figures.push_back({"first paint, every layer drawn", [&](long long) {
                            canvas.picture.Forget();
                            CKeptPicture::ForgetAll();
+                           ForgetGlyphs();
                            paint();
                        }});
     figures.push_back({"repaint, layers kept", [&](long long) { paint(); }});
