@@ -120,17 +120,28 @@ bool PlainText(const WCHAR* text, INT length)
     return text[length - 1] != L'\n';
 }
 
-// The brush colour over a premultiplied pixel at coverage c (0 to 255).
+// The brush colour (r, g, b at alpha) at coverage c (0 to 255) over a
+// premultiplied pixel, in GDI+'s steps and roundings under Wine: the pixel is
+// read back unpremultiplied, the colours are mixed by their alphas and the
+// result is premultiplied again. This gives GDI+'s pixel over an opaque, a
+// clear and a label's translucent pixel; over others it may be a step off.
 inline ARGB Over(ARGB d, unsigned r, unsigned g, unsigned b, unsigned alpha, unsigned c)
 {
-    const unsigned a = (alpha * c + 127) / 255;
-    if (a == 0)
+    const unsigned fa = (alpha * c + 127) / 255;
+    if (fa == 0)
         return d;
-    const unsigned keep = 255 - a;
-    auto mix = [a, keep](unsigned s, unsigned t) { return (s * a + t * keep + 127) / 255; };
+    if (fa == 255)
+        return 0xFF000000u | (r << 16) | (g << 8) | b;
     const unsigned da = d >> 24;
-    return (std::min(255u, a + (da * keep + 127) / 255) << 24) | (mix(r, (d >> 16) & 0xFF) << 16) |
-           (mix(g, (d >> 8) & 0xFF) << 8) | mix(b, d & 0xFF);
+    const unsigned scale = da == 0 ? 0u : (255u << 15) / da;
+    auto straight = [da, scale](unsigned v) { return v > da ? 255u : (v * scale) >> 15; };
+    const unsigned ba = da * (255 - fa) / 255;
+    const unsigned a = ba + fa;
+    auto mix = [fa, ba, a](unsigned fg, unsigned bg) { return (fg * fa + bg * ba) / a; };
+    auto premultiplied = [a](unsigned v) { return (v * a + 127) / 255; };
+    const unsigned mr = mix(r, straight((d >> 16) & 0xFF)), mg = mix(g, straight((d >> 8) & 0xFF)),
+                   mb = mix(b, straight(d & 0xFF));
+    return (a << 24) | (premultiplied(mr) << 16) | (premultiplied(mg) << 8) | premultiplied(mb);
 }
 
 } // namespace

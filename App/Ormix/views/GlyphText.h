@@ -4,7 +4,7 @@
 // with its brush, about 8 microseconds a glyph and 20 a string: a third of a
 // response chart's first paint. By hand it lays the same glyphs at the same
 // places: the pixels are GDI+'s under Wine (colours within a step of
-// rounding). Whatever it cannot place as GDI+ would (a layout box, wrapping,
+// rounding over translucent pixels). Whatever it cannot place as GDI+ would (a layout box, wrapping,
 // a transform, another brush, hint or unit, characters outside plain ASCII,
 // the text record on) goes to GDI+ through the text record.
 #pragma once

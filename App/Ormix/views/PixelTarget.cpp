@@ -18,6 +18,23 @@ struct Known {
 // A canvas paints on the UI thread; a benchmark or a test may draw on others.
 thread_local std::vector<Known> t_known;
 
+// A premultiplied pixel over another in GDI+'s own steps and roundings under
+// Wine: the one below read back unpremultiplied, both mixed by their alphas,
+// the result premultiplied again; the same pixel as its DrawImage gives.
+inline ARGB OverAsGdiplus(ARGB d, ARGB s)
+{
+    const unsigned sa = s >> 24, da = d >> 24;
+    const unsigned scale = da == 0 ? 0u : (255u << 15) / da;
+    auto straight = [da, scale](unsigned v) { return v > da ? 255u : (v * scale) >> 15; };
+    const unsigned ba = da * (255 - sa) / 255;
+    const unsigned a = ba + sa;
+    auto channel = [&](int shift) {
+        const unsigned mixed = (((s >> shift) & 0xFF) * 255 + straight((d >> shift) & 0xFF) * ba) / a;
+        return (mixed * a + 127) / 255;
+    };
+    return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
 } // namespace
 
 CScopedPixelTarget::CScopedPixelTarget(const Graphics& graphics, ARGB* pixels, int width, int height)
@@ -103,15 +120,7 @@ bool LayOnByHand(Graphics& graphics, const ARGB* pixels, int width, int height, 
                 *to = s;
                 continue;
             }
-            // Premultiplied over: d = s + d * (255 - a) / 255, per channel.
-            const ARGB d = *to;
-            const unsigned keep = 255 - a;
-            auto over = [keep](unsigned sc, unsigned dc) {
-                const unsigned t = dc * keep + 128;
-                return sc + ((t + (t >> 8)) >> 8);
-            };
-            *to = (over(s >> 24, d >> 24) << 24) | (over((s >> 16) & 0xFF, (d >> 16) & 0xFF) << 16) |
-                  (over((s >> 8) & 0xFF, (d >> 8) & 0xFF) << 8) | over(s & 0xFF, d & 0xFF);
+            *to = OverAsGdiplus(*to, s);
         }
     }
     return true;

@@ -1,5 +1,7 @@
 #include "CanvasTestSupport.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -8,6 +10,16 @@
 using namespace Gdiplus;
 
 namespace canvastest {
+
+int LargestChannelDifference(const std::vector<Gdiplus::ARGB>& a, const std::vector<Gdiplus::ARGB>& b)
+{
+    int largest = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                                                 static_cast<int>((b[i] >> shift) & 0xFF)));
+    return largest;
+}
 
 namespace {
 class GdiplusEnvironment : public ::testing::Environment {

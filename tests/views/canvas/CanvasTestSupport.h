@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "UIGdiplus.h"
 
@@ -32,6 +33,10 @@ private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     HWND m_hwnd;
 };
+
+// The largest difference of one channel (alpha, red, green or blue) between
+// two pictures of the same size.
+int LargestChannelDifference(const std::vector<Gdiplus::ARGB>& a, const std::vector<Gdiplus::ARGB>& b);
 
 // Saves a GDI+ bitmap as PNG into build/screenshots.
 bool SaveScreenshot(Gdiplus::Bitmap& bitmap, const wchar_t* name);

@@ -1,5 +1,5 @@
 // Text drawn by hand on a canvas's own pixels shows GDI+'s pixels for the
-// same text (within a step of colour rounding), for the fonts, alignments,
+// same text (over see-through pixels within a few levels), for the fonts, alignments,
 // hints, colours and backgrounds the charts use, shifted and clipped; what it
 // cannot place as GDI+ would is left to GDI+ untouched.
 #include <gtest/gtest.h>
@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "GlyphText.h"
+#include "CanvasTestSupport.h"
 #include "PixelTarget.h"
 #include "TextTrace.h"
 #include "UiFont.h"
 
 using namespace UXK;
+using canvastest::LargestChannelDifference;
 using namespace Gdiplus;
 
 namespace {
@@ -55,16 +57,6 @@ void Draw(const Case& c, std::vector<ARGB>& pixels, bool byHand, bool& drawnByHa
         g.DrawString(c.text, -1, &font, at, &format, &brush);
 }
 
-int LargestDifference(const std::vector<ARGB>& a, const std::vector<ARGB>& b)
-{
-    int largest = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
-                                                 static_cast<int>((b[i] >> shift) & 0xFF)));
-    return largest;
-}
-
 } // namespace
 
 TEST(GlyphText, ByHandShowsWhatGdiplusShows)
@@ -100,7 +92,9 @@ TEST(GlyphText, ByHandShowsWhatGdiplusShows)
         Draw(c, hand, true, byHand);
         ASSERT_TRUE(byHand) << c.what;
         EXPECT_NE(gdiplus, std::vector<ARGB>(kW * kH, c.behind)) << c.what << ": GDI+ drew nothing";
-        EXPECT_LE(LargestDifference(gdiplus, hand), 2) << c.what;
+        // Over a see-through pixel GDI+'s roundings are matched within a few levels.
+        const bool seeThrough = (c.behind >> 24) != 0 && (c.behind >> 24) != 255;
+        EXPECT_LE(LargestChannelDifference(gdiplus, hand), seeThrough ? 3 : 0) << c.what;
     }
 }
 

@@ -66,9 +66,10 @@ void Compare(const std::vector<ARGB>& a, const std::vector<ARGB>& b, int& larges
 
 // The object drawn directly (with the text record on, which draws directly)
 // beside the same object drawn through its kept picture, `rounds` times (the
-// second from the picture): they differ by 2 levels a channel at most, leave
-// the graphics in the same smoothing mode and text hint, and the object drew
-// at least minDrawn pixels.
+// second from the picture): they differ by 4 levels a channel at most (a
+// picture's text meets the label's see-through box before the canvas does, and
+// is rounded so), leave the graphics in the same smoothing mode and text hint,
+// and the object drew at least minDrawn pixels.
 void ExpectKeptAsDirect(const std::function<void(Graphics*)>& direct, const std::function<void(Graphics*)>& kept,
                         float dx, float dy, SmoothingMode smoothing, int minDrawn, int rounds)
 {
@@ -80,7 +81,7 @@ void ExpectKeptAsDirect(const std::function<void(Graphics*)>& direct, const std:
         const Drawn k = DrawOn(dx, dy, smoothing, kept);
         int largest = 0, drawn = 0;
         Compare(d.pixels, k.pixels, largest, drawn);
-        EXPECT_LE(largest, 2);
+        EXPECT_LE(largest, 4);
         EXPECT_GE(drawn, minDrawn);
         EXPECT_EQ(k.smoothing, d.smoothing);
         EXPECT_EQ(k.hint, d.hint);

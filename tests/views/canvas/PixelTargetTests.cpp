@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "CanvasTestSupport.h"
 #include "PixelTarget.h"
 
 using namespace UXK;
+using canvastest::LargestChannelDifference;
 using namespace Gdiplus;
 
 namespace {
@@ -30,16 +32,6 @@ std::vector<ARGB> Picture(int w, int h)
         p[i] = (a << 24) | (c(3) << 16) | (c(9) << 8) | c(13);
     }
     return p;
-}
-
-int LargestDifference(const std::vector<ARGB>& a, const std::vector<ARGB>& b)
-{
-    int largest = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
-                                                 static_cast<int>((b[i] >> shift) & 0xFF)));
-    return largest;
 }
 
 } // namespace
@@ -76,7 +68,7 @@ TEST(PixelTarget, LaidOnByHandAsDrawImageLaysIt)
             const CScopedPixelTarget known(g, byHand.data(), kW, kH);
             EXPECT_TRUE(LayOnByHand(g, picture.data(), pw, ph, c.x, c.y)) << c.what;
         }
-        EXPECT_LE(LargestDifference(byGdiplus, byHand), 1) << c.what;
+        EXPECT_EQ(LargestChannelDifference(byGdiplus, byHand), 0) << c.what;
     }
 }
 
