@@ -16,6 +16,7 @@
 
 #include "BenchClock.h"
 #include "CanvasPicture.h"
+#include "ScreenPixels.h"
 
 namespace chartbench {
 
@@ -28,13 +29,7 @@ public:
     Surface(int width, int height) : m_width(width), m_height(height)
     {
         m_dc = ::CreateCompatibleDC(NULL);
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = UXK::TopDownPixelsInfo(width, height);
         m_bitmap = ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &m_bits, NULL, 0);
         m_old = ::SelectObject(m_dc, m_bitmap);
     }
