@@ -189,10 +189,8 @@ bool DrawTextByHand(Graphics& graphics, const WCHAR* text, INT length, const Fon
         return false;
     if ((font->GetStyle() & (FontStyleUnderline | FontStyleStrikeout)) != 0)
         return false;
-    Matrix world;
-    REAL m[6];
-    if (graphics.GetTransform(&world) != Ok || world.GetElements(m) != Ok || m[0] != 1.0f || m[1] != 0.0f ||
-        m[2] != 0.0f || m[3] != 1.0f)
+    float dx = 0, dy = 0;
+    if (!OnlyShifts(graphics, dx, dy))
         return false;
     LOGFONTW lf;
     if (font->GetLogFontW(&graphics, &lf) != Ok)
@@ -239,8 +237,8 @@ bool DrawTextByHand(Graphics& graphics, const WCHAR* text, INT length, const Fon
             penX -= static_cast<float>(width);
         const float penY = layout.Y + static_cast<float>(face->ascent) +
                            static_cast<float>(n) * static_cast<float>(face->lineHeight);
-        line.x = static_cast<int>(std::floor(penX + m[4] + 0.5f));
-        line.y = static_cast<int>(std::floor(penY + m[5] + 0.5f));
+        line.x = static_cast<int>(std::floor(penX + dx + 0.5f));
+        line.y = static_cast<int>(std::floor(penY + dy + 0.5f));
         // The ink's box.
         int pen = line.x;
         for (const Glyph* g : line.glyphs) {
@@ -260,7 +258,7 @@ bool DrawTextByHand(Graphics& graphics, const WCHAR* text, INT length, const Fon
     // Narrowed to the target and the clip.
     int cx0 = std::max(0, x0), cy0 = std::max(0, y0), cx1 = std::min(target->width, x1),
         cy1 = std::min(target->height, y1);
-    if (!NarrowToClip(graphics, static_cast<int>(m[4]), static_cast<int>(m[5]), cx0, cy0, cx1, cy1))
+    if (!NarrowToClip(graphics, dx, dy, cx0, cy0, cx1, cy1))
         return false;
     const unsigned alpha = colour.GetA(), r = colour.GetR(), gr = colour.GetG(), b = colour.GetB();
     for (const Line& line : lines) {

@@ -17,13 +17,8 @@ namespace {
 // Whether the graphics' transform only shifts, by whole pixels.
 bool IsWholePixelShift(Graphics& graphics)
 {
-    Matrix matrix;
-    REAL m[6];
-    if (graphics.GetTransform(&matrix) != Ok || matrix.GetElements(m) != Ok)
-        return false;
-    if (m[0] != 1.0f || m[1] != 0.0f || m[2] != 0.0f || m[3] != 1.0f)
-        return false;
-    return m[4] == std::floor(m[4]) && m[5] == std::floor(m[5]);
+    float dx = 0, dy = 0;
+    return OnlyShifts(graphics, dx, dy) && dx == std::floor(dx) && dy == std::floor(dy);
 }
 
 std::atomic<unsigned> g_generation(0);

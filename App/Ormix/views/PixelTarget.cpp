@@ -52,12 +52,24 @@ CScopedPixelTarget::~CScopedPixelTarget()
         }
 }
 
-bool NarrowToClip(Graphics& graphics, int shiftX, int shiftY, int& x0, int& y0, int& x1, int& y1)
+bool OnlyShifts(Graphics& graphics, float& shiftX, float& shiftY)
+{
+    Matrix world;
+    REAL m[6];
+    if (graphics.GetTransform(&world) != Ok || world.GetElements(m) != Ok || m[0] != 1.0f || m[1] != 0.0f ||
+        m[2] != 0.0f || m[3] != 1.0f)
+        return false;
+    shiftX = m[4];
+    shiftY = m[5];
+    return true;
+}
+
+bool NarrowToClip(Graphics& graphics, float shiftX, float shiftY, int& x0, int& y0, int& x1, int& y1)
 {
     RectF bounds;
     if (graphics.GetClipBounds(&bounds) != Ok)
         return false;
-    const float left = bounds.X + static_cast<float>(shiftX), top = bounds.Y + static_cast<float>(shiftY);
+    const float left = bounds.X + shiftX, top = bounds.Y + shiftY;
     const float right = left + bounds.Width, bottom = top + bounds.Height;
     auto whole = [](float v) { return v == std::floor(v); };
     // An edge at a fraction of a pixel that runs through the picture: which
@@ -92,21 +104,18 @@ bool LayOnByHand(Graphics& graphics, const ARGB* pixels, int width, int height, 
     if (graphics.GetCompositingMode() != CompositingModeSourceOver)
         return false;
     // The place in device pixels: only a shift by whole pixels is laid on by hand.
-    Matrix world;
-    REAL m[6];
-    if (graphics.GetTransform(&world) != Ok || world.GetElements(m) != Ok || m[0] != 1.0f || m[1] != 0.0f ||
-        m[2] != 0.0f || m[3] != 1.0f || m[4] != static_cast<REAL>(static_cast<INT>(m[4])) ||
-        m[5] != static_cast<REAL>(static_cast<INT>(m[5])))
+    float dx = 0, dy = 0;
+    if (!OnlyShifts(graphics, dx, dy) || dx != std::floor(dx) || dy != std::floor(dy))
         return false;
     if (graphics.GetPageUnit() != UnitPixel && graphics.GetPageUnit() != UnitDisplay)
         return false;
     if (graphics.GetPageScale() != 1.0f)
         return false;
-    const int shiftX = static_cast<int>(m[4]), shiftY = static_cast<int>(m[5]);
+    const int shiftX = static_cast<int>(dx), shiftY = static_cast<int>(dy);
     const int left = x + shiftX, top = y + shiftY;
     int x0 = std::max(0, left), y0 = std::max(0, top);
     int x1 = std::min(target->width, left + width), y1 = std::min(target->height, top + height);
-    if (!NarrowToClip(graphics, shiftX, shiftY, x0, y0, x1, y1))
+    if (!NarrowToClip(graphics, dx, dy, x0, y0, x1, y1))
         return false;
     for (int row = y0; row < y1; ++row) {
         const ARGB* from = pixels + static_cast<size_t>(row - top) * static_cast<size_t>(width) + (x0 - left);

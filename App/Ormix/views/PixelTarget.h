@@ -31,13 +31,16 @@ private:
 // The pixels of graphics, or none when it was not made on pixels of the program's.
 const PixelTarget* PixelTargetOf(const Gdiplus::Graphics& graphics);
 
+// The graphics' shift, when its transform only shifts (no scale, turn or shear).
+bool OnlyShifts(Gdiplus::Graphics& graphics, float& shiftX, float& shiftY);
+
 // Narrows the device pixel rectangle [x0, x1) x [y0, y1) to what the graphics'
-// clip leaves drawn; (shiftX, shiftY) is the graphics' whole-pixel shift. The
+// clip leaves drawn; (shiftX, shiftY) is the graphics' shift. The
 // program clips by rectangles only (a rectangle, intersected with the one
 // before), so the clip's bounds, which GDI+ gives in the whole pixels it clips
 // to, are the clip. False when an edge at a fraction of a pixel runs through
 // the rectangle: which pixels it leaves is GDI+'s to say.
-bool NarrowToClip(Gdiplus::Graphics& graphics, int shiftX, int shiftY, int& x0, int& y0, int& x1, int& y1);
+bool NarrowToClip(Gdiplus::Graphics& graphics, float shiftX, float shiftY, int& x0, int& y0, int& x1, int& y1);
 
 // Lays width x height premultiplied pixels on graphics at device (x, y), over
 // what is there, exactly as DrawImage does unscaled with nearest-neighbour

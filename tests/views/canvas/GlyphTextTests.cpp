@@ -76,6 +76,8 @@ TEST(GlyphText, ByHandShowsWhatGdiplusShows)
          TextRenderingHintAntiAliasGridFit, 0xFFFFFFFF, 0x00000000, PointF(30.7f, 20.1f), 0, false},
         {"shifted graphics", L"20000", 12.0f, FontStyleRegular, StringAlignmentNear,
          TextRenderingHintAntiAliasGridFit, 0xFFFFFFFF, 0xFF000000, PointF(-6.0f, 2.0f), 9.0f, false},
+        {"half-pixel shift", L"-12", 12.0f, FontStyleRegular, StringAlignmentFar, TextRenderingHintAntiAliasGridFit,
+         0xFFFFFFFF, 0xFF000000, PointF(50.0f, 20.0f), 2.5f, false},
         {"clipped through", L"Qfact 1.41", 12.0f, FontStyleRegular, StringAlignmentNear,
          TextRenderingHintAntiAliasGridFit, 0xFFFFFFFF, 0xFF000000, PointF(8.0f, 6.0f), 0, true},
         {"three lines, as a band's label", L" 1600\n-2.0\n0.5", 12.0f, FontStyleRegular, StringAlignmentNear,
